@@ -1,0 +1,13 @@
+#include "engine/audio_source.h"
+
+#include "engine/engine.h"
+
+namespace eng {
+
+void AudioSource::Play() { gameObject().engine().audioStart(*this); }
+void AudioSource::Stop() { gameObject().engine().audioStop(*this); }
+void AudioSource::OnDestroy() {
+  if (playing_) Stop();
+}
+
+}  // namespace eng

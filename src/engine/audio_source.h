@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+
+namespace eng {
+
+// Plays one clip (an OGG file under assets/sounds, named without extension).
+// Starting a playing source restarts it, so one clip never overlaps itself.
+class AudioSource : public Copyable<AudioSource> {
+ public:
+  std::string clip;  // empty: the source stays silent
+  bool loop = false;
+  bool playOnAwake = false;  // starts by itself when its object is switched on again
+  float volume = 1.0f;
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  void OnDestroy() override;
+
+ private:
+  friend class Engine;
+  bool playing_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,234 @@
+#pragma once
+// The engine: one world with a current scene, objects kept across loads, time, input,
+// tweens, timed routines, trigger contacts, stored settings, audio, log and random numbers.
+//
+// Frame order (step): input events; Start of components attached since the last frame;
+// pointer press/drag/release steps; Update; timed routines and delayed calls; tweens and
+// animations; trigger contacts that began this frame; removals and destructions marked during
+// the frame; then a pending scene load (the last request of the frame wins). The front end
+// draws after the step.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio_source.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/particle_burst.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+
+namespace eng {
+
+// Where the front end hears what audio sources do.
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void start(const AudioSource& src) = 0;
+  virtual void stop(const AudioSource& src) = 0;
+  // Whether a started clip is still sounding (false lets a source count as silent again).
+  virtual bool sounding(const AudioSource&) { return true; }
+};
+
+struct SoundEvent {
+  bool start;
+  std::string clip;
+};
+
+struct EngineConfig {
+  std::filesystem::path dataDir;    // stored settings; empty keeps them in memory
+  std::filesystem::path assetsDir;  // sprites, sounds, fonts, config
+  unsigned long long seed = 0;      // 0: seeded from the clock
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine that game code talks to (the last one made that still lives).
+  static Engine& current();
+  static bool hasCurrent();
+
+  // Build list.
+  void addScene(std::string name, SceneBuilder build);
+  const std::vector<BuildEntry>& buildList() const { return buildList_; }
+  int sceneIndex(const std::string& name) const;
+  // Requests a load after the current frame; an unknown name or index logs one error line
+  // and leaves the current scene running.
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  // Loads at once (start-up, tests); returns false for an unknown scene.
+  bool loadSceneNow(const std::string& name);
+  bool loadSceneNow(int buildIndex);
+  Scene* scene() const { return scene_.get(); }
+  std::string sceneName() const;
+
+  // Objects.
+  GameObject* create(const std::string& name, GameObject* parent = nullptr, Vec3 localPos = {});
+  // First active object of that name: the scene's, then those kept across loads.
+  GameObject* Find(const std::string& name) const;
+  // First object of that name, active or not.
+  GameObject* FindAny(const std::string& name) const;
+  // Every object, scene first, depth first, inactive ones included.
+  std::vector<GameObject*> allObjects() const;
+  // A copy of `original` (children and copyable components included), active, as a root.
+  GameObject* Instantiate(const GameObject* original, Vec3 position, float rotationZ = 0);
+  GameObject* Instantiate(const GameObject* original);
+  void Destroy(GameObject* obj);
+  void DontDestroyOnLoad(GameObject* obj);
+  const std::vector<GameObject*>& persistentObjects() const { return persistentRoots_; }
+
+  // Time.
+  void step(double dt);
+  double time() const { return time_; }
+  double deltaTime() const { return dt_; }
+  unsigned long long frameCount() const { return frame_; }
+
+  // Input, fed by the front end before step(). Positions are screen pixels, y up.
+  void pointerDown(Vec2 screen);
+  void pointerMove(Vec2 screen);
+  void pointerUp();
+  void pointerUp(Vec2 screen);
+  void backKey();  // pressed and released
+  bool backReleased() const { return backReleased_; }
+  bool pointerHeld() const { return pointer_.held; }
+  Vec2 pointerScreen() const { return pointer_.screen; }
+  GameObject* pressedObject() const { return pointer_.target; }
+  bool multiTouch = true;
+  bool cursorVisible = true;
+
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  Settings& settings() { return *settings_; }
+  Log& log() { return log_; }
+  TweenRunner& tweens() { return tweens_; }
+
+  // Uniform random numbers from one seedable source.
+  int randomInt(int minInclusive, int maxExclusive);
+  float randomFloat(float minInclusive, float maxInclusive);
+  std::mt19937_64& rng() { return rng_; }
+
+  // Audio.
+  void setAudioSink(AudioSink* sink) { sink_ = sink; }
+  std::vector<SoundEvent> takeSounds() { return std::exchange(sounds_, {}); }
+
+  // Requests carried out by the front end.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void OpenURL(std::string url) { urls_.push_back(std::move(url)); }
+  std::vector<std::string> takeUrls() { return std::exchange(urls_, {}); }
+
+  const EngineConfig& config() const { return config_; }
+  std::filesystem::path asset(const std::string& relative) const { return config_.assetsDir / relative; }
+
+  // Bookkeeping for invariant checks and benchmarks.
+  size_t routineCount() const { return routines_.size(); }
+  // Components that own a live routine or delayed call.
+  std::vector<const Component*> routineOwners() const;
+
+  // Calls fn when a scene has been built (the game hooks process-wide set-up here).
+  std::function<void(Scene&)> onSceneLoaded;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class AudioSource;
+  friend class Scene;
+  struct RoutineEntry {
+    Component* owner;
+    Routine::Handle handle;     // a coroutine, or
+    std::function<void()> call;  // a delayed call
+    double due;
+    unsigned long long lastFrame;
+  };
+  struct PointerState {
+    bool held = false;
+    Vec2 screen{};
+    GameObject* target = nullptr;
+    bool targetIsButton = false;
+  };
+  enum class InputKind { Down, Move, Up };
+  struct InputEvent {
+    InputKind kind;
+    Vec2 screen;
+  };
+
+  void registerObject(GameObject* obj);
+  void startRoutine(Component* owner, Routine r);
+  void invoke(Component* owner, std::function<void()> fn, double seconds);
+  void runStarts();
+  void dispatchInput();
+  void runUpdates();
+  void runRoutines();
+  void runContacts();
+  void flushRemovals();
+  void applyPendingLoad();
+  void unloadScene();
+  void destroyNow(GameObject* obj);
+  void dropComponent(GameObject* obj, Component* c);
+  GameObject* pick(Vec2 world, bool& isButton) const;
+  PointerEvent pointerEvent() const;
+  void forgetObject(GameObject* obj);
+  void audioStart(AudioSource& src);
+  void audioStop(AudioSource& src);
+  template <class F>
+  void forEachObject(F&& f) const;
+
+  EngineConfig config_;
+  Log log_;
+  std::unique_ptr<Settings> settings_;
+  Camera camera_;
+  TweenRunner tweens_;
+  std::mt19937_64 rng_;
+  std::vector<BuildEntry> buildList_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;  // holds the objects kept across loads
+  std::vector<GameObject*> persistentRoots_;
+  std::optional<int> pendingLoad_;
+  double time_ = 0, dt_ = 0;
+  unsigned long long frame_ = 0;
+  unsigned long long serials_ = 0;
+  std::vector<Component*> pendingStart_;
+  std::vector<std::pair<GameObject*, Component*>> pendingRemoval_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::deque<RoutineEntry> routines_;
+  std::set<std::pair<const Collider*, const Collider*>> touching_;
+  std::vector<InputEvent> input_;
+  PointerState pointer_;
+  bool backQueued_ = false, backReleased_ = false;
+  AudioSink* sink_ = nullptr;
+  std::vector<SoundEvent> sounds_;
+  bool quitRequested_ = false;
+  std::vector<std::string> urls_;
+  Engine* previous_ = nullptr;
+  bool inStep_ = false;
+  bool inRoutineStep_ = false;
+  double routineClock_ = 0;
+};
+
+// Short forms for game code, acting on Engine::current().
+GameObject* Find(const std::string& name);
+void Destroy(GameObject* obj);
+Settings& Prefs();
+void Debug(const std::string& line);
+void Error(const std::string& line);
+std::string ActiveSceneName();
+
+}  // namespace eng

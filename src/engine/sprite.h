@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+
+namespace eng {
+
+// A picture (an SVG file under assets/sprites) drawn centred on its object at `size` world
+// units (before the object's scale), tinted by `color`.
+class SpriteRenderer : public Copyable<SpriteRenderer> {
+ public:
+  SpriteRenderer() = default;
+  SpriteRenderer(std::string picture, Vec2 size, int order = 0)
+      : picture(std::move(picture)), size(size), order(order) {}
+  std::string picture;  // file name in assets/sprites; empty draws nothing
+  Vec2 size{1, 1};
+  Color color = Color::white();
+  int order = 0;
+  bool flipX = false;
+};
+
+// A line (or wrapped lines) of text in the game's font; fontSize is the line height in world units.
+class TextLabel : public Copyable<TextLabel> {
+ public:
+  enum class Align { Left, Center, Right };
+  TextLabel() = default;
+  TextLabel(std::string text, float fontSize, Color color = Color::hex(0x1D2B53), int order = 0)
+      : text(std::move(text)), fontSize(fontSize), color(color), order(order) {}
+  std::string text;
+  float fontSize = 0.4f;
+  Color color = Color::hex(0x1D2B53);
+  int order = 0;
+  Align align = Align::Center;
+  float maxWidth = 0;  // wrap width in world units; 0 keeps one line
+  bool bold = false;
+};
+
+}  // namespace eng

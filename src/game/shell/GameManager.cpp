@@ -1,0 +1,3 @@
+#include "game/shell/GameManager.h"
+
+GameManager* GameManager::instance = nullptr;

@@ -1,0 +1,107 @@
+#include "platform/headless/game_driver.h"
+
+#include <cstdlib>
+
+#include "game/game.h"
+
+namespace mm {
+
+namespace fs = std::filesystem;
+
+fs::path findAssets(const fs::path& programDir) {
+  std::error_code ec;
+  if (const char* env = std::getenv("MM_ASSETS"); env && *env) return env;
+  if (!programDir.empty()) {
+    for (auto p : {programDir / "assets", programDir / ".." / "share" / "money-machines" / "assets"})
+      if (fs::is_directory(p / "sprites", ec)) return fs::weakly_canonical(p, ec);
+  }
+#ifdef MM_SOURCE_ASSETS
+  if (fs::is_directory(MM_SOURCE_ASSETS, ec)) return MM_SOURCE_ASSETS;
+#endif
+  return "assets";
+}
+
+GameDriver::GameDriver(Options o) {
+  if (o.newProcess) game::resetProcessState();
+  eng::EngineConfig cfg;
+  cfg.dataDir = o.dataDir;
+  cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
+  cfg.seed = o.seed;
+  engine_ = std::make_unique<eng::Engine>(cfg);
+  engine_->camera().setScreen(o.screenWidth, o.screenHeight);
+  game::install(*engine_);
+  if (o.scene) {
+    if (!engine_->loadSceneNow(*o.scene)) engine_->loadSceneNow(0);
+  } else {
+    engine_->loadSceneNow(0);
+  }
+  // Components of the first scene start before anything is drawn or pressed.
+  frames(0);
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::frames(int n, double dt) {
+  if (n == 0) {
+    engine_->step(0);
+    return;
+  }
+  for (int i = 0; i < n; ++i) engine_->step(dt);
+}
+
+void GameDriver::wait(double seconds) {
+  double end = engine_->time() + seconds - 1e-9;
+  while (engine_->time() < end) engine_->step(kFrame);
+}
+
+void GameDriver::loadScene(const std::string& name) {
+  engine_->LoadScene(name);
+  frames(1);
+}
+
+bool GameDriver::tap(const std::string& name) {
+  auto* o = find(name);
+  if (!o) return false;
+  eng::Vec2 s = toScreen(o->position());
+  engine_->pointerDown(s);
+  frames(1);
+  engine_->pointerUp(s);
+  frames(1);
+  return true;
+}
+
+bool GameDriver::press(const std::string& name) {
+  auto* o = find(name);
+  if (!o) return false;
+  press(o->position());
+  return true;
+}
+
+void GameDriver::press(eng::Vec3 w) {
+  engine_->pointerDown(toScreen(w));
+  frames(1);
+}
+
+bool GameDriver::move(const std::string& name) {
+  auto* o = find(name);
+  if (!o) return false;
+  move(o->position());
+  return true;
+}
+
+void GameDriver::move(eng::Vec3 w) {
+  engine_->pointerMove(toScreen(w));
+  frames(1);
+}
+
+void GameDriver::release() {
+  engine_->pointerUp();
+  frames(1);
+}
+
+void GameDriver::back() {
+  engine_->backKey();
+  frames(1);
+}
+
+}  // namespace mm

@@ -1,0 +1,59 @@
+#pragma once
+// Runs the real game without a window: injected clock, scripted pointer and back key.
+// Used by the end-to-end tests, the script mode, the soak and the screenshot mode.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace mm {
+
+class GameDriver {
+ public:
+  struct Options {
+    std::filesystem::path dataDir;            // empty: settings in memory only
+    std::filesystem::path assetsDir;          // empty: found next to the program or the sources
+    std::optional<std::string> scene;         // first scene; the build list's first if unset
+    unsigned long long seed = 1;
+    bool newProcess = true;                   // reset process-wide game state, as a fresh run
+    float screenWidth = 720, screenHeight = 1080;
+  };
+  explicit GameDriver(Options options);
+  ~GameDriver();
+
+  eng::Engine& engine() { return *engine_; }
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void frames(int n, double dt = kFrame);
+  // Frames of 1/60 s until `seconds` of game time have passed.
+  void wait(double seconds);
+  void loadScene(const std::string& name);  // request, then one frame
+  std::string sceneName() const { return engine_->sceneName(); }
+
+  // Pointer at an object's world position (the first active object of that name) or a world
+  // point. Each returns false when the object is missing.
+  bool tap(const std::string& name);
+  bool press(const std::string& name);
+  void press(eng::Vec3 world);
+  bool move(const std::string& name);
+  void move(eng::Vec3 world);
+  void release();
+  void back();
+
+  eng::GameObject* find(const std::string& name) const { return engine_->Find(name); }
+  eng::GameObject* findAny(const std::string& name) const { return engine_->FindAny(name); }
+  std::vector<std::string> takeLog() { return engine_->log().take(); }
+  std::vector<eng::SoundEvent> takeSounds() { return engine_->takeSounds(); }
+  eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
+
+ private:
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+// The assets folder: MM_ASSETS, next to the program, the installed share folder, or the sources.
+std::filesystem::path findAssets(const std::filesystem::path& programDir = {});
+
+}  // namespace mm

@@ -1,0 +1,166 @@
+#include "platform/headless/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace mm {
+
+using nlohmann::json;
+
+namespace {
+constexpr long kMaxFrames = 10'000'000;
+constexpr double kMaxWait = 100'000.0;
+
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream ss(line);
+  std::vector<std::string> out;
+  for (std::string w; ss >> w;) out.push_back(w);
+  return out;
+}
+
+bool parseInt(const std::string& s, long& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseNumber(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(v);
+}
+
+double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+std::string pathOf(const eng::GameObject* o) {
+  std::vector<const eng::GameObject*> chain;
+  for (auto* p = o->parent(); p; p = p->parent()) chain.push_back(p);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += "/";
+    path += (*it)->name();
+  }
+  return path;
+}
+}  // namespace
+
+void ScriptRunner::error(const std::string& what) {
+  failed_ = true;
+  out_ << json{{"error", what}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+}
+
+int ScriptRunner::run(std::istream& in) {
+  for (std::string line; std::getline(in, line);)
+    if (!runLine(line)) break;
+  return failed_ ? 1 : 0;
+}
+
+void ScriptRunner::dump(const std::string* name) {
+  json objects = json::array();
+  for (auto* o : driver_.engine().allObjects()) {
+    if (o->destroyed() || (name && o->name() != *name)) continue;
+    json j;
+    j["name"] = o->name();
+    j["path"] = pathOf(o);
+    j["activeSelf"] = o->activeSelf();
+    j["active"] = o->activeInHierarchy();
+    auto p = o->position();
+    j["x"] = round4(p.x);
+    j["y"] = round4(p.y);
+    j["sx"] = round4(o->localScale().x);
+    j["sy"] = round4(o->localScale().y);
+    j["rot"] = round4(o->localRotationZ());
+    if (auto* s = o->GetComponent<eng::SpriteRenderer>()) {
+      j["color"] = {round4(s->color.r), round4(s->color.g), round4(s->color.b), round4(s->color.a)};
+      j["order"] = s->order;
+      j["flipX"] = s->flipX;
+    }
+    if (auto* t = o->GetComponent<eng::TextLabel>()) j["text"] = t->text;
+    if (auto* b = o->GetComponent<eng::Button>()) j["interactable"] = b->interactable;
+    if (auto* sl = o->GetComponent<eng::Slider>()) j["value"] = round4(sl->value());
+    else if (auto* f = o->GetComponent<eng::FillImage>()) j["value"] = round4(f->fillAmount());
+    if (auto* c = o->GetComponent<eng::Collider>()) j["collider"] = c->enabled();
+    objects.push_back(std::move(j));
+  }
+  out_ << json{{"objects", objects}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+}
+
+bool ScriptRunner::runLine(const std::string& raw) {
+  auto words = split(raw);
+  if (words.empty() || words[0][0] == '#') return true;
+  const std::string& cmd = words[0];
+  const size_t args = words.size() - 1;
+  auto& e = driver_.engine();
+  auto needObject = [&](const std::string& n) {
+    if (driver_.find(n)) return true;
+    error("no active object named '" + n + "'");
+    return false;
+  };
+  auto point = [&](eng::Vec3& w) {
+    double x, y;
+    if (!parseNumber(words[1], x) || !parseNumber(words[2], y)) {
+      error("malformed number in '" + raw + "'");
+      return false;
+    }
+    w = {static_cast<float>(x), static_cast<float>(y), 0};
+    return true;
+  };
+
+  if (cmd == "frames" && args == 1) {
+    long n;
+    if (!parseInt(words[1], n) || n < 0 || n > kMaxFrames) error("malformed frame count '" + words[1] + "'");
+    else driver_.frames(static_cast<int>(n));
+  } else if (cmd == "wait" && args == 1) {
+    double s;
+    if (!parseNumber(words[1], s) || s < 0 || s > kMaxWait) error("malformed seconds '" + words[1] + "'");
+    else driver_.wait(s);
+  } else if (cmd == "scene" && args == 1) {
+    if (e.sceneIndex(words[1]) < 0) error("no scene named '" + words[1] + "'");
+    else driver_.loadScene(words[1]);
+  } else if (cmd == "tap" && args == 1) {
+    if (needObject(words[1])) driver_.tap(words[1]);
+  } else if ((cmd == "press" || cmd == "move") && (args == 1 || args == 2)) {
+    if (args == 1) {
+      if (needObject(words[1])) cmd == "press" ? (void)driver_.press(words[1]) : (void)driver_.move(words[1]);
+    } else {
+      eng::Vec3 w;
+      if (point(w)) cmd == "press" ? driver_.press(w) : driver_.move(w);
+    }
+  } else if (cmd == "release" && args == 0) {
+    driver_.release();
+  } else if (cmd == "back" && args == 0) {
+    driver_.back();
+  } else if (cmd == "dump" && args <= 1) {
+    dump(args == 1 ? &words[1] : nullptr);
+  } else if (cmd == "status" && args == 0) {
+    out_ << json{{"scene", e.sceneName()}, {"frame", e.frameCount()}, {"time", round4(e.time())}}.dump()
+         << std::endl;
+  } else if (cmd == "prefs" && args == 0) {
+    json p = json::object();
+    for (auto& [k, v] : e.settings().values()) {
+      if (auto* s = std::get_if<std::string>(&v)) p[k] = *s;
+      else p[k] = std::get<int>(v);
+    }
+    out_ << json{{"prefs", p}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  } else if (cmd == "log" && args == 0) {
+    out_ << json{{"log", driver_.takeLog()}}.dump(-1, ' ', false, json::error_handler_t::replace)
+         << std::endl;
+  } else if (cmd == "sounds" && args == 0) {
+    json s = json::array();
+    for (auto& ev : driver_.takeSounds()) s.push_back({{ev.start ? "start" : "stop", ev.clip}});
+    out_ << json{{"sounds", s}}.dump() << std::endl;
+  } else if (cmd == "quit" && args == 0) {
+    return false;
+  } else {
+    error("unknown command '" + raw + "'");
+  }
+  return !e.quitRequested();
+}
+
+}  // namespace mm

@@ -1,0 +1,28 @@
+#pragma once
+// The script mode: one command a line, one JSON object a line back, flushed at once, so
+// another program can drive the game line by line through a pipe.
+#include <iosfwd>
+#include <string>
+
+#include "platform/headless/game_driver.h"
+
+namespace mm {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(GameDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
+  // Runs every line of `in`; returns the exit status (1 if any command failed).
+  int run(std::istream& in);
+  // Runs one line; false once the run should end (quit, or the game quit).
+  bool runLine(const std::string& line);
+  bool failed() const { return failed_; }
+
+ private:
+  void error(const std::string& what);
+  void dump(const std::string* name);
+  GameDriver& driver_;
+  std::ostream& out_;
+  bool failed_ = false;
+};
+
+}  // namespace mm

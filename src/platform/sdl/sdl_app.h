@@ -1,0 +1,28 @@
+#pragma once
+// The desktop front end on SDL2: a real window, or a screenshot drawn offscreen.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace mmsdl {
+
+struct AppOptions {
+  std::filesystem::path dataDir;  // empty: the user's data folder
+  std::filesystem::path assetsDir;
+  std::optional<std::string> scene;
+  unsigned long long seed = 0;
+  int windowW = 0, windowH = 0;  // 0: a size that fits the desktop
+  bool fullscreen = false;
+  bool mute = false;
+  bool verbose = false;
+  long frames = -1;  // quit after this many frames
+  // Screenshot mode.
+  std::filesystem::path screenshot;
+  double after = 0;
+  std::filesystem::path script;
+};
+
+int runWindow(const AppOptions& o);
+int runScreenshot(const AppOptions& o);
+
+}  // namespace mmsdl

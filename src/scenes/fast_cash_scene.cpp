@@ -1,0 +1,9 @@
+#include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+// Not built yet: a friendly placeholder so the build list is whole.
+void buildFastCash(eng::Scene& s) { kit::placeholder(s, "FastCash"); }
+
+}  // namespace scenes

@@ -1,0 +1,104 @@
+#include "scenes/scene_kit.h"
+
+#include "game/media/AudioScript.h"
+
+namespace kit {
+
+using namespace eng;
+
+GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, GameObject* parent) {
+  auto* o = s.create(name, parent, pos);
+  o->AddComponent<SpriteRenderer>(picture, size, order);
+  return o;
+}
+
+GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                 float fontSize, Color color, int order, GameObject* parent, float maxWidth) {
+  auto* o = s.create(name, parent, pos);
+  auto* t = o->AddComponent<TextLabel>(words, fontSize, color, order);
+  t->maxWidth = maxWidth;
+  return o;
+}
+
+GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, std::function<void()> onClick, const std::string& label,
+                   float labelSize, GameObject* parent, Color labelColor) {
+  auto* o = sprite(s, name, picture, pos, size, order, parent);
+  o->setLayer(Layer::UI);
+  o->AddComponent<Button>(std::move(onClick));
+  if (!label.empty()) {
+    auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
+    l->setLayer(Layer::UI);
+  }
+  return o;
+}
+
+GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                  Vec2 size, int order, GameObject* parent) {
+  auto* o = sprite(s, name, picture, pos, size, order, parent);
+  o->setLayer(Layer::UI);
+  o->AddComponent<PointerBlocker>(size);
+  return o;
+}
+
+GameObject* background(Scene& s, const std::string& picture) {
+  return sprite(s, "background", picture, {0, 0, 0}, {6.6667f, 10.0f}, -100);
+}
+
+Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions a,
+              GameObject* parent) {
+  Keypad k;
+  const float key = 0.92f, gap = 0.14f, step = key + gap;
+  const float sideW = 1.55f;
+  const float width = 3 * step + gap + sideW + gap, height = 4 * step + gap;
+  k.panel = sprite(s, panelName, "keypad_panel.svg", centre, {width, height}, order, parent);
+  k.panel->setLayer(Layer::UI);
+  k.panel->AddComponent<PointerBlocker>(Vec2{width, height});
+  k.digits.resize(10);
+  const float left = -width / 2 + gap + key / 2, top = height / 2 - gap - key / 2;
+  for (int d = 0; d <= 9; ++d) {
+    int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
+    Vec3 p{left + col * step, top - row * step, 0};
+    auto digit = a.digit;
+    k.digits[d] = button(s, "key" + std::to_string(d), "key_digit.svg", p, {key, key}, order + 1,
+                         [digit, d] { if (digit) digit(d); }, std::to_string(d), 0.52f, k.panel,
+                         palette::navy);
+  }
+  const float sx = width / 2 - gap - sideW / 2;
+  k.cancel = button(s, "keyCancel", "key_cancel.svg", {sx, top, 0}, {sideW, key}, order + 1,
+                    a.cancel, "Cancel", kReadableText, k.panel);
+  k.clear = button(s, "keyClear", "key_clear.svg", {sx, top - step, 0}, {sideW, key}, order + 1,
+                   a.clear, "Clear", kReadableText, k.panel, palette::navy);
+  k.enter = button(s, "keyEnter", "key_enter.svg", {sx, top - 2.5f * step, 0}, {sideW, key + step},
+                   order + 1, a.enter, "Enter", kReadableText, k.panel);
+  return k;
+}
+
+GameObject* hintArrow(Scene& s, Vec3 pos, bool shown, int order) {
+  auto* o = sprite(s, "Arrow", "arrow_down.svg", pos, {0.7f, 0.8f}, order);
+  o->GetComponent<SpriteRenderer>()->color = shown ? Color::white() : Color::clear();
+  return o;
+}
+
+GameObject* hitBurst(Scene& s, Vec3 pos) {
+  auto* o = s.create("Hit", nullptr, pos);
+  o->AddComponent<ParticleBurst>();
+  return o;
+}
+
+GameObject* cuePlayer(Scene& s) {
+  auto* o = s.create("AudioScript");
+  auto* a = o->AddComponent<AudioScript>();
+  AudioScript::assignGameClips(*a);
+  a->Create();
+  return o;
+}
+
+void placeholder(Scene& s, const std::string& sceneName) {
+  background(s, "bg_sky.svg");
+  text(s, "title", sceneName, {0, 1.5f, 0}, 0.6f, palette::navy, 10);
+  text(s, "soon", "Coming soon!", {0, 0.5f, 0}, 0.45f, palette::blue, 10);
+}
+
+}  // namespace kit

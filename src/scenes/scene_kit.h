@@ -1,0 +1,76 @@
+#pragma once
+// Layout helpers shared by the scene builders: a picture, a text, a button, a panel, the
+// keypad, the hint arrow, the burst and the cue player, each placed in one call.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace kit {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Scene;
+using eng::Vec2;
+using eng::Vec3;
+
+// The art palette.
+namespace palette {
+constexpr Color navy = Color::hex(0x1D2B53);
+constexpr Color blue = Color::hex(0x2E86DE);
+constexpr Color teal = Color::hex(0x10AC84);
+constexpr Color yellow = Color::hex(0xFECA57);
+constexpr Color orange = Color::hex(0xFF9F43);
+constexpr Color red = Color::hex(0xEE5253);
+constexpr Color purple = Color::hex(0x8854D0);
+constexpr Color grey = Color::hex(0xDFE4EA);
+constexpr Color white = Color::hex(0xFFFFFF);
+}  // namespace palette
+
+// Text a child must read is at least this high.
+constexpr float kReadableText = 0.36f;
+
+GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, GameObject* parent = nullptr);
+GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                 float fontSize, Color color, int order, GameObject* parent = nullptr,
+                 float maxWidth = 0);
+// A button on the screen layer; `label` (optional) is a text child named "label".
+GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, std::function<void()> onClick,
+                   const std::string& label = "", float labelSize = kReadableText,
+                   GameObject* parent = nullptr, Color labelColor = palette::white);
+// A panel on the screen layer that takes presses over its area (dialogs, covers).
+GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                  Vec2 size, int order, GameObject* parent = nullptr);
+// A full-screen picture behind everything.
+GameObject* background(Scene& s, const std::string& picture);
+
+struct Keypad {
+  GameObject* panel = nullptr;
+  std::vector<GameObject*> digits;  // key0 .. key9, indexed by digit
+  GameObject* clear = nullptr;      // keyClear (backspace, yellow)
+  GameObject* cancel = nullptr;     // keyCancel (red)
+  GameObject* enter = nullptr;      // keyEnter (green)
+};
+struct KeypadActions {
+  std::function<void(int)> digit;
+  std::function<void()> clear, cancel, enter;
+};
+// The cash machine keypad: digits 1-9 in rows, 0 below, Cancel, Clear and Enter in a column
+// at the right. `centre` is the middle of the panel, which is named `panelName`.
+Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions actions,
+              GameObject* parent = nullptr);
+
+// The hint arrow "Arrow": always active, shown and hidden by its colour.
+GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);
+// The particle burst "Hit".
+GameObject* hitBurst(Scene& s, Vec3 pos);
+// The scene's cue player (its AudioScript with every clip set).
+GameObject* cuePlayer(Scene& s);
+
+// A friendly stand-in for a scene that is not built yet.
+void placeholder(Scene& s, const std::string& sceneName);
+
+}  // namespace kit
