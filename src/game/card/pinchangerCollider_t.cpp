@@ -1,0 +1,19 @@
+#include "game/card/pinchangerCollider_t.h"
+
+#include "game/card/HintArrow.h"
+#include "game/media/AudioScript.h"
+#include "game/shell/StaticVariables.h"
+
+void pinchangerCollider_t::OnPointerClick(const eng::PointerEvent&) {
+  playCue(0);
+  hideArrow();
+  if (auto* box = gameObject().GetComponent<eng::Collider2D>()) box->setEnabled(!box->enabled());
+  if (gameObject().name() != "newPin") StaticVariables::passwordNumber = 1;
+
+  const std::string scene = eng::ActiveSceneName();
+  const auto& keypadOf = scene == "BillsMenu"       ? billsKeypad
+                         : scene == "FundsTransfer" ? fundsKeypad
+                                                    : pinChangeKeypad;
+  if (keypadOf)
+    if (auto* pad = keypadOf()) pad->SetActive(true);
+}
