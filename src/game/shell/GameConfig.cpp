@@ -1,0 +1,38 @@
+#include "game/shell/GameConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+
+GameConfig& GameConfig::get() {
+  static GameConfig config;
+  return config;
+}
+
+void GameConfig::load(const std::filesystem::path& file, eng::Log& log) {
+  GameConfig fresh;
+  std::ifstream in(file);
+  if (!in) {
+    log.error("game settings: cannot read " + file.string() + "; using built-in defaults");
+    get() = fresh;
+    return;
+  }
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    log.error("game settings: " + file.string() + " is damaged; using built-in defaults");
+    get() = fresh;
+    return;
+  }
+  auto text = [&](const char* key, std::string& into) {
+    if (auto it = j.find(key); it != j.end() && it->is_string()) into = it->get<std::string>();
+  };
+  text("defaultPin", fresh.defaultPin);
+  text("bannerId", fresh.bannerId);
+  text("rewardedVideoId", fresh.rewardedVideoId);
+  text("packageName", fresh.packageName);
+  if (auto it = j.find("interstitialIds"); it != j.end() && it->is_array())
+    for (auto& v : *it)
+      if (v.is_string()) fresh.interstitialIds.push_back(v.get<std::string>());
+  get() = fresh;
+}
