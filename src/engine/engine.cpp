@@ -370,7 +370,8 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-  for (GameObject* o : allObjects()) {
+  frameObjects_ = allObjects();
+  for (GameObject* o : frameObjects_) {
     if (o->destroyed_ || !o->activeInHierarchy()) continue;
     size_t n = o->components_.size();
     for (size_t i = 0; i < n && i < o->components_.size(); ++i) {
@@ -446,12 +447,14 @@ std::vector<const Component*> Engine::routineOwners() const {
 void Engine::runContacts() {
   std::vector<Collider2D*> c2;
   std::vector<Collider3D*> c3;
-  for (GameObject* o : allObjects()) {
+  // Objects made since the update step join the contacts next frame; none is freed before
+  // the removals below, so the list from the update step is safe to reuse.
+  for (GameObject* o : frameObjects_) {
     if (o->destroyed_ || !o->activeInHierarchy()) continue;
     for (auto& c : o->components_) {
       if (c->removed_) continue;
-      if (auto* a = dynamic_cast<Collider2D*>(c.get()); a && a->enabled()) c2.push_back(a);
-      else if (auto* b = dynamic_cast<Collider3D*>(c.get()); b && b->enabled()) c3.push_back(b);
+      if (auto* a = c->asCollider2D(); a && a->enabled()) c2.push_back(a);
+      else if (auto* b = c->asCollider3D(); b && b->enabled()) c3.push_back(b);
     }
   }
   std::set<std::pair<const Collider*, const Collider*>> now;
@@ -496,6 +499,7 @@ void Engine::runContacts() {
     tell(b->gameObject(), [&](Component* c) { c->OnTriggerEnter3D(*a); });
   });
   touching_ = std::move(now);
+  frameObjects_.clear();
 }
 
 void Engine::flushRemovals() {

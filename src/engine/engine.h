@@ -211,6 +211,7 @@ class Engine {
   std::deque<RoutineEntry> routines_;
   std::set<std::pair<const Collider*, const Collider*>> touching_;
   std::vector<InputEvent> input_;
+  std::vector<GameObject*> frameObjects_;
   PointerState pointer_;
   bool backQueued_ = false, backReleased_ = false;
   AudioSink* sink_ = nullptr;
