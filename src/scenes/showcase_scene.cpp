@@ -21,8 +21,12 @@ void buildShowcase(eng::Scene& s) {
   using namespace kit;
   kit::cuePlayer(s);
   background(s, "bg_sky.svg");
-  text(s, "title", "Money Machines", {0, 3.9f, 0}, 0.62f, palette::navy, 10);
-  text(s, "subtitle", "Tap the button!", {0, 3.2f, 0}, kReadableText, palette::blue, 10);
+  // The title sits on a card of its own, clear of the sun and clouds behind it.
+  auto* card = sprite(s, "titleCard", "panel.svg", {0, 3.65f, 0}, {5.4f, 1.9f}, 8);
+  card->setLayer(eng::Layer::UI);
+  text(s, "title", "Money Machines", {0, 0.3f, 0}, 0.68f, palette::navy, 10, card)->setLayer(eng::Layer::UI);
+  text(s, "subtitle", "Tap the button!", {0, -0.42f, 0}, 0.42f, palette::blue, 10, card)
+      ->setLayer(eng::Layer::UI);
 
   auto* squeeze = sprite(s, "squeezeArrow", "arrow_down.svg", {-2.2f, 1.8f, 0}, {0.7f, 0.8f}, 5);
   squeeze->AddComponent<ArrowEffect>();
@@ -34,6 +38,9 @@ void buildShowcase(eng::Scene& s) {
   spin->AddComponent<Rotation>();
   auto* pulse = sprite(s, "pulseNote", "note_100.svg", {0, 0.3f, 0}, {2.4f, 1.2f}, 5);
   pulse->AddComponent<ScaleBtnEffect>();
+  // The value rides on the note, so it pulses with it.
+  text(s, "pulseNoteValue", "100", {0, 0, 0}, 0.5f, palette::navy, 6, pulse)->GetComponent<eng::TextLabel>()->bold =
+      true;
 
   hintArrow(s, {0, -1.2f, 0}, true);
   auto* burst = hitBurst(s, {0, -2.6f, 0});
