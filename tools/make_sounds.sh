@@ -15,6 +15,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 R=44100
+# -R: the same noise on every run, so rebuilding leaves unchanged clips byte for byte the same.
+sox() { command sox -R "$@"; }
 # Intermediate files are 32-bit float so that quiet layers mixed together keep their detail.
 F=(-r $R -c 1 -e floating-point -b 32)
 
@@ -171,8 +173,8 @@ finish beep.wav digitalButton 10
 sox -n "${F[@]}" wh1.wav synth 0.45 pinknoise vol 0.6 bandpass 900 600 fade h 0.3 0.45 0.15
 sox -n "${F[@]}" wh2.wav synth 0.45 pinknoise vol 0.35 bandpass 2200 1000 fade h 0.4 0.45 0.05
 sox -m -v 1 wh1.wav -v 1 wh2.wav whoosh.wav
-partials latch1.wav 0.08 l 1800:0.5 3700:0.2 620:0.3
-partials latch2.wav 0.12 l 1300:0.45 2650:0.15 480:0.3
+partials latch1.wav 0.08 l 1800:0.25 3700:0.08 620:0.15
+partials latch2.wav 0.12 l 1300:0.22 2650:0.07 480:0.15
 mixat insert.wav whoosh.wav@0 latch1.wav@0.42 latch2.wav@0.5
 finish insert.wav atmInsert 15
 
