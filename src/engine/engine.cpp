@@ -253,9 +253,9 @@ void Engine::Destroy(GameObject* obj) {
   pendingDestroy_.push_back(obj);
 }
 
-void Engine::DontDestroyOnLoad(GameObject* obj) {
-  if (!obj || obj->persistent_) return;
-  if (obj->parent_) obj->setParent(nullptr, true);
+void Engine::moveOwnership(GameObject* obj, bool persistent) {
+  Scene& from = persistent ? *scene_ : *persistent_;
+  Scene& to = persistent ? *persistent_ : *scene_;
   std::vector<GameObject*> subtree;
   std::function<void(GameObject*)> collect = [&](GameObject* o) {
     subtree.push_back(o);
@@ -263,13 +263,20 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
   };
   collect(obj);
   for (auto* o : subtree) {
-    auto& v = scene_->objects_;
+    auto& v = from.objects_;
     auto it = std::find_if(v.begin(), v.end(), [o](auto& p) { return p.get() == o; });
-    if (it == v.end()) continue;
-    persistent_->objects_.push_back(std::move(*it));
-    v.erase(it);
-    o->persistent_ = true;
+    if (it != v.end()) {
+      to.objects_.push_back(std::move(*it));
+      v.erase(it);
+    }
+    o->persistent_ = persistent;
   }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj || obj->persistent_) return;
+  if (obj->parent_) obj->setParent(nullptr, true);
+  moveOwnership(obj, true);
   scene_->removeRoot(obj);
   persistentRoots_.push_back(obj);
 }

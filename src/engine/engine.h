@@ -171,6 +171,8 @@ class Engine {
   };
 
   void registerObject(GameObject* obj);
+  // Moves the ownership of obj and its children to the kept objects, or back to the scene.
+  void moveOwnership(GameObject* obj, bool persistent);
   void startRoutine(Component* owner, Routine r);
   void invoke(Component* owner, std::function<void()> fn, double seconds);
   void runStarts();
