@@ -5,7 +5,9 @@
 
 void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
-  prefs.SetInt("ConsentSet", 1);
+  // Accepting the policy stands for consent, but never over a grown-up's explicit "no"
+  // given on the consent panel.
+  if (!prefs.HasKey("ConsentSet")) prefs.SetInt("ConsentSet", 1);
   if (PolicyButton)
     if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
       // The scene's own action on the button (closing the panel) runs first, then ours.

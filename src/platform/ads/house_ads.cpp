@@ -53,6 +53,12 @@ class RewardCountdown : public eng::Component {
   }
 };
 
+// One full-screen house panel at a time, as with a real SDK.
+bool fullScreenShowing() {
+  auto& e = eng::Engine::current();
+  return e.Find("houseInterstitial") || e.Find("houseRewarded");
+}
+
 GameObject* part(eng::Engine& e, GameObject* parent, const std::string& name, Vec3 pos) {
   return e.create(name, parent, pos);
 }
@@ -181,7 +187,7 @@ class HouseInterstitial : public InterstitialAd,
   }
   bool IsLoaded() const override { return loaded_ && !destroyed_; }
   void Show() override {
-    if (!IsLoaded() || panel_ || !eng::Engine::hasCurrent()) return;
+    if (!IsLoaded() || panel_ || !eng::Engine::hasCurrent() || fullScreenShowing()) return;
     loaded_ = false;  // a shown ad is used up
     auto& e = eng::Engine::current();
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
@@ -245,7 +251,7 @@ class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<Hou
   }
   bool IsLoaded() const override { return loaded_; }
   void Show() override {
-    if (!loaded_ || panel_ || !eng::Engine::hasCurrent()) {
+    if (!loaded_ || panel_ || !eng::Engine::hasCurrent() || fullScreenShowing()) {
       OnAdFailedToShow.raise("The reward is not ready yet");
       return;
     }
