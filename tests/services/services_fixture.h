@@ -73,12 +73,15 @@ class ServiceScene : public ::testing::Test {
   static long count(const std::vector<std::string>& v, const std::string& s) {
     return std::count(v.begin(), v.end(), s);
   }
-  // Log lines other than the per-frame click counters that the keypad screens write.
+  // Log lines other than the per-frame click counters that the keypad screens write (short
+  // numbers without a leading zero; the entries the tests type are three or four digits).
   std::vector<std::string> logWithoutCounters() {
     std::vector<std::string> out;
-    for (auto& l : driver->takeLog())
-      if (l.empty() || !std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        out.push_back(l);
+    for (auto& l : driver->takeLog()) {
+      const bool digits = !l.empty() && std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const bool counter = digits && l.size() <= 2 && (l.size() == 1 || l[0] != '0');
+      if (!counter) out.push_back(l);
+    }
     return out;
   }
 
