@@ -253,9 +253,9 @@ void Engine::Destroy(GameObject* obj) {
   pendingDestroy_.push_back(obj);
 }
 
-void Engine::DontDestroyOnLoad(GameObject* obj) {
-  if (!obj || obj->persistent_) return;
-  if (obj->parent_) obj->setParent(nullptr, true);
+void Engine::moveOwnership(GameObject* obj, bool persistent) {
+  Scene& from = persistent ? *scene_ : *persistent_;
+  Scene& to = persistent ? *persistent_ : *scene_;
   std::vector<GameObject*> subtree;
   std::function<void(GameObject*)> collect = [&](GameObject* o) {
     subtree.push_back(o);
@@ -263,13 +263,20 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
   };
   collect(obj);
   for (auto* o : subtree) {
-    auto& v = scene_->objects_;
+    auto& v = from.objects_;
     auto it = std::find_if(v.begin(), v.end(), [o](auto& p) { return p.get() == o; });
-    if (it == v.end()) continue;
-    persistent_->objects_.push_back(std::move(*it));
-    v.erase(it);
-    o->persistent_ = true;
+    if (it != v.end()) {
+      to.objects_.push_back(std::move(*it));
+      v.erase(it);
+    }
+    o->persistent_ = persistent;
   }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj || obj->persistent_) return;
+  if (obj->parent_) obj->setParent(nullptr, true);
+  moveOwnership(obj, true);
   scene_->removeRoot(obj);
   persistentRoots_.push_back(obj);
 }
@@ -370,7 +377,8 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-  for (GameObject* o : allObjects()) {
+  frameObjects_ = allObjects();
+  for (GameObject* o : frameObjects_) {
     if (o->destroyed_ || !o->activeInHierarchy()) continue;
     size_t n = o->components_.size();
     for (size_t i = 0; i < n && i < o->components_.size(); ++i) {
@@ -446,12 +454,14 @@ std::vector<const Component*> Engine::routineOwners() const {
 void Engine::runContacts() {
   std::vector<Collider2D*> c2;
   std::vector<Collider3D*> c3;
-  for (GameObject* o : allObjects()) {
+  // Objects made since the update step join the contacts next frame; none is freed before
+  // the removals below, so the list from the update step is safe to reuse.
+  for (GameObject* o : frameObjects_) {
     if (o->destroyed_ || !o->activeInHierarchy()) continue;
     for (auto& c : o->components_) {
       if (c->removed_) continue;
-      if (auto* a = dynamic_cast<Collider2D*>(c.get()); a && a->enabled()) c2.push_back(a);
-      else if (auto* b = dynamic_cast<Collider3D*>(c.get()); b && b->enabled()) c3.push_back(b);
+      if (auto* a = c->asCollider2D(); a && a->enabled()) c2.push_back(a);
+      else if (auto* b = c->asCollider3D(); b && b->enabled()) c3.push_back(b);
     }
   }
   std::set<std::pair<const Collider*, const Collider*>> now;
@@ -496,6 +506,7 @@ void Engine::runContacts() {
     tell(b->gameObject(), [&](Component* c) { c->OnTriggerEnter3D(*a); });
   });
   touching_ = std::move(now);
+  frameObjects_.clear();
 }
 
 void Engine::flushRemovals() {

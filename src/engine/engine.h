@@ -171,6 +171,8 @@ class Engine {
   };
 
   void registerObject(GameObject* obj);
+  // Moves the ownership of obj and its children to the kept objects, or back to the scene.
+  void moveOwnership(GameObject* obj, bool persistent);
   void startRoutine(Component* owner, Routine r);
   void invoke(Component* owner, std::function<void()> fn, double seconds);
   void runStarts();
@@ -211,6 +213,7 @@ class Engine {
   std::deque<RoutineEntry> routines_;
   std::set<std::pair<const Collider*, const Collider*>> touching_;
   std::vector<InputEvent> input_;
+  std::vector<GameObject*> frameObjects_;
   PointerState pointer_;
   bool backQueued_ = false, backReleased_ = false;
   AudioSink* sink_ = nullptr;
