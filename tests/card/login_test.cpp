@@ -20,7 +20,7 @@ TEST_F(Login, FirstRunStoresTheDefaultPinAndTellsTheChildWhatToType) {
   EXPECT_FALSE(active("padButton")) << "no keypad before the card is in";
   EXPECT_FALSE(active("error"));
   // The arrow hovers above the card at rest, not at nothing.
-  expectAt(obj("Arrow"), 1.88f, -3.27f + 0.4f + 0.5f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 }
 
@@ -39,7 +39,7 @@ TEST_F(Login, CardLetGoShortOfTheSlotJumpsHome) {
   game->release();
   expectAt(card(), 1.88f, -3.27f);
   EXPECT_EQ(order("atm_card"), restOrder);
-  expectAt(obj("Arrow"), 1.88f, -2.37f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_TRUE(game->engine().cursorVisible);
   EXPECT_FALSE(active("padButton"));
   EXPECT_NE(card()->GetComponent<atm_pin_drag_t>(), nullptr);
@@ -147,7 +147,7 @@ TEST_F(Login, CancelSendsTheCardBackAndItCanBeInsertedAgain) {
   ASSERT_NE(drag, nullptr);
   EXPECT_NE(card()->GetComponent<eng::Collider2D>(), nullptr);
   EXPECT_EQ(drag->Sort, 15) << "the new drag takes the order the card has then";
-  expectAt(obj("Arrow"), 1.88f, -2.37f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 
   // A short drag returns it to its new home; a full one inserts it again.
