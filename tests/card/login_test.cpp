@@ -1,4 +1,6 @@
 // The login scene played end to end: the card into the slot, the PIN, cancel and back.
+#include <fstream>
+
 #include "card_fixture.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
@@ -181,6 +183,39 @@ TEST_F(Login, HomeButtonGoesToModeSelection) {
   ASSERT_TRUE(game->tap("nextButton"));
   game->frames(1);
   EXPECT_EQ(game->sceneName(), "Selection");
+}
+
+}  // namespace
+}  // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+// The default PIN is a setting of the game (config/game.json), not a number in the code.
+TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
+  auto assets = data / "assets";
+  std::filesystem::create_directories(assets / "config");
+  std::filesystem::create_directories(assets / "sprites");
+  std::ofstream(assets / "config" / "game.json") << R"({"defaultPin": "2580"})";
+  auto run = [&] {
+    game.reset();
+    game = std::make_unique<mm::GameDriver>(
+        mm::GameDriver::Options{.dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
+  };
+  run();
+  EXPECT_EQ(stored("pinNumber"), "2580");
+  EXPECT_EQ(text("hint"), "Your PIN is 2580");
+  insertCard();
+  type("2580");
+  game->tap("keyEnter");
+  game->frames(1);
+  EXPECT_EQ(game->sceneName(), "AtmOptions");
+
+  // A PIN that is not the configured default counts as one the child chose.
+  game->engine().settings().SetString("pinNumber", "7395");
+  run();
+  EXPECT_TRUE(active("hintChanged"));
+  EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 7395");
 }
 
 }  // namespace
