@@ -33,8 +33,8 @@ void buildAtmLogin(eng::Scene& s) {
   auto* login = controller->AddComponent<login_t>();
 
   // The screen: the PIN hint and, until the keypad covers it, what to do first.
-  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin,
-                           {0, 1.85f, 0}, 0.44f, palette::navy, 5, nullptr, 4.2f);
+  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin, {0, 1.85f, 0},
+                           0.44f, palette::navy, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;
   login->hint->SetActive(false);
   login->hintChanged = s.create("hintChanged", nullptr, {0, 1.85f, 0});
@@ -44,8 +44,8 @@ void buildAtmLogin(eng::Scene& s) {
   login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
   login->pinCodeTxtHint->bold = true;
   login->hintChanged->SetActive(false);
-  screenText(s, "prompt", "Push your card into the slot", {0, 0.95f, 0}, 0.38f, palette::navy,
-             4, nullptr, 4.2f);
+  screenText(s, "prompt", "Push your card into the slot", {0, 0.95f, 0}, 0.38f, palette::navy, 4,
+             nullptr, 4.2f);
 
   // The slot: a trigger the card touches.
   auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.6f, 0.5f}, 10);
@@ -70,8 +70,8 @@ void buildAtmLogin(eng::Scene& s) {
                      .enter = [login] { login->Enter(); }});
   login->padButton = pad.panel;
   login->ArrayOfPadButtons = pad.digits;
-  auto* field = sprite(s, "pinField", "atm_field.svg", {0, 0.75f + 2.62f, 0}, {4.2f, 1.1f}, 31,
-                       pad.panel);
+  auto* field =
+      sprite(s, "pinField", "atm_field.svg", {0, 0.75f + 2.62f, 0}, {4.2f, 1.1f}, 31, pad.panel);
   field->setLayer(Layer::UI);
   login->pinSterics =
       screenText(s, "pinSterics", "", {0, -0.12f, 0}, 0.8f, palette::navy, 32, field)
@@ -84,13 +84,13 @@ void buildAtmLogin(eng::Scene& s) {
   // The wrong-PIN message: kind, and says what to do.
   login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.28f, 0}, {4.4f, 1.15f}, 40);
   login->error->setLayer(Layer::UI);
-  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.",
-             {0, 0.03f, 0}, 0.36f, palette::navy, 41, login->error, 4.0f);
+  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, 0.03f, 0},
+             0.36f, palette::navy, 41, login->error, 4.0f);
   login->error->SetActive(false);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, 4.45f, 0}, {0.95f, 0.95f},
-                             20, [login] { login->nextScene(); });
+  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, 4.45f, 0}, {0.95f, 0.95f}, 20,
+                             [login] { login->nextScene(); });
 
   hintArrow(s, {1.88f, -2.49f, 0});
 }

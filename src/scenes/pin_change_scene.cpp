@@ -75,8 +75,9 @@ void buildPinChange(eng::Scene& s) {
                           0.44f, palette::teal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20,
-                          [pc] { pc->nextScene(); }, "Next", 0.44f);
+  pc->nextButton = button(
+      s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20, [pc] { pc->nextScene(); },
+      "Next", 0.44f);
   pc->nextButton->SetActive(false);
 
   auto pad = keypad(s, "padButton", {0, 2.25f, 0}, 30,

@@ -70,9 +70,9 @@ TEST_F(Login, CardDraggedOntoTheSlotSlidesInThenTheKeypadAppears) {
   EXPECT_NEAR(card()->localScale().y, 0.56f, 1e-3f);
   EXPECT_EQ(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 1);
   auto cheers = started();
-  EXPECT_TRUE(std::any_of(cheers.begin(), cheers.end(),
-                          [](const std::string& c) { return c.rfind("celebration", 0) == 0; }))
-      << "one of the celebrations, picked at random";
+  EXPECT_TRUE(std::any_of(cheers.begin(), cheers.end(), [](const std::string& c) {
+    return c.rfind("celebration", 0) == 0;
+  })) << "one of the celebrations, picked at random";
   EXPECT_EQ(alpha("Arrow"), 0.0f) << "no arrow over the keypad";
 }
 
@@ -199,8 +199,8 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
   std::ofstream(assets / "config" / "game.json") << R"({"defaultPin": "2580"})";
   auto run = [&] {
     game.reset();
-    game = std::make_unique<mm::GameDriver>(
-        mm::GameDriver::Options{.dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
+    game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
+        .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
   };
   run();
   EXPECT_EQ(stored("pinNumber"), "2580");
