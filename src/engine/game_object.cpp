@@ -141,6 +141,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   engine_.pendingStart_.push_back(raw);
+  engine_.registerComponent(raw);
 }
 
 void GameObject::ensureCollider(RequiredCollider kind) {
