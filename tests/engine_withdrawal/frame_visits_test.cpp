@@ -74,6 +74,21 @@ TEST_F(EngineFixture, UpdateReachesEveryOverrideAndOnlyActiveStartedOnes) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"kept"}));
 }
 
+TEST_F(EngineFixture, ACopyOfAStartedComponentStartsAndUpdatesItself) {
+  auto* original = e.create("original");
+  g_starts = 0;
+  original->AddComponent<Starter>();
+  original->AddComponent<Ticker>()->tag = "t";
+  e.step(0.01);
+  ASSERT_EQ(g_starts, 1);
+  auto* copy = e.Instantiate(original, {1, 0, 0});
+  g_calls.clear();
+  e.step(0.01);
+  EXPECT_NE(copy->GetComponent<Starter>(), nullptr);
+  EXPECT_EQ(g_starts, 2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"t", "t"}));
+}
+
 TEST_F(EngineFixture, ContactsComeFromCollidersAttachedAtRunTimeAndStopWhenTheyGo) {
   auto* trigger = e.create("trigger");
   auto* box = trigger->AddComponent<eng::Collider3D>();
