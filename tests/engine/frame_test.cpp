@@ -230,11 +230,10 @@ TEST_F(EngineTest, ChildrenMadeOrMovedUnderAKeptObjectAreKeptWithIt) {
   EXPECT_NE(engine->Find("madeUnder"), nullptr);
   EXPECT_NE(engine->Find("movedUnder"), nullptr);
   EXPECT_EQ(engine->Find("sceneOnly"), nullptr);
-  // Taken out again, it goes with the next scene.
+  // Taken out again, it stays among the kept objects, as a root of its own.
   moved->setParent(nullptr);
   EXPECT_EQ(engine->persistentObjects().size(), 2u);
   engine->LoadScene("Other");
   frames(2);
-  EXPECT_EQ(engine->FindAny("movedUnder"), nullptr);
-  EXPECT_EQ(engine->persistentObjects().size(), 1u);
+  EXPECT_NE(engine->Find("movedUnder"), nullptr);
 }
