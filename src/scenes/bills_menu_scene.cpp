@@ -152,7 +152,7 @@ void buildBillsMenu(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.6f, -3.2f, 0});
+  hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

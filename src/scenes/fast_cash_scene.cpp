@@ -79,7 +79,7 @@ void buildFastCash(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {1.6f, -2.3f, 0});
+  hitBurst(s, {1.6f, -2.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;
 }
 

@@ -66,7 +66,7 @@ void buildStatement(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {0, 1.3f, 0});
+  hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes
