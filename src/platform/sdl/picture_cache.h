@@ -47,9 +47,11 @@ class PictureCache {
   struct Picture {
     bool failed = false;
     std::string svg;
+    float aspect = 0;  // width / height of the picture itself, known after its first raster
     std::vector<Raster> rasters;
   };
   Picture& picture(const std::string& file);
+  static SDL_Surface* load(const Picture& p, int w, int h);
   SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled);
 
   SDL_Renderer* renderer_;

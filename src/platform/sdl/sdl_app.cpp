@@ -19,6 +19,7 @@
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace mmsdl {
 
@@ -79,8 +80,6 @@ class WindowApp {
   bool openGame();
   // One frame: events, game step, drawing, presenting. False once the game should end.
   bool frame();
-  void handle(const SDL_Event& e);
-  eng::Vec2 fromWindow(float x, float y) const;
 
   const AppOptions& o_;
   SDL_Window* window_ = nullptr;
@@ -92,8 +91,7 @@ class WindowApp {
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
   bool cursorShown_ = true;
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
+  InputRouter input_;
   Uint64 last_ = 0;
   long frames_ = 0;
   FrameStats stats_;
@@ -149,65 +147,6 @@ bool WindowApp::openGame() {
   return true;
 }
 
-eng::Vec2 WindowApp::fromWindow(float x, float y) const {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = static_cast<float>(outW_) / std::max(ww, 1), sy = static_cast<float>(outH_) / std::max(wh, 1);
-  return {x * sx, static_cast<float>(outH_) - y * sy};
-}
-
-void WindowApp::handle(const SDL_Event& e) {
-  eng::Engine& g = *engine_;
-  switch (e.type) {
-    case SDL_QUIT:
-      running_ = false;
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        g.pointerDown(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
-        g.pointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        g.pointerUp(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      break;
-    // One finger drives the pointer; the others are ignored, as the game has one pointer.
-    case SDL_FINGERDOWN:
-      if (!fingerDown_) {
-        fingerDown_ = true;
-        finger_ = e.tfinger.fingerId;
-        g.pointerDown({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      }
-      break;
-    case SDL_FINGERMOTION:
-      if (fingerDown_ && e.tfinger.fingerId == finger_)
-        g.pointerMove({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      break;
-    case SDL_FINGERUP:
-      if (fingerDown_ && e.tfinger.fingerId == finger_) {
-        fingerDown_ = false;
-        g.pointerUp({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      }
-      break;
-    case SDL_KEYUP:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-        g.backKey();
-      break;
-    case SDL_WINDOWEVENT:
-      // A press must not stay held when the window loses the pointer.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.pointerHeld()) {
-        fingerDown_ = false;
-        g.pointerUp();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
 bool WindowApp::frame() {
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -220,7 +159,11 @@ bool WindowApp::frame() {
     outH_ = h;
     engine_->camera().setScreen(static_cast<float>(w), static_cast<float>(h));
   }
-  for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  input_.setSizes(ww, wh, outW_, outH_);
+  for (SDL_Event e; SDL_PollEvent(&e);)
+    if (input_.feed(e, *engine_)) running_ = false;
   engine_->step(std::min(dt, kLongestStep));
   for (const auto& url : engine_->takeUrls())
     if (SDL_OpenURL(url.c_str()) != 0) engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
