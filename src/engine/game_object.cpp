@@ -107,13 +107,22 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  } else if (!persistent_ && engine_.scene_) {
+  } else if (persistent_) {
+    auto& roots = engine_.persistentRoots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+  } else if (engine_.scene_) {
     engine_.scene_->removeRoot(this);
   }
   parent_ = parent;
+  // An object lives as long as its new parent: kept across loads under a kept parent, with
+  // the scene under a scene object.
+  bool keep = parent_ ? parent_->persistent_ : persistent_;
+  if (keep != persistent_) engine_.moveOwnership(this, keep);
   if (parent_) {
     parent_->children_.push_back(this);
-  } else if (!persistent_ && engine_.scene_) {
+  } else if (persistent_) {
+    engine_.persistentRoots_.push_back(this);
+  } else if (engine_.scene_) {
     engine_.scene_->addRoot(this);
   }
   if (keepWorld) {
@@ -138,9 +147,12 @@ GameObject* GameObject::findChild(const std::string& n) const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   c->serial_ = ++engine_.serials_;
+  // A copy of a component that had started (Instantiate) is a new component: it starts too.
+  c->started_ = c->removed_ = c->destroyed_ = false;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   engine_.pendingStart_.push_back(raw);
+  engine_.registerComponent(raw);
 }
 
 void GameObject::ensureCollider(RequiredCollider kind) {

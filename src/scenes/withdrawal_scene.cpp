@@ -1,9 +1,166 @@
+#include "game/withdrawal/screwCollision.h"
+#include "game/withdrawal/withDrawlController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-// Not built yet: a friendly placeholder so the build list is whole.
-void buildWithDrawal(eng::Scene& s) { kit::placeholder(s, "WithDrawal"); }
+namespace {
+using namespace kit;
+using eng::GameObject;
+using eng::Layer;
+
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                   float size, Color color, int order, GameObject* parent = nullptr,
+                   float maxWidth = 0) {
+  auto* t = text(s, name, words, pos, size, color, order, parent, maxWidth);
+  t->setLayer(Layer::UI);
+  return t;
+}
+
+// A notice or popup on the machine's screen: a panel with a picture on the left and words.
+GameObject* notice(Scene& s, const std::string& name, const std::string& panelPicture, Vec3 pos,
+                   Vec2 size, int order, const std::string& picture, Vec2 pictureSize,
+                   const std::string& words, Color wordsColor) {
+  auto* p = panel(s, name, panelPicture, pos, size, order);
+  const float left = -size.x / 2 + 0.25f + pictureSize.x / 2;
+  auto* pic = sprite(s, "picture", picture, {left, 0, 0}, pictureSize, order + 1, p);
+  pic->setLayer(Layer::UI);
+  const float textLeft = left + pictureSize.x / 2 + 0.2f, textRight = size.x / 2 - 0.2f;
+  uiText(s, "words", words, {(textLeft + textRight) / 2, 0, 0}, kReadableText + 0.04f, wordsColor,
+         order + 1, p, textRight - textLeft);
+  p->SetActive(false);
+  return p;
+}
+
+GameObject* noteTemplate(Scene& s, const std::string& name, const std::string& picture,
+                         const std::string& value) {
+  auto* n = sprite(s, name, picture, {0, -4.324f, 0}, {2.6f, 1.0f}, 3);
+  text(s, "value", value, {0, -0.08f, 0}, 0.42f, palette::navy, 3, n);
+  n->SetActive(false);
+  return n;
+}
+}  // namespace
+
+// The withdrawal screen: a cash machine front with its screen, keypad and cash slot. Behind
+// the keypad lie the service door of the cash box (four screws) and the door of the receipt
+// printer; the keypad goes away while the child services the machine.
+void buildWithDrawal(eng::Scene& s) {
+  cuePlayer(s);
+  background(s, "bg_bank.svg");
+  sprite(s, "atmBody", "atm_body.svg", {0, -0.3f, 0}, {6.3f, 9.6f}, 0);
+
+  auto* controllerObj = s.create("controller");
+  auto* c = controllerObj->AddComponent<withDrawlController_t>();
+
+  // Screen: what to type and what was typed.
+  sprite(s, "atmScreen", "atm_screen.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 2);
+  c->text1 = uiText(s, "text1", "How much money?", {0, 3.95f, 0}, 0.5f, palette::white, 5);
+  c->text2 = uiText(s, "text2", "Type it and press Enter", {0, 3.38f, 0}, kReadableText,
+                    palette::yellow, 5);
+  sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.45f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
+  c->pinTxt =
+      uiText(s, "pinTxt", "", {0, 2.45f, 0}, 0.6f, palette::navy, 6)->GetComponent<eng::TextLabel>();
+  c->hint = uiText(s, "hint", "Use 50, 100, 150 ... up to 50000", {0, 1.55f, 0}, kReadableText,
+                   palette::orange, 5, nullptr, 5.2f);
+  c->hint->SetActive(false);
+
+  // Receipt printer: its compartment, the roll's place and the door that slides down.
+  sprite(s, "receiptBox", "wd_receipt_box.svg", {-2.55f, -1.55f, 0}, {1.3f, 1.1f}, 5);
+  auto* rollShadow = sprite(s, "rollShadow", "wd_roll_shadow.svg", {-2.55f, -1.45f, 0},
+                            {0.9f, 0.75f}, 31);
+  rollShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
+  c->reciptDoor = sprite(s, "reciptDoor", "wd_receipt_door.svg", {-2.55f, -1.82f, 0},
+                         {1.3f, 1.5f}, 35);
+
+  // Cash box: its compartment, the bundle's place, the service door and its four screws.
+  sprite(s, "cashBox", "wd_cash_box.svg", {-0.45f, -2.3f, 0}, {2.5f, 1.3f}, 5);
+  auto* cashShadow = sprite(s, "cashShadow", "wd_cash_shadow.svg", {-0.45f, -2.32f, 0},
+                            {1.3f, 0.8f}, 21);
+  cashShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
+  c->door = sprite(s, "door", "wd_door.svg", {-0.45f, -1.8f, 0}, {2.6f, 2.2f}, 25);
+  sprite(s, "doorHandle", "wd_door_handle.svg", {0.92f, 0, 0}, {0.26f, 0.9f}, 26, c->door);
+  sprite(s, "doorSign", "wd_door_sign.svg", {0, 0.2f, 0}, {1.1f, 0.62f}, 26, c->door);
+  sprite(s, "doorVent", "wd_door_vent.svg", {0, -0.45f, 0}, {1.3f, 0.36f}, 26, c->door);
+  sprite(s, "doorKeyhole", "wd_door_keyhole.svg", {0.92f, -0.62f, 0}, {0.2f, 0.28f}, 26, c->door);
+  const Vec3 holes[4] = {{-1.02f, 0.82f, 0}, {1.02f, 0.82f, 0}, {-1.02f, -0.82f, 0},
+                         {1.02f, -0.82f, 0}};
+  for (int i = 0; i < 4; ++i)
+    sprite(s, "hole" + std::to_string(i), "wd_screw_hole.svg", holes[i], {0.34f, 0.34f}, 26, c->door);
+  c->openScrew = "wd_screw_open.svg";
+  c->closeScrew = "wd_screw_closed.svg";
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 at = c->door->child(static_cast<size_t>(4 + i))->position();
+    auto* screw = sprite(s, "screws" + std::to_string(i), c->closeScrew, at, {0.5f, 0.5f}, 27);
+    auto* box = screw->AddComponent<eng::Collider3D>();
+    box->size = {0.5f, 0.5f};
+    box->isTrigger = true;
+    screw->AddComponent<screwCollision>();
+    c->screws[static_cast<size_t>(i)] = screw;
+  }
+
+  // The things the child brings in, waiting off to the right.
+  c->cash = sprite(s, "cash", "wd_cash_bundle.svg", {4.4f, -1.81f, 0}, {1.3f, 0.8f}, 30);
+  c->roll = sprite(s, "roll", "wd_roll.svg", {4.3f, -1.0f, 0}, {0.9f, 0.75f}, 40);
+  c->screwDriver = sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0},
+                          {1.6f, 0.8f}, 45);
+  auto* tip = s.create("driver", c->screwDriver, {-0.72f, 0, 0});
+  tip->AddComponent<eng::Collider3D>()->size = {0.24f, 0.24f};
+  c->screwDriverTop = sprite(s, "screwDriverTop", "wd_screwdriver_top.svg", {-6.025f, -0.37f, 0},
+                             {1.3f, 1.3f}, 46);
+  auto* turn = sprite(s, "turnArrow", "wd_turn_arrow.svg", {0, 0, 0}, {1.9f, 1.9f}, 47,
+                      c->screwDriverTop);
+  turn->GetComponent<eng::SpriteRenderer>()->flipX = true;  // counter-clockwise: loosening
+  c->screwDriverTop->SetActive(false);
+
+  // The keypad on top of the service area.
+  auto pad = keypad(s, "padButton", {0, -1.75f, 0}, 10,
+                    {.digit = [c](int d) { c->EnterPin(d); },
+                     .clear = [c] { c->clear(); },
+                     .cancel = [c] { c->Cancel(); },
+                     .enter = [c] { c->Enter(); }});
+  c->padButton = pad.panel;
+
+  // Cash slot at the bottom: the notes slide out from under its bezel.
+  c->oneHundred = noteTemplate(s, "oneHundred", "note_100.svg", "100");
+  c->fifty = noteTemplate(s, "fifty", "note_50.svg", "50");
+  sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {3.3f, 0.6f}, 2)->setLayer(Layer::UI);
+  c->closeLid = sprite(s, "closeLid", "wd_lid_closed.svg", {0, -4.36f, 0}, {2.8f, 0.16f}, 3);
+  c->closeLid->setLayer(Layer::UI);
+  c->textLid = sprite(s, "textLid", "wd_lid_open.svg", {0, -4.36f, 0}, {2.8f, 0.16f}, 3);
+  c->textLid->setLayer(Layer::UI);
+  uiText(s, "takeCash", "Take your money!", {0, 0.72f, 0}, 0.42f, palette::teal, 8, c->textLid);
+  c->textLid->SetActive(false);
+
+  // Servicing notices and popups, on the screen so the service area stays free.
+  c->outofCash = notice(s, "outofCash", "panel.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 20,
+                        "wd_no_cash.svg", {1.5f, 1.2f}, "Oh no! The machine has no money left.",
+                        palette::navy);
+  c->outofCash->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
+  c->outofCash->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
+  c->cashpopup = notice(s, "cashpopup", "panel_dark.svg", {0, 1.95f, 0}, {5.3f, 1.5f}, 22,
+                        "wd_screwdriver.svg", {1.0f, 0.5f},
+                        "Open the door with the screwdriver and put the money in!",
+                        palette::white);
+  c->outofRecepit = notice(s, "outofRecepit", "panel.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 20,
+                           "wd_no_paper.svg", {1.5f, 1.2f},
+                           "Oh no! The paper for receipts has run out.", palette::navy);
+  c->outofRecepit->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
+  c->outofRecepit->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
+  c->recepitPopup = notice(s, "recepitPopup", "panel_dark.svg", {0, 1.95f, 0}, {5.3f, 1.5f}, 22,
+                           "wd_roll.svg", {0.8f, 0.7f}, "Put a new paper roll in the printer!",
+                           palette::white);
+
+  // The end: the receipt slip, the burst and the way on.
+  c->slip = sprite(s, "slip", "slip.svg", {-2.0f, -2.9f, 0}, {2.0f, 2.4f}, 30);
+  c->slip->setLayer(Layer::UI);
+  uiText(s, "slipTitle", "Receipt", {0, 0.7f, 0}, kReadableText, palette::navy, 31, c->slip);
+  uiText(s, "slipWords", "Thank you!", {0, -0.1f, 0}, kReadableText, palette::blue, 31, c->slip);
+  c->slip->SetActive(false);
+  c->nextbutton = button(s, "nextbutton", "btn_next.svg", {1.9f, -3.0f, 0}, {2.1f, 1.0f}, 30,
+                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextbutton->SetActive(false);
+  hitBurst(s, {0, -3.2f, 0});
+}
 
 }  // namespace scenes

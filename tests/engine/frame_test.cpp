@@ -212,3 +212,28 @@ TEST_F(EngineTest, InstantiateCopiesChildrenAndComponentsAndIsActive) {
   EXPECT_NEAR(copy->child(0)->position().x, 0.1f, 1e-6);
   EXPECT_NEAR(copy->child(0)->position().y, -4.3f, 1e-6);
 }
+
+TEST_F(EngineTest, ChildrenMadeOrMovedUnderAKeptObjectAreKeptWithIt) {
+  GameObject* keeper = nullptr;
+  GameObject* moved = nullptr;
+  build = [&](Scene& s) {
+    keeper = s.create("keeper");
+    engine->DontDestroyOnLoad(keeper);
+    s.create("madeUnder", keeper);
+    moved = s.create("movedUnder");
+    moved->setParent(keeper);
+    s.create("sceneOnly");
+  };
+  load();
+  engine->LoadScene("Other");
+  frames(2);
+  EXPECT_NE(engine->Find("madeUnder"), nullptr);
+  EXPECT_NE(engine->Find("movedUnder"), nullptr);
+  EXPECT_EQ(engine->Find("sceneOnly"), nullptr);
+  // Taken out again, it stays among the kept objects, as a root of its own.
+  moved->setParent(nullptr);
+  EXPECT_EQ(engine->persistentObjects().size(), 2u);
+  engine->LoadScene("Other");
+  frames(2);
+  EXPECT_NE(engine->Find("movedUnder"), nullptr);
+}

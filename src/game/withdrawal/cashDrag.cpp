@@ -1,0 +1,7 @@
+#include "game/withdrawal/cashDrag.h"
+
+#include "game/withdrawal/withDrawlController_t.h"
+
+void cashDrag::placed(withDrawlController_t& controller, eng::GameObject* shadow) {
+  controller.cashPlaced(shadow);
+}

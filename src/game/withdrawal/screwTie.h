@@ -1,0 +1,15 @@
+#pragma once
+#include "game/withdrawal/screwTurn.h"
+
+// Tightens a screw: clockwise steps count; the 90th reports Tie.
+class screwTie : public screwTurn {
+ public:
+  // Steps counted, shared by every screwTie; each new one starts it from 0.
+  static inline int count = 0;
+  void resetcount() { count = 0; }
+
+ protected:
+  int& classCount() override { return count; }
+  bool countsTurn(float delta) const override { return delta < 0; }
+  void screwDone(withDrawlController_t& controller) override;
+};

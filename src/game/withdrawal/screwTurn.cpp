@@ -1,0 +1,58 @@
+#include "game/withdrawal/screwTurn.h"
+
+#include <cmath>
+
+#include "game/withdrawal/withDrawlController_t.h"
+
+namespace {
+// Smaller steps are float noise from re-reading an angle just set, not the pointer moving.
+constexpr float kStillTurn = 1e-3f;
+}  // namespace
+
+void screwTurn::Start() { classCount() = 0; }
+
+float screwTurn::pointerAngle(const eng::PointerEvent& e) const {
+  // Screen space has y up, so counter-clockwise on screen is counter-clockwise in the world.
+  eng::Vec2 centre = gameObject().engine().camera().WorldToScreen(gameObject().position());
+  return std::atan2(e.screen.y - centre.y, e.screen.x - centre.x) * eng::kRadToDeg;
+}
+
+float screwTurn::shortestTurn(float target, float current) {
+  float d = std::fmod(target - current, 360.0f);
+  if (d <= -180.0f) d += 360.0f;
+  if (d > 180.0f) d -= 360.0f;
+  return d;
+}
+
+void screwTurn::OnPointerDown(const eng::PointerEvent& e) {
+  eng::Vec3 r = gameObject().right();
+  baseAngle = pointerAngle(e) - std::atan2(r.y, r.x) * eng::kRadToDeg;
+  pressed.fire();
+}
+
+void screwTurn::OnDrag(const eng::PointerEvent& e) {
+  auto& o = gameObject();
+  float target = pointerAngle(e) - baseAngle;
+  float delta = shortestTurn(target, o.rotationZ());
+  if (std::fabs(delta) > kStillTurn) {
+    if (countsTurn(delta)) {
+      ++classCount();
+      o.setRotationZ(target);
+    } else {
+      // A ratchet: the wrong way is forgotten at once. Measured from a rotation left behind,
+      // a pointer circling the wrong way would get more than half a turn ahead and the
+      // shortest turn back to it would flip sign and count.
+      baseAngle = pointerAngle(e) - o.rotationZ();
+    }
+  }
+  if (classCount() == kStepsPerScrew) {
+    o.setPosition({-6.025f, -0.37f, 0});
+    if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
+  }
+  moved.fire();
+}
+
+void screwTurn::OnPointerUp(const eng::PointerEvent&) {
+  gameObject().engine().cursorVisible = true;
+  released.fire();
+}

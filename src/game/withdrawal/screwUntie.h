@@ -1,0 +1,15 @@
+#pragma once
+#include "game/withdrawal/screwTurn.h"
+
+// Loosens a screw: counter-clockwise steps count; the 90th reports Untie.
+class screwUntie : public screwTurn {
+ public:
+  // Steps counted, shared by every screwUntie; each new one starts it from 0.
+  static inline int count = 0;
+  void resetcount() { count = 0; }
+
+ protected:
+  int& classCount() override { return count; }
+  bool countsTurn(float delta) const override { return delta > 0; }
+  void screwDone(withDrawlController_t& controller) override;
+};

@@ -1,0 +1,294 @@
+#include "game/withdrawal/withDrawlController_t.h"
+
+#include <charconv>
+
+#include "game/media/AudioScript.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/StaticVariables.h"
+#include "game/withdrawal/GreyBlink.h"
+#include "game/withdrawal/cashDrag.h"
+#include "game/withdrawal/rollDrag.h"
+#include "game/withdrawal/screwDriverDrag.h"
+#include "game/withdrawal/screwTie.h"
+#include "game/withdrawal/screwUntie.h"
+
+namespace {
+constexpr int kKeyBeep = -111, kClick = 0, kSlip = 9, kCelebration = 8;
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// Brings the screwdriver back into reach and marks it as the next thing to take.
+void offerScrewDriver(eng::GameObject* driver) {
+  eng::tween::moveX(driver, 2.5f, 1.0).onComplete([driver] {
+    driver->AddComponent<screwDriverDrag>();
+    startGreyBlink(driver);
+  });
+}
+}  // namespace
+
+withDrawlController_t* withDrawlController_t::inScene() {
+  auto* o = eng::Find("controller");
+  return o ? o->GetComponent<withDrawlController_t>() : nullptr;
+}
+
+void withDrawlController_t::Start() {
+  gameObject().engine().camera().setAspect(0.6666667f);
+  obj = this;
+  setText("");
+}
+
+void withDrawlController_t::OnDestroy() {
+  if (obj == this) obj = nullptr;
+}
+
+std::string withDrawlController_t::text() const { return pinTxt ? pinTxt->text : std::string(); }
+void withDrawlController_t::setText(const std::string& t) {
+  if (pinTxt) pinTxt->text = t;
+}
+
+// ---------------------------------------------------------------- keypad
+
+void withDrawlController_t::EnterPin(int val) {
+  playCue(kKeyBeep);
+  if (stopPressing) return;
+  setText(text() + std::to_string(val));
+}
+
+void withDrawlController_t::clear() {
+  playCue(kKeyBeep);
+  if (stopPressing) return;
+  std::string t = text();
+  if (!t.empty()) t.pop_back();
+  setText(t);
+}
+
+void withDrawlController_t::Cancel() {
+  playCue(kKeyBeep);
+  if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
+}
+
+std::optional<std::int64_t> withDrawlController_t::parseAmount(const std::string& t) {
+  std::int64_t v = 0;
+  const char* end = t.data() + t.size();
+  auto [p, ec] = std::from_chars(t.data(), end, v);
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return v;
+}
+
+void withDrawlController_t::refuse() {
+  show(hint, true);
+  stopPressing = false;
+  eng::Debug("na jani wapis");
+}
+
+void withDrawlController_t::Enter() {
+  playCue(kKeyBeep);
+  if (stopPressing) return;
+  stopPressing = true;
+  auto amount = parseAmount(text());
+  // An empty text, or more digits than 64 bits hold, is no amount at all: refused like one
+  // that is not a multiple of 50, so the child sees the hint and can correct it.
+  if (!amount) return refuse();
+  if (*amount > kMaxAmount) {
+    setText("");
+    stopPressing = false;
+    return;
+  }
+  if (*amount % 50 != 0 || *amount <= 0) return refuse();
+
+  auto* machine = GameManager::Instance();
+  if (!machine->IsCash) {
+    machine->IsCash = true;
+    show(padButton, false);
+    show(outofCash, true);
+    StartCoroutine(cashAdding());
+  } else if (!machine->IsRecsipt) {
+    machine->IsRecsipt = true;
+    show(padButton, false);
+    show(outofRecepit, true);
+    StartCoroutine(receiptAdding());
+  } else {
+    prefix = *amount / 100;
+    postfix = *amount - 100 * prefix;
+    eng::Debug("value" + std::to_string(*amount));
+    eng::Debug("prefix" + std::to_string(prefix));
+    eng::Debug("postfix" + std::to_string(postfix));
+    show(textLid, true);
+    show(closeLid, false);
+    StartCoroutine(generate100());
+  }
+}
+
+void withDrawlController_t::nextScene() {
+  playCue(kClick);
+  eng::Prefs().SetString("lvl2", "true");
+  eng::Engine::current().LoadScene("AtmLogin");
+}
+
+eng::Routine withDrawlController_t::closingPop() {
+  co_await eng::wait(1);
+  show(cashpopup, false);
+  show(recepitPopup, false);
+  show(outofCash, false);
+  show(outofRecepit, false);
+  co_await eng::wait(1);
+  show(padButton, true);
+  setText("");
+  stopPressing = false;
+}
+
+// ---------------------------------------------------------------- dispensing
+
+void withDrawlController_t::spawnNote(const eng::GameObject* note) {
+  if (!note) return;
+  auto* copy = gameObject().engine().Instantiate(note, {0, -4.324f, 0}, 0);
+  const int order = StaticVariables::noteSort++;
+  if (auto* s = copy->GetComponent<eng::SpriteRenderer>()) s->order = order;
+  // The value printed on the note belongs to it: above its own note, below the next one.
+  for (auto* child : copy->children())
+    if (auto* label = child->GetComponent<eng::TextLabel>()) label->order = order;
+  eng::tween::moveY(copy, -4.781f, 2.0);
+}
+
+void withDrawlController_t::showSlip() {
+  playCue(kSlip);
+  show(slip, true);
+  show(nextbutton, true);
+  if (auto* hit = eng::Find("Hit"))
+    if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+  playCue(kCelebration);
+}
+
+eng::Routine withDrawlController_t::generate100() {
+  playCue(kSlip);
+  co_await eng::wait(0.2);
+  show(padButton, false);
+  co_await eng::wait(0.5);
+  while (prefix >= 1) {
+    spawnNote(oneHundred);
+    co_await eng::wait(2);
+    --prefix;
+  }
+  if (postfix >= 1) {
+    StartCoroutine(generate50());
+    co_return;
+  }
+  showSlip();
+}
+
+eng::Routine withDrawlController_t::generate50() {
+  spawnNote(fifty);
+  co_await eng::wait(2);
+  show(textLid, false);
+  show(closeLid, true);
+  show(text1, false);
+  show(text2, false);
+  co_await eng::wait(2);
+  showSlip();
+}
+
+// ---------------------------------------------------------------- service door screws
+
+eng::Routine withDrawlController_t::cashAdding() {
+  co_await eng::wait(2);
+  show(cashpopup, true);
+  offerScrewDriver(screwDriver);
+}
+
+void withDrawlController_t::srewTop(eng::GameObject* placees) {
+  if (!placees || !screwDriver || !screwDriverTop) return;
+  screw = placees;
+  screwDriver->setPosition({3.77f, -1.65f, 0});
+  screwDriverTop->setPosition(placees->position());
+  screwDriverTop->SetActive(true);
+  if (toUntie > 3) {
+    screwDriverTop->AddComponent<screwTie>();
+    if (auto* first = screwDriverTop->child(0))
+      if (auto* s = first->GetComponent<eng::SpriteRenderer>()) s->flipX = false;
+  } else {
+    screwDriverTop->AddComponent<screwUntie>();
+  }
+}
+
+void withDrawlController_t::Untie() {
+  screwDriverTop->RemoveComponent<screwUntie>();
+  screwDriverTop->RemoveComponent<eng::Collider3D>();
+  eng::GameObject* loose = screw;
+  if (!loose) return;
+  if (auto* s = loose->GetComponent<eng::SpriteRenderer>()) s->picture = openScrew;
+  eng::tween::moveY(loose, -6.0f, 1.0).onComplete([this, loose] {
+    loose->setLocalPosition({4.14f, 0, 0});
+    ++toUntie;
+    if (toUntie > 3) {
+      eng::tween::moveY(door, -0.61f, 1.0).onComplete([this] { addCash(); });
+    } else {
+      offerScrewDriver(screwDriver);
+    }
+  });
+}
+
+void withDrawlController_t::bringBackScrew() {
+  if (totie < 0 || totie > 3 || !door) return;
+  eng::GameObject* back = screws[static_cast<size_t>(totie)];
+  eng::GameObject* hole = door->child(static_cast<size_t>(toUntie));
+  if (!back || !hole) return;
+  eng::tween::move(back, hole->position(), 1.0).onComplete([this, back] {
+    if (auto* s = back->GetComponent<eng::SpriteRenderer>()) s->picture = closeScrew;
+    if (auto* box = back->GetComponent<eng::Collider3D>()) box->setEnabled(true);
+    offerScrewDriver(screwDriver);
+  });
+}
+
+void withDrawlController_t::Tie() {
+  screwDriverTop->RemoveComponent<screwTie>();
+  screwDriverTop->RemoveComponent<eng::Collider3D>();
+  ++toUntie;
+  ++totie;
+  if (totie > 3) {
+    StartCoroutine(closingPop());
+    return;
+  }
+  bringBackScrew();
+}
+
+// ---------------------------------------------------------------- cash and receipt refill
+
+void withDrawlController_t::addCash() {
+  eng::GameObject* bundle = cash;
+  eng::tween::move(bundle, {2.37f, -1.81f, 0}, 1.0).onComplete([bundle] {
+    bundle->AddComponent<cashDrag>();
+    startGreyBlink(bundle);
+  });
+}
+
+void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
+  if (!temp) return;
+  eng::tween::move(cash, temp->position(), 1.0).onComplete([this] {
+    if (auto* s = cash->GetComponent<eng::SpriteRenderer>()) s->order = 23;
+    eng::tween::moveY(door, -1.8f, 1.0).onComplete([this] { bringBackScrew(); });
+  });
+}
+
+eng::Routine withDrawlController_t::receiptAdding() {
+  co_await eng::wait(2);
+  show(recepitPopup, true);
+  eng::tween::moveY(reciptDoor, -2.7f, 1.0).delay(0.5).onComplete([this] {
+    eng::GameObject* item = roll;
+    eng::tween::moveX(item, 1.8f, 1.0).onComplete([item] {
+      item->AddComponent<rollDrag>();
+      startGreyBlink(item);
+    });
+  });
+}
+
+void withDrawlController_t::receiptPlaced(eng::GameObject* temp) {
+  if (!temp) return;
+  eng::tween::move(roll, temp->position(), 1.0).onComplete([this] {
+    if (auto* s = roll->GetComponent<eng::SpriteRenderer>()) s->order = 33;
+    eng::tween::moveY(reciptDoor, -1.82f, 1.0).delay(0.5).onComplete([this] {
+      StartCoroutine(closingPop());
+    });
+  });
+}

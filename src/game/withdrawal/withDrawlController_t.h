@@ -1,0 +1,92 @@
+#pragma once
+// The withdrawal screen: the amount keypad and its rules, the pay-out, and the servicing of
+// the machine (the service door screws, the cash bundle and the receipt roll) on the same
+// screen. The machine state for the run lives in GameManager: the first accepted amount of a
+// run finds the machine out of cash, the second out of receipt paper, later ones pay out.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+
+class withDrawlController_t : public eng::Component {
+ public:
+  // The live controller, set at scene start.
+  static inline withDrawlController_t* obj = nullptr;
+  // The controller of the scene object "controller", as the servicing components reach it.
+  static withDrawlController_t* inScene();
+
+  // Scene references, filled in by the scene builder.
+  eng::TextLabel* pinTxt = nullptr;
+  eng::GameObject* padButton = nullptr;
+  eng::GameObject* hint = nullptr;
+  eng::GameObject* oneHundred = nullptr;
+  eng::GameObject* fifty = nullptr;
+  eng::GameObject* textLid = nullptr;
+  eng::GameObject* closeLid = nullptr;
+  eng::GameObject* slip = nullptr;
+  eng::GameObject* nextbutton = nullptr;
+  eng::GameObject* text1 = nullptr;
+  eng::GameObject* text2 = nullptr;
+  eng::GameObject* outofCash = nullptr;
+  eng::GameObject* cashpopup = nullptr;
+  eng::GameObject* screwDriver = nullptr;
+  eng::GameObject* screwDriverTop = nullptr;
+  eng::GameObject* door = nullptr;
+  eng::GameObject* cash = nullptr;
+  std::string openScrew;   // picture of a loosened screw
+  std::string closeScrew;  // picture of a tightened screw
+  std::array<eng::GameObject*, 4> screws{};  // in the order they go back in
+  eng::GameObject* outofRecepit = nullptr;
+  eng::GameObject* recepitPopup = nullptr;
+  eng::GameObject* reciptDoor = nullptr;
+  eng::GameObject* roll = nullptr;
+
+  // State of one visit.
+  std::int64_t prefix = 0;   // notes of 100 still to come out
+  std::int64_t postfix = 0;  // 50 when a note of 50 follows the notes of 100, else 0
+  bool stopPressing = false;  // keypad lock: keys only beep while set
+  eng::GameObject* screw = nullptr;  // the screw the screwdriver reached last
+  int toUntie = 0;  // screws loosened (0-4), then also screws tightened (up to 8)
+  int totie = 0;    // index in `screws` of the screw going back in (0-4)
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // Keypad and next button.
+  void EnterPin(int val);
+  void clear();
+  void Cancel();
+  void Enter();
+  void nextScene();
+
+  // Servicing steps, called by the servicing components.
+  void srewTop(eng::GameObject* placees);
+  void Untie();
+  void Tie();
+  void cashPlaced(eng::GameObject* temp);
+  void receiptPlaced(eng::GameObject* temp);
+
+  // The typed text as an amount; empty when it is empty or too large for 64 bits.
+  static std::optional<std::int64_t> parseAmount(const std::string& text);
+
+  static constexpr std::int64_t kMaxAmount = 50000;
+
+  // Timed routines, each started by the controller on itself; they end with the scene.
+  eng::Routine cashAdding();
+  eng::Routine receiptAdding();
+  eng::Routine generate100();
+  eng::Routine generate50();
+  eng::Routine closingPop();
+
+ private:
+
+  void refuse();
+  void bringBackScrew();
+  void addCash();
+  void spawnNote(const eng::GameObject* note);
+  void showSlip();
+  void setText(const std::string& t);
+  std::string text() const;
+};
