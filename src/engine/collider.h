@@ -19,8 +19,14 @@ class Collider : public Component {
   bool enabled_ = true;
 };
 
-class Collider2D : public Copyable<Collider2D, Collider> {};
-class Collider3D : public Copyable<Collider3D, Collider> {};
+class Collider2D : public Copyable<Collider2D, Collider> {
+ public:
+  Collider2D* asCollider2D() override { return this; }
+};
+class Collider3D : public Copyable<Collider3D, Collider> {
+ public:
+  Collider3D* asCollider3D() override { return this; }
+};
 using BoxCollider2D = Collider2D;
 using BoxCollider3D = Collider3D;
 

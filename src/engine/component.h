@@ -46,6 +46,10 @@ class Component {
   // When the component goes (removed, or its object destroyed, or its scene unloaded).
   virtual void OnDestroy() {}
 
+  // Cheap type test for the contact step, which looks at every component every frame.
+  virtual Collider2D* asCollider2D() { return nullptr; }
+  virtual Collider3D* asCollider3D() { return nullptr; }
+
   // A copy for Instantiate; components that cannot be copied return null and are skipped.
   virtual std::unique_ptr<Component> clone() const { return nullptr; }
 

@@ -153,8 +153,8 @@ void Engine::registerObject(GameObject* obj) { obj->serial_ = ++serials_; }
 
 void Engine::registerComponent(Component* c) {
   if (c->hasUpdate_) updaters_.push_back(c);
-  if (auto* a = dynamic_cast<Collider2D*>(c)) colliders_.push_back({a, false});
-  else if (auto* b = dynamic_cast<Collider3D*>(c)) colliders_.push_back({b, true});
+  if (auto* a = c->asCollider2D()) colliders_.push_back({a, false});
+  else if (auto* b = c->asCollider3D()) colliders_.push_back({b, true});
 }
 
 void Engine::unregisterComponent(const Component* c) {
@@ -266,9 +266,9 @@ void Engine::Destroy(GameObject* obj) {
   pendingDestroy_.push_back(obj);
 }
 
-void Engine::DontDestroyOnLoad(GameObject* obj) {
-  if (!obj || obj->persistent_) return;
-  if (obj->parent_) obj->setParent(nullptr, true);
+void Engine::moveOwnership(GameObject* obj, bool persistent) {
+  Scene& from = persistent ? *scene_ : *persistent_;
+  Scene& to = persistent ? *persistent_ : *scene_;
   std::vector<GameObject*> subtree;
   std::function<void(GameObject*)> collect = [&](GameObject* o) {
     subtree.push_back(o);
@@ -276,13 +276,20 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
   };
   collect(obj);
   for (auto* o : subtree) {
-    auto& v = scene_->objects_;
+    auto& v = from.objects_;
     auto it = std::find_if(v.begin(), v.end(), [o](auto& p) { return p.get() == o; });
-    if (it == v.end()) continue;
-    persistent_->objects_.push_back(std::move(*it));
-    v.erase(it);
-    o->persistent_ = true;
+    if (it != v.end()) {
+      to.objects_.push_back(std::move(*it));
+      v.erase(it);
+    }
+    o->persistent_ = persistent;
   }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj || obj->persistent_) return;
+  if (obj->parent_) obj->setParent(nullptr, true);
+  moveOwnership(obj, true);
   scene_->removeRoot(obj);
   persistentRoots_.push_back(obj);
 }

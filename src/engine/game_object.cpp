@@ -107,13 +107,22 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  } else if (!persistent_ && engine_.scene_) {
+  } else if (persistent_) {
+    auto& roots = engine_.persistentRoots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+  } else if (engine_.scene_) {
     engine_.scene_->removeRoot(this);
   }
   parent_ = parent;
+  // An object lives as long as its new parent: kept across loads under a kept parent, with
+  // the scene under a scene object.
+  bool keep = parent_ ? parent_->persistent_ : persistent_;
+  if (keep != persistent_) engine_.moveOwnership(this, keep);
   if (parent_) {
     parent_->children_.push_back(this);
-  } else if (!persistent_ && engine_.scene_) {
+  } else if (persistent_) {
+    engine_.persistentRoots_.push_back(this);
+  } else if (engine_.scene_) {
     engine_.scene_->addRoot(this);
   }
   if (keepWorld) {

@@ -10,6 +10,8 @@ namespace eng {
 Scene::~Scene() = default;
 
 GameObject* Scene::create(const std::string& name, GameObject* parent, Vec3 localPos) {
+  // A child of an object kept across loads is kept with it.
+  if (parent && parent->persistent_) return engine_.create(name, parent, localPos);
   auto* obj = adopt(std::make_unique<GameObject>(engine_, name));
   if (parent) {
     obj->layer_ = parent->layer_;

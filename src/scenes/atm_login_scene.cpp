@@ -1,9 +1,96 @@
+#include "game/card/atm_pin_drag_t.h"
+#include "game/card/login_t.h"
+#include "game/card/pinCollision_t.h"
+#include "game/shell/GameConfig.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-// Not built yet: a friendly placeholder so the build list is whole.
-void buildAtmLogin(eng::Scene& s) { kit::placeholder(s, "AtmLogin"); }
+namespace {
+using namespace kit;
+using eng::Layer;
+
+GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                       float size, Color color, int order, GameObject* parent = nullptr,
+                       float maxWidth = 0) {
+  auto* t = text(s, name, words, pos, size, color, order, parent, maxWidth);
+  t->setLayer(Layer::UI);
+  return t;
+}
+}  // namespace
+
+// The cash machine front: screen at the top, keypad (shown once the card is in) below it,
+// the card slot with its light at the right, the card resting on the ledge beneath it.
+void buildAtmLogin(eng::Scene& s) {
+  cuePlayer(s);
+  background(s, "bg_bank.svg");
+  sprite(s, "atm_body", "atm_body.svg", {0, -0.1f, 0}, {6.3f, 9.6f}, 0);
+  sprite(s, "atm_screen", "atm_screen.svg", {0, 3.95f, 0}, {5.6f, 1.8f}, 1);
+
+  auto* controller = s.create("controller");
+  auto* login = controller->AddComponent<login_t>();
+
+  // The screen: the PIN hint and, until the keypad covers it, what to do first.
+  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin,
+                           {0, 4.45f, 0}, 0.44f, palette::yellow, 5, nullptr, 5.2f);
+  login->hint->GetComponent<eng::TextLabel>()->bold = true;
+  login->hint->SetActive(false);
+  login->hintChanged = s.create("hintChanged", nullptr, {0, 4.45f, 0});
+  login->hintChanged->setLayer(Layer::UI);
+  auto* changedText = screenText(s, "pinCodeTxtHint", "Your new PIN is ", {0, 0, 0}, 0.44f,
+                                 palette::yellow, 5, login->hintChanged, 5.2f);
+  login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
+  login->pinCodeTxtHint->bold = true;
+  login->hintChanged->SetActive(false);
+  screenText(s, "prompt", "Push your card into the slot", {0, 3.55f, 0}, 0.38f, palette::white,
+             4, nullptr, 5.2f);
+
+  // The slot: a trigger the card touches; its green light says "here".
+  auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.9f, 0.42f}, 10);
+  auto* slotBox = slot->AddComponent<eng::Collider2D>();
+  slotBox->size = {1.9f, 0.42f};
+  slotBox->isTrigger = true;
+  sprite(s, "slotLight", "atm_slot_light.svg", {-1.2f, 0, 0}, {0.32f, 0.32f}, 11, slot);
+
+  // The card; its first child is the point above which the hint arrow hovers.
+  auto* card = sprite(s, "atm_card", "card.svg", login_t::kCardHome, {1.7f, 1.05f}, 12);
+  s.create("arrowAnchor", card, {0, 0.4f, 0});
+  card->AddComponent<atm_pin_drag_t>();
+  card->AddComponent<pinCollision_t>();
+
+  hitBurst(s, pinCollision_t::kInserted);
+
+  // The keypad, with the masked PIN in a white field on the screen above it.
+  auto pad = keypad(s, "padButton", {0, 0.75f, 0}, 30,
+                    {.digit = [login](int d) { login->EnterPin(d); },
+                     .clear = [login] { login->clear(); },
+                     .cancel = [login] { login->Cancel(); },
+                     .enter = [login] { login->Enter(); }});
+  login->padButton = pad.panel;
+  login->ArrayOfPadButtons = pad.digits;
+  auto* field = sprite(s, "pinField", "atm_field.svg", {0, 2.8f, 0}, {4.9f, 0.95f}, 31, pad.panel);
+  field->setLayer(Layer::UI);
+  login->pinSterics =
+      screenText(s, "pinSterics", "", {0, -0.12f, 0}, 0.8f, palette::navy, 32, field)
+          ->GetComponent<eng::TextLabel>();
+  auto* digits = screenText(s, "pinTxt", "", {0, 0, 0}, 0.4f, palette::navy, 32, field);
+  login->pinTxt = digits->GetComponent<eng::TextLabel>();
+  digits->SetActive(false);  // the child sees only the asterisks
+  pad.panel->SetActive(false);
+
+  // The wrong-PIN message: kind, and says what to do.
+  login->error = sprite(s, "error", "atm_bubble.svg", {-1.3f, -3.05f, 0}, {3.5f, 1.6f}, 40);
+  login->error->setLayer(Layer::UI);
+  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.",
+             {0, 0.05f, 0}, 0.36f, palette::navy, 41, login->error, 3.1f);
+  login->error->SetActive(false);
+
+  // Back to the choice of machines.
+  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, -4.4f, 0}, {0.95f, 0.95f},
+                             20, [login] { login->nextScene(); });
+
+  hintArrow(s, {1.88f, -2.37f, 0});
+}
 
 }  // namespace scenes

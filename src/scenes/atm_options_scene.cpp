@@ -1,9 +1,70 @@
+#include "game/shell/atmOptionsController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-// Not built yet: a friendly placeholder so the build list is whole.
-void buildAtmOptions(eng::Scene& s) { kit::placeholder(s, "AtmOptions"); }
+namespace {
+using namespace kit;
+
+struct Option {
+  const char* scene;  // the operation's scene, opened by its build index
+  const char* word;
+  const char* icon;
+  Color colour;
+};
+
+// Each finished operation opens the next button: withdrawal writes "lvl2" (button 1), bill
+// payment "lvl3" (button 2), fast cash "lvl4", the statement "lvl5", funds transfer "lvl6".
+const Option kOptions[7] = {
+    {"WithDrawal", "Take cash", "atm_icon_cash.svg", palette::teal},
+    {"BillsMenu", "Pay bills", "atm_icon_bills.svg", palette::orange},
+    {"FastCash", "Fast cash", "atm_icon_fast.svg", palette::red},
+    {"Statement", "Statement", "atm_icon_statement.svg", palette::purple},
+    {"FundsTransfer", "Send money", "atm_icon_transfer.svg", palette::blue},
+    {"BalanceInquiry", "Balance", "atm_icon_balance.svg", palette::teal},
+    {"PinChange", "New PIN", "atm_icon_pin.svg", palette::purple},
+};
+}  // namespace
+
+// The options screen of the cash machine: seven big buttons, each with a picture and a word;
+// the ones not yet earned wear a grey cover with a padlock.
+void buildAtmOptions(eng::Scene& s) {
+  cuePlayer(s);
+  background(s, "bg_bank.svg");
+  sprite(s, "atm_screen", "atm_screen.svg", {0, 0.05f, 0}, {6.4f, 9.7f}, 0);
+  auto* title = text(s, "title", "What shall we do?", {0, 4.1f, 0}, 0.5f, palette::white, 5);
+  title->setLayer(eng::Layer::UI);
+  title->GetComponent<eng::TextLabel>()->bold = true;
+
+  auto* controller = s.create("controller");
+  auto* menu = controller->AddComponent<atmOptionsController_t>();
+  auto& engine = eng::Engine::current();
+
+  const Vec2 size{2.9f, 1.7f};
+  for (int i = 0; i < 7; ++i) {
+    const Option& o = kOptions[i];
+    const int row = i / 2;
+    const float x = i == 6 ? 0.0f : (i % 2 == 0 ? -1.55f : 1.55f);
+    const Vec3 pos{x, 2.45f - row * 1.9f, 0};
+    const int buildIndex = engine.sceneIndex(o.scene);
+    auto* b = button(s, "atmButtonOptions" + std::to_string(i), "atm_option.svg", pos, size, 10,
+                     [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
+    b->GetComponent<eng::SpriteRenderer>()->color = o.colour;
+    sprite(s, "icon", o.icon, {-0.8f, 0, 0}, {1.05f, 1.05f}, 11, b)->setLayer(eng::Layer::UI);
+    auto* word = text(s, "label", o.word, {0.48f, 0, 0}, 0.38f, palette::white, 12, b, 1.75f);
+    word->setLayer(eng::Layer::UI);
+    word->GetComponent<eng::TextLabel>()->bold = true;
+    auto* cover = sprite(s, "locked", "atm_option_locked.svg", {0, 0, 0}, size, 13, b);
+    cover->setLayer(eng::Layer::UI);
+    sprite(s, "padlock", "padlock.svg", {0, 0, 0}, {0.7f, 0.85f}, 14, cover)
+        ->setLayer(eng::Layer::UI);
+    // The menu only ever enables: the options a child has not earned start disabled.
+    const bool alwaysOpen = i == 0 || i == 6;
+    b->GetComponent<eng::Button>()->interactable = alwaysOpen;
+    cover->SetActive(!alwaysOpen);
+    menu->atmButtonOptions.push_back(b);
+  }
+}
 
 }  // namespace scenes

@@ -1,17 +1,282 @@
 #include "platform/sdl/sdl_app.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/headless/game_driver.h"
+#include "platform/headless/script_runner.h"
+#include "platform/render/draw_list.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace mmsdl {
 
-int runWindow(const AppOptions&) {
-  std::fprintf(stderr, "money-machines: the window is not built yet\n");
-  return 1;
+namespace fs = std::filesystem;
+
+// The stored settings folder's names; on Linux SDL puts it under ~/.local/share/<application>.
+constexpr const char* kOrganisation = "MoneyMachines";
+constexpr const char* kApplication = "money-machines";
+
+namespace {
+
+constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void echoTo(eng::Log& log, bool verbose) {
+  if (!verbose) return;
+  log.echo = [](const std::string& line, bool isError) {
+    std::fprintf(stderr, "%s%s\n", isError ? "error: " : "", line.c_str());
+  };
 }
 
-int runScreenshot(const AppOptions&) {
-  std::fprintf(stderr, "money-machines: screenshots are not built yet\n");
-  return 1;
+fs::path settingsFolder(const AppOptions& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (char* p = SDL_GetPrefPath(kOrganisation, kApplication)) {
+    fs::path dir = p;
+    SDL_free(p);
+    return dir;
+  }
+  return {};  // no writable home: progress lives for this run only
+}
+
+// SDL_ttf and SDL_image each need their own start and end.
+struct Libraries {
+  bool ok = false;
+  explicit Libraries(Uint32 sdlFlags) {
+    if (SDL_Init(sdlFlags) != 0) {
+      std::fprintf(stderr, "money-machines: SDL could not start: %s\n", SDL_GetError());
+      return;
+    }
+    if (TTF_Init() != 0) std::fprintf(stderr, "money-machines: no fonts: %s\n", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    ok = true;
+  }
+  ~Libraries() {
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+class WindowApp {
+ public:
+  explicit WindowApp(const AppOptions& o) : o_(o) {}
+  int run();
+
+ private:
+  bool openWindow();
+  bool openGame();
+  // One frame: events, game step, drawing, presenting. False once the game should end.
+  bool frame();
+
+  const AppOptions& o_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<Painter> painter_;
+  render::DrawList list_;
+  int outW_ = 0, outH_ = 0;
+  bool running_ = true;
+  bool cursorShown_ = true;
+  InputRouter input_;
+  Uint64 last_ = 0;
+  long frames_ = 0;
+  FrameStats stats_;
+};
+
+bool WindowApp::openWindow() {
+  int w = o_.windowW, h = o_.windowH;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 720, 1080};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 800, 1000};
+    h = std::min(1080, usable.h * 9 / 10);
+    w = h * 2 / 3;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Money Machines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             flags);
+  if (!window_) {
+    std::fprintf(stderr, "money-machines: no window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 160, 240);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "money-machines: no renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool WindowApp::openGame() {
+  eng::EngineConfig cfg;
+  cfg.dataDir = settingsFolder(o_);
+  cfg.assetsDir = o_.assetsDir;
+  cfg.seed = o_.seed;
+  engine_ = std::make_unique<eng::Engine>(cfg);
+  echoTo(engine_->log(), o_.verbose);
+  if (o_.verbose)
+    for (const auto& line : engine_->log().all()) std::fprintf(stderr, "%s\n", line.c_str());
+  audio_ = std::make_unique<SdlAudio>(o_.assetsDir / "sounds", engine_->log(), o_.mute);
+  engine_->setAudioSink(audio_.get());
+  painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
+  SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+  engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
+  game::install(*engine_);
+  bool loaded = o_.scene ? engine_->loadSceneNow(*o_.scene) : engine_->loadSceneNow(0);
+  if (!loaded) {
+    std::fprintf(stderr, "money-machines: no scene named '%s'\n", o_.scene->c_str());
+    return false;
+  }
+  engine_->step(0);  // the first scene's components start before it is drawn
+  return true;
+}
+
+bool WindowApp::frame() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = now;
+  auto t0 = std::chrono::steady_clock::now();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != outW_ || h != outH_) {
+    outW_ = w;
+    outH_ = h;
+    engine_->camera().setScreen(static_cast<float>(w), static_cast<float>(h));
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  input_.setSizes(ww, wh, outW_, outH_);
+  for (SDL_Event e; SDL_PollEvent(&e);)
+    if (input_.feed(e, *engine_)) running_ = false;
+  engine_->step(std::min(dt, kLongestStep));
+  for (const auto& url : engine_->takeUrls())
+    if (SDL_OpenURL(url.c_str()) != 0) engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
+  if (engine_->cursorVisible != cursorShown_) {
+    cursorShown_ = engine_->cursorVisible;
+    SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  render::buildDrawList(*engine_, list_);
+  painter_->draw(list_);
+  SDL_RenderPresent(renderer_);
+  auto t2 = std::chrono::steady_clock::now();
+  stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
+             std::chrono::duration<double, std::milli>(t2 - t0).count());
+  ++frames_;
+  if (!running_ || engine_->quitRequested()) return false;
+  if (o_.frames >= 0 && frames_ >= o_.frames) return false;
+  // Without vertical sync (or where it does not wait) the loop still keeps to 60 frames a second.
+  double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  return true;
+}
+
+int WindowApp::run() {
+  if (!openWindow() || !openGame()) return 1;
+  if (o_.verbose) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    std::fprintf(stderr, "renderer %s, drawing at %dx%d\n", info.name, outW_, outH_);
+  }
+  last_ = SDL_GetPerformanceCounter();
+  while (frame()) {
+  }
+  if (o_.verbose) {
+    stats_.print(stderr);
+    const auto& p = painter_->pictures().stats();
+    std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
+                 p.rasterMs, p.slowestFile.c_str(), p.slowestMs);
+  }
+  painter_.reset();
+  engine_.reset();  // sources stop before the mixer goes
+  audio_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  return 0;
+}
+
+}  // namespace
+
+int runWindow(const AppOptions& o) {
+  Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  if (!libs.ok) return 1;
+  WindowApp app(o);
+  return app.run();
+}
+
+bool drawScreenshot(eng::Engine& engine, const fs::path& assetsDir, const fs::path& file) {
+  int w = static_cast<int>(engine.camera().screenWidth());
+  int h = static_cast<int>(engine.camera().screenHeight());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  bool ok = false;
+  if (r) {
+    {
+      Painter painter(r, assetsDir, engine.log());
+      painter.draw(render::buildDrawList(engine));
+      SDL_RenderFlush(r);
+    }
+    ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+int runScreenshot(const AppOptions& o) {
+  // No display needed: the software renderer draws into a surface in memory.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Libraries libs(0);
+  if (!libs.ok) return 1;
+  mm::GameDriver::Options d;
+  d.dataDir = o.dataDir;
+  d.assetsDir = o.assetsDir;
+  d.scene = o.scene;
+  d.seed = o.seed ? o.seed : 1;
+  d.screenWidth = static_cast<float>(o.windowW > 0 ? o.windowW : 720);
+  d.screenHeight = static_cast<float>(o.windowH > 0 ? o.windowH : 1080);
+  mm::GameDriver driver(d);
+  echoTo(driver.engine().log(), o.verbose);
+  if (o.verbose)
+    for (const auto& line : driver.engine().log().all()) std::fprintf(stderr, "%s\n", line.c_str());
+  if (o.scene && driver.sceneName() != *o.scene) {
+    std::fprintf(stderr, "money-machines: no scene named '%s'\n", o.scene->c_str());
+    return 1;
+  }
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::fprintf(stderr, "money-machines: cannot read script %s\n", o.script.string().c_str());
+      return 2;
+    }
+    mm::ScriptRunner runner(driver, std::cout);
+    runner.run(in);
+  }
+  driver.wait(o.after);
+  if (!drawScreenshot(driver.engine(), o.assetsDir, o.screenshot)) {
+    std::fprintf(stderr, "money-machines: couldn't write %s: %s\n", o.screenshot.string().c_str(),
+                 SDL_GetError());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace mmsdl

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Engine;
+}
+
 namespace mmsdl {
 
 struct AppOptions {
@@ -24,5 +28,10 @@ struct AppOptions {
 
 int runWindow(const AppOptions& o);
 int runScreenshot(const AppOptions& o);
+
+// Draws the engine's current frame with the software renderer at the camera's screen size and
+// writes it as PNG (SDL must be started; the window is not needed).
+bool drawScreenshot(eng::Engine& engine, const std::filesystem::path& assetsDir,
+                    const std::filesystem::path& file);
 
 }  // namespace mmsdl

@@ -1,0 +1,97 @@
+#include "game/card/login_t.h"
+
+#include <algorithm>
+
+#include "game/card/atm_pin_drag_t.h"
+#include "game/media/AudioScript.h"
+#include "game/shell/GameConfig.h"
+
+login_t* login_t::obj = nullptr;
+
+void login_t::Start() {
+  auto& engine = gameObject().engine();
+  engine.camera().setAspect(0.6666667f);
+  obj = this;
+  pinTxt->text.clear();
+
+  const std::string& defaultPin = GameConfig::get().defaultPin;
+  const std::string stored = eng::Prefs().GetString("pinNumber");
+  if (stored.empty() || stored == defaultPin) {
+    eng::Prefs().SetString("pinNumber", defaultPin);
+    hint->SetActive(true);
+    return;
+  }
+  hintChanged->SetActive(true);
+  pinCodeTxtHint->text += stored;
+}
+
+void login_t::Update() {
+  if (gameObject().engine().backReleased()) gameObject().engine().LoadScene("Selection");
+}
+
+void login_t::OnDestroy() {
+  if (obj == this) obj = nullptr;
+}
+
+void login_t::setKeysEnabled(bool on) {
+  for (auto* key : ArrayOfPadButtons)
+    if (auto* b = key->GetComponent<eng::Button>()) b->interactable = on;
+}
+
+void login_t::EnterPin(int val) {
+  playCue(-111);
+  ++numberOfClicks;
+  if (pinTxt->text.size() <= 3) {
+    pinSterics->text += "*";
+    pinTxt->text += std::to_string(val);
+  }
+  if (pinTxt->text.size() == 4) setKeysEnabled(false);
+}
+
+void login_t::clear() {
+  playCue(-111);
+  const std::string kept = pinTxt->text;
+  numberOfClicks = std::max(0, numberOfClicks - 1);
+  setKeysEnabled(true);
+  pinSterics->text.clear();
+  std::string shorter;
+  for (size_t i = 0; i + 1 < kept.size(); ++i) {
+    shorter += kept[i];
+    pinSterics->text += "*";
+  }
+  pinTxt->text = shorter;
+}
+
+void login_t::Cancel() {
+  playCue(-111);
+  pinTxt->text.clear();
+  pinSterics->text.clear();
+  numberOfClicks = 0;
+  padButton->SetActive(false);
+  setKeysEnabled(true);
+  error->SetActive(false);
+
+  eng::GameObject* card = eng::Find("atm_card");
+  if (!card) return;
+  eng::tween::scale(card, eng::Vec3{1, 1, 1}, kCardReturnSeconds);
+  eng::tween::move(card, kCardHome, kCardReturnSeconds).onComplete([card] {
+    // The drag component brings its own collider; never give the card two drag components.
+    if (!card->GetComponent<atm_pin_drag_t>()) card->AddComponent<atm_pin_drag_t>();
+  });
+}
+
+void login_t::Enter() {
+  if (pinTxt->text == eng::Prefs().GetString("pinNumber")) {
+    if (auto* hit = eng::Find("Hit"))
+      if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+    playCue(8);
+    gameObject().engine().LoadScene("AtmOptions");
+    return;
+  }
+  error->SetActive(true);
+}
+
+void login_t::nextScene() {
+  playCue(0);
+  gameObject().engine().LoadScene("Selection");
+}

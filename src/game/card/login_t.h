@@ -1,0 +1,40 @@
+#pragma once
+// The PIN login of the cash machine: once the card is in, the child types the PIN (seen as
+// asterisks) and Enter opens the options menu; a wrong PIN shows a friendly message.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class login_t : public eng::Component {
+ public:
+  eng::TextLabel* pinTxt = nullptr;      // the typed digits, at most four
+  eng::TextLabel* pinSterics = nullptr;  // one "*" per typed digit: what the child sees
+  eng::GameObject* padButton = nullptr;  // the keypad panel, shown once the card is in
+  eng::GameObject* hint = nullptr;       // shown while the stored PIN is the default one
+  eng::GameObject* hintChanged = nullptr;
+  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* error = nullptr;
+  std::vector<eng::GameObject*> ArrayOfPadButtons;  // the ten digit keys
+  eng::TextLabel* pinCodeTxtHint = nullptr;          // inside hintChanged; the stored PIN is appended
+  int numberOfClicks = 0;
+
+  // The controller of the login scene that is running, for the card insertion.
+  static login_t* obj;
+
+  static constexpr eng::Vec3 kCardHome{1.88f, -3.27f, 0};
+  static constexpr double kCardReturnSeconds = 1.5;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void EnterPin(int val);
+  void clear();
+  void Cancel();
+  void Enter();
+  void nextScene();
+
+ private:
+  void setKeysEnabled(bool on);
+};

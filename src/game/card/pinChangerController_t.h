@@ -1,0 +1,47 @@
+#pragma once
+// The PIN change screen: the child types a new 4-digit PIN into the first field, confirms,
+// types it again into the second field and confirms; equal entries become the stored PIN.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/card/HintArrow.h"
+
+class pinChangerController_t : public eng::Component, public HintArrowUser {
+ public:
+  eng::TextLabel* pinTxt = nullptr;       // digits of the new PIN; what gets stored
+  eng::TextLabel* pinSterics = nullptr;   // the new-PIN field as shown
+  eng::TextLabel* pinTxt2 = nullptr;      // digits of the re-entered PIN
+  eng::TextLabel* pinSterics2 = nullptr;  // the re-enter field as shown
+  eng::GameObject* padButton = nullptr;   // the keypad
+  eng::GameObject* hint = nullptr;        // the two entries differ
+  eng::GameObject* hidden1 = nullptr;     // the new PIN has been confirmed
+  eng::GameObject* hidden2 = nullptr;     // the PIN has been changed
+  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* enterButton = nullptr;  // usable only while the field holds 4 digits
+  std::vector<eng::GameObject*> ArrayOfPadButtons;
+  int numberOfClicks = 0;
+
+  // The controller of the PIN change scene that is running, for the field taps.
+  static pinChangerController_t* obj;
+
+  static constexpr eng::Vec3 kArrowNewPin{0, 0.48f, 0};
+  static constexpr eng::Vec3 kArrowRePin{0, -0.25f, 0};
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void EnterPin(int val);
+  void clear();
+  void Cancel();
+  void Enter();
+  void nextScene();
+
+ private:
+  eng::TextLabel* digits() const;
+  eng::TextLabel* stars() const;
+  void setKeysEnabled(bool on);
+  void setEnterEnabled(bool on);
+  static void setFieldTappable(const char* name, bool on);
+};

@@ -1,0 +1,92 @@
+#include "game/shell/finalControoler.h"
+
+#include "game/media/AudioScript.h"
+#include "game/media/MobAdsNetwork.h"
+
+namespace {
+const char* trueFalse(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+void finalControoler::Start() {
+  auto& e = gameObject().engine();
+  e.camera().setAspect(0.6666667f);
+  e.multiTouch = false;
+  if (eng::ActiveSceneName() != "MainMenu") return;
+  if (exitDialogPanel) exitDialogPanel->SetActive(false);
+  if (eng::Prefs().GetInt("PolicyOff") == 100) {
+    isPolicy = false;
+    playLoading = false;
+    isExit = false;
+  }
+}
+
+void finalControoler::Update() {
+  if (eng::ActiveSceneName() != "MainMenu") return;
+  if (playLoading && loadingSilder) {
+    loadingSilder->setValue(loadingSilder->value() + 0.05f);
+    // Twenty steps a second of 0.05 add up with rounding; compare with a hair of slack so the
+    // 200th frame is the one that opens the next screen.
+    if (loadingSilder->value() >= 10.0f - 1e-3f) gameObject().engine().LoadScene("Selection");
+  }
+  if (gameObject().engine().backReleased() && !blocked()) {
+    ShowExitBox();
+    isExit = true;
+  }
+}
+
+void finalControoler::Play() {
+  if (blocked()) return;
+  playCue(0);
+  playLoading = true;
+  if (loadingScreen) loadingScreen->SetActive(true);
+}
+
+void finalControoler::Rate() {
+  if (blocked()) return;
+  playCue(0);
+}
+
+void finalControoler::policy_btn() {
+  eng::Debug(trueFalse(isPolicy));
+  eng::Debug(trueFalse(isExit));
+  eng::Debug(trueFalse(playLoading));
+  if (blocked()) return;
+  if (policy) policy->SetActive(true);
+  isPolicy = true;
+}
+
+void finalControoler::policy_Ok() {
+  if (policy) policy->SetActive(false);
+  isPolicy = false;
+}
+
+void finalControoler::ShowExitBox() {
+  playCue(0);
+  if (exitDialogPanel) exitDialogPanel->SetActive(true);
+}
+
+void finalControoler::YesQuit() {
+  playCue(0);
+  gameObject().engine().Quit();
+}
+
+void finalControoler::NoQuit() {
+  playCue(0);
+  if (exitDialogPanel) exitDialogPanel->SetActive(false);
+  isExit = false;
+}
+
+void finalControoler::mainMenu() {
+  playCue(0);
+  gameObject().engine().LoadScene("MainMenu");
+}
+
+void finalControoler::Restart() {
+  playCue(0);
+  gameObject().engine().LoadScene("Selection");
+}
+
+void finalControoler::playAfterLoading() {
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitial();
+  gameObject().engine().LoadScene("Disassembling");
+}

@@ -1,0 +1,41 @@
+#include "game/shell/selectionController_t.h"
+
+#include "game/media/AudioScript.h"
+#include "game/media/MobAdsNetwork.h"
+#include "platform/rate/rate_prompt.h"
+
+void selectionController_t::Start() {
+  gameObject().engine().camera().setAspect(0.6666667f);
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
+  rate::prompt().ShowIfDue(nullptr);
+  if (eng::Prefs().GetInt("unlock") == 1) {
+    if (lockButton) lockButton->SetActive(false);
+    if (DinnerWare)
+      if (auto* b = DinnerWare->GetComponent<eng::Button>()) b->interactable = true;
+  }
+}
+
+void selectionController_t::Update() {
+  if (playLoading) {
+    if (!loadingSilder) return;
+    loadingSilder->setValue(loadingSilder->value() + 0.05f);
+    if (loadingSilder->value() >= 10.0f - 1e-3f) playAfterLoading();
+    return;
+  }
+  // The back key leads home from the choice, as it does on every other menu of the game.
+  if (gameObject().engine().backReleased() && !rate::prompt().showing()) Homescene();
+}
+
+void selectionController_t::Play(int mode) {
+  playCue(0);
+  playLoading = true;
+  val = mode;
+  if (loadingScreen) loadingScreen->SetActive(true);
+  rate::prompt().IncrementCustomEvents();
+}
+
+void selectionController_t::Homescene() { gameObject().engine().LoadScene("MainMenu"); }
+
+void selectionController_t::playAfterLoading() {
+  gameObject().engine().LoadScene(val != 0 ? "VendingMenu" : "AtmLogin");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Mode selection ("Selection"): the cash machine or, once the balance inquiry has unlocked it,
+// the vending machine; after a choice the loading bar fills and the chosen scene opens.
+#include "engine/engine.h"
+
+class selectionController_t : public eng::Component {
+ public:
+  eng::GameObject* lockButton = nullptr;
+  eng::GameObject* DinnerWare = nullptr;
+  eng::GameObject* loadingScreen = nullptr;
+  bool playLoading = false;
+  eng::Slider* loadingSilder = nullptr;
+  int val = 0;
+
+  void Start() override;
+  void Update() override;
+
+  // 0: the cash machine; any other value: the vending machine.
+  void Play(int mode);
+  void Homescene();
+  void playAfterLoading();
+};

@@ -1,0 +1,32 @@
+#include "game/shell/shell_panels.h"
+
+namespace shell {
+
+using namespace kit;
+
+eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order) {
+  auto* root = panel(s, name, "shell_dimmer.svg", {0, 0, 0}, {6.6667f, 10.0f}, order);
+  root->GetComponent<eng::SpriteRenderer>()->color = eng::Color{1, 1, 1, 0.75f};
+  return root;
+}
+
+LoadingPanel loadingPanel(eng::Scene& s, int order) {
+  LoadingPanel out;
+  out.panel = dimmer(s, "loadingScreen", order);
+  auto* card = panel(s, "loadingCard", "panel.svg", {0, 0, 0}, {5.6f, 3.6f}, order + 1, out.panel);
+  text(s, "loadingText", "Getting ready...", {0, 0.75f, 0}, 0.5f, palette::navy, order + 2, card);
+  auto* bar = s.create("loadingSilder", card, {0, -0.45f, 0});
+  out.slider = bar->AddComponent<eng::Slider>();
+  out.slider->minValue = 0;
+  out.slider->maxValue = 10;  // the controllers open the next scene at 10
+  out.slider->setValue(0);
+  out.slider->size = {4.4f, 0.6f};
+  out.slider->trackPicture = "shell_bar_track.svg";
+  out.slider->fillPicture = "shell_bar_fill.svg";
+  out.slider->order = order + 2;
+  out.panel->setLayer(eng::Layer::UI);
+  out.panel->SetActive(false);
+  return out;
+}
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+#include "platform/ads/ads_sdk.h"
+
+#include "platform/ads/house_ads.h"
+
+namespace ads {
+
+namespace {
+std::shared_ptr<AdsSdk>& current() {
+  static std::shared_ptr<AdsSdk> sdk;
+  return sdk;
+}
+}  // namespace
+
+std::shared_ptr<AdsSdk> sdkShared() {
+  if (!current()) current() = std::make_shared<HouseAdsSdk>();
+  return current();
+}
+
+AdsSdk& sdk() { return *sdkShared(); }
+
+void installSdk(std::shared_ptr<AdsSdk> s) { current() = std::move(s); }
+
+}  // namespace ads

@@ -1,0 +1,207 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mmsdl {
+
+using eng::Affine;
+using render::DrawItem;
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color toSdl(const eng::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// A star's outline around the unit square's centre: ten points, outer and inner in turn.
+constexpr int kStarPoints = 10;
+eng::Vec2 starPoint(int i) {
+  float r = i % 2 == 0 ? 0.5f : 0.21f;
+  float a = (90.0f + 36.0f * i) * eng::kDegToRad;
+  return {r * std::cos(a), r * std::sin(a)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, eng::Log& log)
+    : renderer_(renderer), pictures_(renderer, assetsDir / "sprites", log),
+      texts_(renderer, assetsDir / "fonts", log) {}
+
+void Painter::draw(const render::DrawList& list) {
+  if (list.pixelsPerUnit != lastPpu_) {
+    // The window's scale changed: rasters of the old size would be drawn blurred or wasteful.
+    if (lastPpu_ != 0) {
+      pictures_.dropRasters();
+      texts_.clear();
+    }
+    lastPpu_ = list.pixelsPerUnit;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, kLetterBox.r, kLetterBox.g, kLetterBox.b, 255);
+  SDL_RenderClear(renderer_);
+  const auto& v = list.viewport;
+  SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
+                static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  // White under the scene, so a scene without a background never shows the bars' colour.
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  for (const DrawItem& it : list.items) {
+    switch (it.kind) {
+      case DrawItem::Kind::Solid:
+      case DrawItem::Kind::Star:
+        queueShape(it);
+        break;
+      case DrawItem::Kind::Picture:
+        flushShapes();
+        drawPicture(it, list.pixelsPerUnit);
+        break;
+      case DrawItem::Kind::Text:
+        flushShapes();
+        drawText(it);
+        break;
+    }
+  }
+  flushShapes();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kLetterBox.r, kLetterBox.g, kLetterBox.b, 255);
+  for (const auto& b : list.bars) {
+    SDL_FRect r{b.x, b.y, b.w, b.h};
+    SDL_RenderFillRectF(renderer_, &r);
+  }
+  pictures_.endFrame();
+  texts_.endFrame();
+}
+
+void Painter::drawPicture(const DrawItem& it, float) {
+  const Affine& m = it.xform;
+  // The raster covers the whole picture, even when only part of it is shown.
+  float crop = it.crop > 0 ? it.crop : 1;
+  float wpx = length(m.a, m.b) / crop, hpx = length(m.c, m.d);
+  if (wpx < 0.5f || hpx < 0.5f) return;
+  int w = render::rasterSize(wpx), h = render::rasterSize(hpx);
+  SDL_Texture* t = pictures_.get(*it.picture, w, h, it.disabled);
+  if (!t) {
+    placeholder(it);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  drawTexture(t, tw, th, m, it, toSdl(it.color));
+}
+
+void Painter::drawText(const DrawItem& it) {
+  const Affine& m = it.xform;
+  float unitPx = length(m.c, m.d);  // pixels per local unit, upwards
+  float linePx = it.fontSize * unitPx;
+  if (linePx < 1) return;
+  float wrapPx = it.maxWidth > 0 ? it.maxWidth * length(m.a, m.b) : 0;
+  const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align);
+  if (!r.texture || r.lineHeight <= 0) return;
+  float k = it.fontSize / r.lineHeight;  // local units per texture pixel
+  float w = r.w * k, h = r.h * k;
+  // Alignment: inside a box of maxWidth centred on the object when it wraps, else about the
+  // object's origin (left: starts there, right: ends there).
+  float cx = 0;
+  float half = it.maxWidth > 0 ? it.maxWidth / 2 : 0;
+  if (it.align == eng::TextLabel::Align::Left) cx = -half + w / 2;
+  else if (it.align == eng::TextLabel::Align::Right) cx = half - w / 2;
+  Affine box = m * Affine{w, 0, 0, h, cx, 0};
+  eng::Color c = it.color;
+  if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
+  drawTexture(r.texture, r.w, r.h, box, it, toSdl(c));
+}
+
+void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const DrawItem& it,
+                          SDL_Color tint) {
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  float crop = it.kind == DrawItem::Kind::Picture ? std::clamp(it.crop, 0.0f, 1.0f) : 1.0f;
+  // Columns of m: where the picture's right (a, b) and top (c, d) point on the window.
+  float w = length(m.a, m.b), h = length(m.c, m.d);
+  bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;
+  if (!sheared && w > 0 && h > 0) {
+    float angle = std::atan2(m.b, m.a);
+    // The picture's downward direction after that rotation, against where m sends it.
+    float downX = -std::sin(angle), downY = std::cos(angle);
+    bool mirrored = (-m.c * downX - m.d * downY) < 0;
+    int flip = SDL_FLIP_NONE;
+    if (it.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (mirrored) flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * crop))), th};
+    SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, angle * eng::kRadToDeg, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Skewed by a non-uniform parent scale under a rotation: textured triangles follow any affine.
+  float u0 = 0, u1 = crop;
+  if (it.flipX) std::swap(u0, u1);
+  const eng::Vec2 local[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {0, 0, 1, 1};
+  SDL_Vertex vx[4];
+  for (int i = 0; i < 4; ++i) {
+    eng::Vec2 p = m.apply(local[i]);
+    vx[i] = {{p.x, p.y}, tint, {us[i], vs[i]}};
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(renderer_, t, vx, 4, idx, 6);
+}
+
+void Painter::queueShape(const DrawItem& it) {
+  SDL_Color c = toSdl(it.color);
+  const Affine& m = it.xform;
+  auto vert = [&](eng::Vec2 local) {
+    eng::Vec2 p = m.apply(local);
+    return SDL_Vertex{{p.x, p.y}, c, {0, 0}};
+  };
+  if (it.kind == DrawItem::Kind::Solid) {
+    SDL_Vertex q[4] = {vert({-0.5f, 0.5f}), vert({0.5f, 0.5f}), vert({0.5f, -0.5f}),
+                       vert({-0.5f, -0.5f})};
+    for (int i : {0, 1, 2, 0, 2, 3}) shapes_.push_back(q[i]);
+    return;
+  }
+  SDL_Vertex centre = vert({0, 0});
+  for (int i = 0; i < kStarPoints; ++i) {
+    shapes_.push_back(centre);
+    shapes_.push_back(vert(starPoint(i)));
+    shapes_.push_back(vert(starPoint((i + 1) % kStarPoints)));
+  }
+}
+
+void Painter::flushShapes() {
+  if (shapes_.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, shapes_.data(), static_cast<int>(shapes_.size()), nullptr, 0);
+  shapes_.clear();
+}
+
+// A missing picture shows as a magenta-outlined box with a light fill where it would be, so
+// the gap is plain to see in a screenshot while the game plays on.
+void Painter::placeholder(const DrawItem& it) {
+  DrawItem fill = it;
+  fill.kind = DrawItem::Kind::Solid;
+  fill.color = {1, 0, 1, 0.18f};
+  queueShape(fill);
+  const float thick = 3;
+  // Edges as thin quads (lines of one pixel vanish on high-density screens).
+  auto edge = [&](eng::Vec2 a, eng::Vec2 b) {
+    DrawItem e = it;
+    e.kind = DrawItem::Kind::Solid;
+    e.color = {1, 0, 1, 1};
+    float dx = b.x - a.x, dy = b.y - a.y, len = length(dx, dy);
+    if (len <= 0) return;
+    float nx = -dy / len * thick, ny = dx / len * thick;
+    // A unit square mapped onto the strip from a to b, `thick` pixels wide, inside the box.
+    e.xform = Affine{dx, dy, nx, ny, (a.x + b.x) / 2 + nx / 2, (a.y + b.y) / 2 + ny / 2};
+    queueShape(e);
+  };
+  eng::Vec2 c[4];
+  render::corners(it, c);
+  // Corners run clockwise on the window, so each strip's normal points into the box.
+  for (int i = 0; i < 4; ++i) edge(c[i], c[(i + 1) % 4]);
+}
+
+}  // namespace mmsdl

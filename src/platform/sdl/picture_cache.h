@@ -1,0 +1,65 @@
+#pragma once
+// SVG pictures rasterised at the pixel size they are drawn at, one texture per size step.
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+class Log;
+}
+
+namespace mmsdl {
+
+class PictureCache {
+ public:
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, eng::Log& log);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The picture rasterised at w x h pixels (greyed when `disabled`), or null when the file is
+  // missing or unreadable (logged once by file name).
+  SDL_Texture* get(const std::string& file, int w, int h, bool disabled);
+  // Drops every raster (the window's scale changed); the files stay read.
+  void dropRasters();
+  // Drops rasters not used for a while, so a long session with many scenes stays small.
+  void endFrame();
+
+  struct Stats {
+    int rasters = 0;         // rasterised since start
+    double rasterMs = 0;     // time spent rasterising
+    double slowestMs = 0;    // the slowest single raster
+    std::string slowestFile;
+    size_t liveTextures = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Raster {
+    int w, h;
+    bool disabled;
+    SDL_Texture* texture;
+    unsigned long long lastUsed;
+  };
+  struct Picture {
+    bool failed = false;
+    std::string svg;
+    float aspect = 0;  // width / height of the picture itself, known after its first raster
+    std::vector<Raster> rasters;
+  };
+  Picture& picture(const std::string& file);
+  static SDL_Surface* load(const Picture& p, int w, int h);
+  SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path dir_;
+  eng::Log& log_;
+  std::unordered_map<std::string, Picture> pictures_;
+  unsigned long long frame_ = 0;
+  Stats stats_;
+};
+
+}  // namespace mmsdl

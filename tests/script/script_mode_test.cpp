@@ -1,0 +1,137 @@
+// The script mode: commands in, one JSON object a line out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/headless/game_driver.h"
+#include "platform/headless/script_runner.h"
+#include "support/temp_dir.h"
+
+using nlohmann::json;
+
+namespace {
+// A toy that follows the finger while held, for driving a press, a drag and a release.
+class Follow : public eng::Component {
+ public:
+  eng::Vec3 offset;
+  void OnPointerDown(const eng::PointerEvent& e) override { offset = gameObject().position() - e.world; }
+  void OnDrag(const eng::PointerEvent& e) override { gameObject().setPosition(e.world + offset); }
+  void OnPointerUp(const eng::PointerEvent&) override { eng::Debug("dropped"); }
+};
+
+std::vector<json> run(mm::GameDriver& d, const std::string& script, int* status = nullptr) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  mm::ScriptRunner runner(d, out);
+  int s = runner.run(in);
+  if (status) *status = s;
+  std::vector<json> lines;
+  std::istringstream back(out.str());
+  for (std::string l; std::getline(back, l);) lines.push_back(json::parse(l));
+  return lines;
+}
+}  // namespace
+
+TEST(ScriptMode, DrivesAPressADragAReleaseAWaitAndADump) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+  d.engine().addScene("Toy", [](eng::Scene& s) {
+    auto* toy = s.create("toy", nullptr, {0, 0, 0});
+    toy->AddComponent<eng::SpriteRenderer>("star.svg", eng::Vec2{1, 1}, 3);
+    toy->AddComponent<eng::Collider2D>();
+    toy->AddComponent<Follow>();
+    s.create("label", toy, {0, -0.8f, 0})->AddComponent<eng::TextLabel>("drag me", 0.4f);
+  });
+  int status = -1;
+  auto out = run(d,
+                 "# a comment, then a blank line\n\n"
+                 "scene Toy\n"
+                 "press toy\n"
+                 "move 1 1\n"
+                 "move 1.5 -2\n"
+                 "release\n"
+                 "wait 0.5\n"
+                 "dump toy\n"
+                 "dump label\n"
+                 "log\n"
+                 "status\n",
+                 &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(out.size(), 4u);  // commands that print nothing print nothing
+  auto toy = out[0]["objects"][0];
+  EXPECT_EQ(toy["name"], "toy");
+  EXPECT_NEAR(toy["x"].get<double>(), 1.5, 1e-3);
+  EXPECT_NEAR(toy["y"].get<double>(), -2, 1e-3);
+  EXPECT_EQ(toy["order"], 3);
+  EXPECT_EQ(toy["collider"], true);
+  auto label = out[1]["objects"][0];
+  EXPECT_EQ(label["path"], "toy");
+  EXPECT_EQ(label["text"], "drag me");
+  EXPECT_NEAR(label["y"].get<double>(), -2.8, 1e-3);
+  EXPECT_EQ(out[2]["log"], json::array({"dropped"}));
+  EXPECT_EQ(out[3]["scene"], "Toy");
+  EXPECT_NEAR(out[3]["time"].get<double>(), 5 / 60.0 + 0.5, 0.02);
+}
+
+TEST(ScriptMode, BadLinesPrintAnErrorAndTheRunGoesOnWithStatusOne) {
+  mm::GameDriver d({.scene = "Showcase"});
+  int status = -1;
+  auto out = run(d,
+                 "jump\n"
+                 "frames -3\n"
+                 "frames 1e3\n"
+                 "wait nan\n"
+                 "press 1\n"
+                 "tap nobodyHere\n"
+                 "press x 2\n"
+                 "scene Nowhere\n"
+                 "status\n",
+                 &status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(out.size(), 9u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(out[i].contains("error")) << out[i].dump();
+  EXPECT_EQ(out[8]["scene"], "Showcase");
+}
+
+TEST(ScriptMode, PrefsAndSoundsReportWhatTheGameDid) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+  d.engine().settings().SetString("lvl2", "true");
+  d.engine().settings().SetInt("unlock", 1);
+  auto out = run(d, "sounds\ntap playButton\nsounds\nprefs\nquit\nstatus\n");
+  ASSERT_EQ(out.size(), 3u);  // nothing after quit
+  EXPECT_EQ(out[0]["sounds"], json::parse(R"([{"start":"bgMusic"}])"));
+  EXPECT_EQ(out[1]["sounds"], json::parse(R"([{"start":"buttonClick"}])"));
+  EXPECT_EQ(out[2]["prefs"], json::parse(R"({"lvl2":"true","unlock":1})"));
+}
+
+#ifdef MM_GAME_BINARY
+TEST(ScriptMode, TheProgramAnswersLineByLineThroughAPipe) {
+  testing_support::TempDir dir;
+  std::string script = (dir.path() / "s.txt").string();
+  {
+    FILE* f = std::fopen(script.c_str(), "w");
+    std::fputs("frames 2\nstatus\nbogus\nquit\n", f);
+    std::fclose(f);
+  }
+  std::string cmd = std::string(MM_GAME_BINARY) + " --headless --scene Showcase --data-dir " +
+                    dir.path().string() + " --script - < " + script;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096];
+  std::string all;
+  while (std::fgets(buf, sizeof buf, p)) all += buf;
+  int rc = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(rc), 1);
+  std::istringstream lines(all);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto status = json::parse(first);
+  EXPECT_EQ(status["scene"], "Showcase");
+  EXPECT_EQ(status["frame"], 3);
+  EXPECT_TRUE(json::parse(second).contains("error"));
+}
+#endif

@@ -1,0 +1,62 @@
+// The offline SDK's own panels, played with the real game: no network, friendly panels that
+// a child can close, kept across scene loads.
+#include "shell_fixture.h"
+
+class HouseAds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stored();
+    driver = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{.dataDir = dir.path()});
+    driver->frames(3);  // the house SDK starts and loads
+  }
+  void stored() {
+    mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+    d.engine().settings().SetInt("PolicyOff", 100);
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<mm::GameDriver> driver;
+};
+
+TEST_F(HouseAds, TheInterstitialShowsAfterTheOpeningBarAndABigButtonClosesIt) {
+  auto& d = *driver;
+  ASSERT_TRUE(MobAdsNetwork::instance->initialized);
+  d.wait(1.2);
+  ASSERT_NE(d.find("houseInterstitial"), nullptr);
+  // One full-screen panel at a time: a rewarded ad now fails at once.
+  int failed = 0;
+  MobAdsNetwork::instance->ShowRewardedAd([] {}, [&] { ++failed; });
+  d.frames(1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(d.find("houseRewarded"), nullptr);
+  // It stays over the next scene until closed, and keeps presses off the screen beneath.
+  d.loadScene("Selection");
+  ASSERT_NE(d.find("houseInterstitial"), nullptr);
+  d.tap("atmButton");
+  EXPECT_EQ(d.find("loadingScreen"), nullptr);
+  ASSERT_TRUE(d.tap("adCloseButton"));
+  EXPECT_EQ(d.find("houseInterstitial"), nullptr);
+  d.frames(2);
+  // The next interstitial of the rotation is already there.
+  EXPECT_EQ(MobAdsNetwork::instance->interstitialCounter, 1);
+  ASSERT_TRUE(MobAdsNetwork::interstitial->IsLoaded());
+  EXPECT_NE(d.find("houseBanner"), nullptr);  // mode selection asked for it
+}
+
+TEST_F(HouseAds, TheRewardedPanelCountsDownThenRewards) {
+  auto& d = *driver;
+  d.wait(1.2);
+  ASSERT_TRUE(d.tap("adCloseButton"));  // the opening interstitial
+  d.frames(2);
+  int ok = 0, failed = 0;
+  MobAdsNetwork::instance->ShowRewardedAd([&] { ++ok; }, [&] { ++failed; });
+  ASSERT_NE(d.find("houseRewarded"), nullptr);
+  d.wait(2.5);
+  EXPECT_EQ(ok, 0);
+  d.wait(1.0);
+  EXPECT_EQ(ok, 1);
+  d.tap("adCloseButton");
+  d.frames(2);
+  EXPECT_EQ(d.find("houseRewarded"), nullptr);
+  EXPECT_TRUE(MobAdsNetwork::rewardedAd->IsLoaded());
+  EXPECT_EQ(failed, 0);
+}
