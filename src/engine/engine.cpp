@@ -153,8 +153,8 @@ void Engine::registerObject(GameObject* obj) { obj->serial_ = ++serials_; }
 
 void Engine::registerComponent(Component* c) {
   if (c->hasUpdate_) updaters_.push_back(c);
-  if (auto* a = dynamic_cast<Collider2D*>(c)) colliders_.push_back({a, false});
-  else if (auto* b = dynamic_cast<Collider3D*>(c)) colliders_.push_back({b, true});
+  if (auto* a = c->asCollider2D()) colliders_.push_back({a, false});
+  else if (auto* b = c->asCollider3D()) colliders_.push_back({b, true});
 }
 
 void Engine::unregisterComponent(const Component* c) {

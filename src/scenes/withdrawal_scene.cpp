@@ -35,8 +35,8 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
 
 GameObject* noteTemplate(Scene& s, const std::string& name, const std::string& picture,
                          const std::string& value) {
-  auto* n = sprite(s, name, picture, {0, -4.324f, 0}, {2.6f, 1.0f}, 3);
-  text(s, "value", value, {0, -0.08f, 0}, 0.42f, palette::navy, 3, n);
+  auto* n = sprite(s, name, picture, {0, -4.324f, 0}, {2.0f, 1.0f}, 3);
+  text(s, "value", value, {0, 0.15f, 0}, 0.38f, palette::navy, 3, n);
   n->SetActive(false);
   return n;
 }
@@ -55,30 +55,33 @@ void buildWithDrawal(eng::Scene& s) {
 
   // Screen: what to type and what was typed.
   sprite(s, "atmScreen", "atm_screen.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 2);
-  c->text1 = uiText(s, "text1", "How much money?", {0, 3.95f, 0}, 0.5f, palette::white, 5);
+  c->text1 = uiText(s, "text1", "How much money?", {0, 3.95f, 0}, 0.5f, palette::navy, 5);
+  c->text1->GetComponent<eng::TextLabel>()->bold = true;
   c->text2 = uiText(s, "text2", "Type it and press Enter", {0, 3.38f, 0}, kReadableText,
-                    palette::yellow, 5);
+                    palette::navy, 5);
   sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.45f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
   c->pinTxt =
       uiText(s, "pinTxt", "", {0, 2.45f, 0}, 0.6f, palette::navy, 6)->GetComponent<eng::TextLabel>();
-  c->hint = uiText(s, "hint", "Use 50, 100, 150 ... up to 50000", {0, 1.55f, 0}, kReadableText,
-                   palette::orange, 5, nullptr, 5.2f);
+  c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.5f, 0}, {5.2f, 0.6f}, 4);
+  c->hint->setLayer(Layer::UI);
+  uiText(s, "hintWords", "Try 50, 100, 150 ... up to 50000", {0, 0, 0}, kReadableText,
+         palette::navy, 5, c->hint, 5.0f);
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.
-  sprite(s, "receiptBox", "wd_receipt_box.svg", {-2.55f, -1.55f, 0}, {1.3f, 1.1f}, 5);
-  auto* rollShadow = sprite(s, "rollShadow", "wd_roll_shadow.svg", {-2.55f, -1.45f, 0},
+  sprite(s, "receiptBox", "wd_receipt_box.svg", {-1.95f, -1.55f, 0}, {1.2f, 1.1f}, 5);
+  auto* rollShadow = sprite(s, "rollShadow", "wd_roll_shadow.svg", {-1.95f, -1.45f, 0},
                             {0.9f, 0.75f}, 31);
   rollShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
-  c->reciptDoor = sprite(s, "reciptDoor", "wd_receipt_door.svg", {-2.55f, -1.82f, 0},
-                         {1.3f, 1.5f}, 35);
+  c->reciptDoor = sprite(s, "reciptDoor", "wd_receipt_door.svg", {-1.95f, -1.82f, 0},
+                         {1.2f, 1.5f}, 35);
 
   // Cash box: its compartment, the bundle's place, the service door and its four screws.
-  sprite(s, "cashBox", "wd_cash_box.svg", {-0.45f, -2.3f, 0}, {2.5f, 1.3f}, 5);
-  auto* cashShadow = sprite(s, "cashShadow", "wd_cash_shadow.svg", {-0.45f, -2.32f, 0},
+  sprite(s, "cashBox", "wd_cash_box.svg", {0.1f, -2.3f, 0}, {2.5f, 1.3f}, 5);
+  auto* cashShadow = sprite(s, "cashShadow", "wd_cash_shadow.svg", {0.1f, -2.32f, 0},
                             {1.3f, 0.8f}, 21);
   cashShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
-  c->door = sprite(s, "door", "wd_door.svg", {-0.45f, -1.8f, 0}, {2.6f, 2.2f}, 25);
+  c->door = sprite(s, "door", "wd_door.svg", {0.1f, -1.8f, 0}, {2.6f, 2.2f}, 25);
   sprite(s, "doorHandle", "wd_door_handle.svg", {0.92f, 0, 0}, {0.26f, 0.9f}, 26, c->door);
   sprite(s, "doorSign", "wd_door_sign.svg", {0, 0.2f, 0}, {1.1f, 0.62f}, 26, c->door);
   sprite(s, "doorVent", "wd_door_vent.svg", {0, -0.45f, 0}, {1.3f, 0.36f}, 26, c->door);
@@ -101,7 +104,7 @@ void buildWithDrawal(eng::Scene& s) {
 
   // The things the child brings in, waiting off to the right.
   c->cash = sprite(s, "cash", "wd_cash_bundle.svg", {4.4f, -1.81f, 0}, {1.3f, 0.8f}, 30);
-  c->roll = sprite(s, "roll", "wd_roll.svg", {4.3f, -1.0f, 0}, {0.9f, 0.75f}, 40);
+  c->roll = sprite(s, "roll", "wd_roll.svg", {4.3f, -0.3f, 0}, {0.9f, 0.75f}, 40);
   c->screwDriver = sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0},
                           {1.6f, 0.8f}, 45);
   auto* tip = s.create("driver", c->screwDriver, {-0.72f, 0, 0});
@@ -124,12 +127,12 @@ void buildWithDrawal(eng::Scene& s) {
   // Cash slot at the bottom: the notes slide out from under its bezel.
   c->oneHundred = noteTemplate(s, "oneHundred", "note_100.svg", "100");
   c->fifty = noteTemplate(s, "fifty", "note_50.svg", "50");
-  sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {3.3f, 0.6f}, 2)->setLayer(Layer::UI);
-  c->closeLid = sprite(s, "closeLid", "wd_lid_closed.svg", {0, -4.36f, 0}, {2.8f, 0.16f}, 3);
+  sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2)->setLayer(Layer::UI);
+  c->closeLid = sprite(s, "closeLid", "wd_lid_closed.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->closeLid->setLayer(Layer::UI);
-  c->textLid = sprite(s, "textLid", "wd_lid_open.svg", {0, -4.36f, 0}, {2.8f, 0.16f}, 3);
+  c->textLid = sprite(s, "textLid", "wd_lid_open.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->textLid->setLayer(Layer::UI);
-  uiText(s, "takeCash", "Take your money!", {0, 0.72f, 0}, 0.42f, palette::teal, 8, c->textLid);
+  uiText(s, "takeCash", "Take your money!", {0, 0.55f, 0}, 0.42f, palette::navy, 8, c->textLid);
   c->textLid->SetActive(false);
 
   // Servicing notices and popups, on the screen so the service area stays free.
@@ -152,15 +155,15 @@ void buildWithDrawal(eng::Scene& s) {
                            palette::white);
 
   // The end: the receipt slip, the burst and the way on.
-  c->slip = sprite(s, "slip", "slip.svg", {-2.0f, -2.9f, 0}, {2.0f, 2.4f}, 30);
+  c->slip = sprite(s, "slip", "slip.svg", {-1.95f, -2.75f, 0}, {1.6f, 2.4f}, 30);
   c->slip->setLayer(Layer::UI);
   uiText(s, "slipTitle", "Receipt", {0, 0.7f, 0}, kReadableText, palette::navy, 31, c->slip);
   uiText(s, "slipWords", "Thank you!", {0, -0.1f, 0}, kReadableText, palette::blue, 31, c->slip);
   c->slip->SetActive(false);
-  c->nextbutton = button(s, "nextbutton", "btn_next.svg", {1.9f, -3.0f, 0}, {2.1f, 1.0f}, 30,
+  c->nextbutton = button(s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextbutton->SetActive(false);
-  hitBurst(s, {0, -3.2f, 0});
+  hitBurst(s, {0, -3.4f, 0});
 }
 
 }  // namespace scenes

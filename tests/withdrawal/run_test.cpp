@@ -139,6 +139,34 @@ TEST_F(WithdrawalRun, ThreeWithdrawalsServiceTheMachineThenPayOut) {
   EXPECT_FALSE(shown("closeLid"));
 }
 
+TEST_F(WithdrawalRun, FromTheOptionsMenuThroughBothRefillsToThePayOut) {
+  g().loadScene("AtmOptions");
+  ASSERT_TRUE(g().tap("atmButtonOptions0"));
+  g().frames(1);
+  ASSERT_EQ(g().sceneName(), "WithDrawal");
+  doCashRefill({3, 1, 0, 2});
+  doReceiptRefill();
+  g().takeLog();
+  typeAndEnter("200");
+  EXPECT_TRUE(logged(g().takeLog(), "prefix2"));
+  g().wait(4.75);
+  EXPECT_EQ(countActive("oneHundred"), 2);
+  ASSERT_TRUE(g().tap("nextbutton"));
+  g().frames(1);
+  EXPECT_EQ(g().sceneName(), "AtmLogin");
+  EXPECT_EQ(eng::Prefs().GetString("lvl2"), "true");
+
+  // Back through the menu in the same run: the machine is ready and pays at once.
+  g().loadScene("AtmOptions");
+  ASSERT_TRUE(g().tap("atmButtonOptions0"));
+  g().frames(1);
+  typeAndEnter("50");
+  EXPECT_FALSE(shown("outofCash"));
+  EXPECT_FALSE(shown("outofRecepit"));
+  g().wait(0.75);
+  EXPECT_EQ(countActive("fifty"), 1);
+}
+
 TEST_F(WithdrawalRun, MachineStateComesBackWithEveryNewRun) {
   readyMachine();
   typeAndEnter("100");

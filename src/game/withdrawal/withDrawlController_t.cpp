@@ -45,7 +45,14 @@ void withDrawlController_t::OnDestroy() {
 
 std::string withDrawlController_t::text() const { return pinTxt ? pinTxt->text : std::string(); }
 void withDrawlController_t::setText(const std::string& t) {
-  if (pinTxt) pinTxt->text = t;
+  if (!pinTxt) return;
+  if (amountFontSize_ <= 0) amountFontSize_ = pinTxt->fontSize;
+  pinTxt->text = t;
+  // There is no limit on the digits a child may type; a long amount gets smaller letters so
+  // it stays inside its field.
+  const size_t fits = 11;
+  pinTxt->fontSize = t.size() <= fits ? amountFontSize_
+                                      : amountFontSize_ * static_cast<float>(fits) / t.size();
 }
 
 // ---------------------------------------------------------------- keypad

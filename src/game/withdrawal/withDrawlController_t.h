@@ -88,5 +88,6 @@ class withDrawlController_t : public eng::Component {
   void spawnNote(const eng::GameObject* note);
   void showSlip();
   void setText(const std::string& t);
+  float amountFontSize_ = 0;
   std::string text() const;
 };
