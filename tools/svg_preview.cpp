@@ -6,7 +6,7 @@
 //
 // Use:
 //   svg_preview [--ppu 108] [--vb-per-unit 100] [--bg checker|white] IN.svg OUT.png
-//   svg_preview --sheet OUT.png [--ppu 54] [--columns 6] A.svg B.svg ...
+//   svg_preview --sheet OUT.png [--ppu 54] [--max-width 1800] A.svg B.svg ...
 //
 // Sprites are drawn with 100 viewBox units to one world unit, so a viewBox of 0 0 200 100 is a
 // 2x1 sprite; --ppu is pixels per world unit (108 = a 1080 px tall screen).
@@ -29,7 +29,7 @@ struct Options {
   double vbPerUnit = 100.0;
   bool white = false;
   bool sheet = false;
-  int columns = 6;
+  int maxWidth = 1800;
   std::string out;
   std::vector<std::string> inputs;
 };
@@ -65,12 +65,17 @@ SDL_Surface* rasterise(const std::string& path, const Options& o, int& w, int& h
     std::fprintf(stderr, "%s: %s\n", path.c_str(), SDL_GetError());
     return nullptr;
   }
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_RWclose(rw);
   if (!s) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), IMG_GetError());
     return nullptr;
   }
+  // Rasterising time matters: every picture is drawn again whenever the window size changes.
+  std::printf("%s: %dx%d px, rasterised in %.1f ms\n", path.c_str(), w, h, ms);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   return rgba;
@@ -106,10 +111,10 @@ bool parse(int argc, char** argv, Options& o) {
       const char* v = next();
       if (!v) return false;
       o.white = std::string(v) == "white";
-    } else if (a == "--columns") {
+    } else if (a == "--max-width") {
       const char* v = next();
       if (!v) return false;
-      o.columns = std::max(1, std::atoi(v));
+      o.maxWidth = std::max(1, std::atoi(v));
     } else if (a == "--sheet") {
       const char* v = next();
       if (!v) return false;
@@ -135,7 +140,6 @@ int single(const Options& o) {
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
   SDL_BlitSurface(s, nullptr, c, nullptr);
   const int rc = IMG_SavePNG(c, o.out.c_str()) == 0 ? 0 : 1;
-  std::printf("%s: %dx%d px\n", o.inputs[0].c_str(), w, h);
   SDL_FreeSurface(s);
   SDL_FreeSurface(c);
   return rc;
@@ -149,33 +153,31 @@ int sheet(const Options& o) {
     if (!s) return 1;
     pics.push_back(s);
   }
-  // Rows as tall as their tallest picture, with a gap so edges and outlines can be judged.
+  // Pictures go left to right in the given order, starting a new row where the next one would
+  // pass the width limit; a gap around each lets edges and outlines be judged.
   const int gap = 16;
-  std::vector<int> rowH, rowW;
+  struct Place {
+    int x, y;
+  };
+  std::vector<Place> at(pics.size());
+  int x = gap, y = gap, rowH = 0, width = 0;
   for (size_t i = 0; i < pics.size(); ++i) {
-    const size_t row = i / o.columns;
-    if (row >= rowH.size()) {
-      rowH.push_back(0);
-      rowW.push_back(gap);
-    }
-    rowH[row] = std::max(rowH[row], pics[i]->h);
-    rowW[row] += pics[i]->w + gap;
-  }
-  int total = gap;
-  for (int h : rowH) total += h + gap;
-  const int width = *std::max_element(rowW.begin(), rowW.end());
-  SDL_Surface* c = canvas(width, total, o.white);
-  int y = gap, x = gap;
-  for (size_t i = 0; i < pics.size(); ++i) {
-    const size_t row = i / o.columns;
-    if (i % o.columns == 0 && i > 0) {
-      y += rowH[row - 1] + gap;
+    if (x > gap && x + pics[i]->w + gap > o.maxWidth) {
+      y += rowH + gap;
       x = gap;
+      rowH = 0;
     }
-    SDL_Rect dst{x, y, pics[i]->w, pics[i]->h};
+    at[i] = {x, y};
+    x += pics[i]->w + gap;
+    rowH = std::max(rowH, pics[i]->h);
+    width = std::max(width, x);
+  }
+  const int total = y + rowH + gap;
+  SDL_Surface* c = canvas(width, total, o.white);
+  for (size_t i = 0; i < pics.size(); ++i) {
+    SDL_Rect dst{at[i].x, at[i].y, pics[i]->w, pics[i]->h};
     SDL_SetSurfaceBlendMode(pics[i], SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(pics[i], nullptr, c, &dst);
-    x += pics[i]->w + gap;
     SDL_FreeSurface(pics[i]);
   }
   const int rc = IMG_SavePNG(c, o.out.c_str()) == 0 ? 0 : 1;
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s [--ppu N] [--vb-per-unit N] [--bg checker|white] IN.svg OUT.png\n"
-                 "       %s --sheet OUT.png [--ppu N] [--columns N] A.svg B.svg ...\n",
+                 "       %s --sheet OUT.png [--ppu N] [--max-width PX] A.svg B.svg ...\n",
                  argv[0], argv[0]);
     return 2;
   }

@@ -1,9 +1,158 @@
+#include "game/card/pinchangerCollider_t.h"
+#include "game/services/billController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-// Not built yet: a friendly placeholder so the build list is whole.
-void buildBillsMenu(eng::Scene& s) { kit::placeholder(s, "BillsMenu"); }
+using namespace kit;
+using eng::Layer;
+
+namespace {
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos, float size,
+                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
+  auto* o = text(s, name, words, pos, size, color, order, parent, 6.0f);
+  o->setLayer(Layer::UI);
+  o->GetComponent<eng::TextLabel>()->bold = bold;
+  return o;
+}
+
+struct BillLook {
+  const char* kind;     // what the bill is for
+  const char* picture;  // the bill as printed
+  const char* tile;     // its button in the bill menu
+};
+constexpr BillLook kLooks[] = {{"Water", "svc_bill_water.svg", "svc_tile_water.svg"},
+                               {"Power", "svc_bill_power.svg", "svc_tile_power.svg"},
+                               {"Phone", "svc_bill_phone.svg", "svc_tile_phone.svg"},
+                               {"Toy shop", "svc_bill_toys.svg", "svc_tile_toys.svg"}};
+
+// One entry row: its caption, its frame (which takes stray presses), and inside the frame the
+// tap target that opens the keypad, with the typed digits on it.
+struct Field {
+  GameObject* caption;
+  GameObject* frame;
+  eng::TextLabel* shown;
+};
+Field entryField(Scene& s, const std::string& frameName, const std::string& captionName,
+                 const std::string& caption, const std::string& targetName, const std::string& shownName,
+                 float y) {
+  Field f;
+  f.caption = uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
+  f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
+  auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
+  target->setLayer(Layer::UI);
+  target->AddComponent<eng::Collider2D>()->size = {2.9f, 0.8f};
+  target->AddComponent<pinchangerCollider_t>();
+  f.shown = uiText(s, shownName, "", {0, 0, 0}, 0.5f, palette::navy, 13, target, true)
+                ->GetComponent<eng::TextLabel>();
+  f.caption->SetActive(false);
+  f.frame->SetActive(false);
+  return f;
+}
+}  // namespace
+
+void buildBillsMenu(Scene& s) {
+  cuePlayer(s);
+  background(s, "bg_bank.svg");
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
+  auto* c = s.create("controller")->AddComponent<billController_t>();
+
+  // The bill menu.
+  auto* menu = s.create("optionButttons");
+  menu->setLayer(Layer::UI);
+  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.35f, 0}, 0.45f, palette::navy, 6, menu, true);
+  const Vec3 tiles[] = {{-1.55f, 2.6f, 0}, {1.55f, 2.6f, 0}, {-1.55f, -0.1f, 0}, {1.55f, -0.1f, 0}};
+  for (int i = 0; i < 4; ++i) {
+    auto* b = button(s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.9f, 2.4f}, 6,
+                     [c, i] { c->MenueButton(i); }, std::string(kLooks[i].kind) + " bill", 0.4f, menu,
+                     palette::navy);
+    b->findChild("label")->setLocalPosition({0, -0.75f, 0});
+  }
+  c->optionButttons = menu;
+
+  // The bills themselves: the child reads the account number and the amount off them.
+  for (int i = 0; i < 4; ++i) {
+    const auto& bill = billController_t::kBills[i];
+    auto* picture = sprite(s, "arrayOfBill" + std::to_string(i), kLooks[i].picture, {0, 2.85f, 0},
+                           {4.8f, 2.9f}, 5);
+    picture->setLayer(Layer::UI);
+    uiText(s, "billName", std::string(kLooks[i].kind) + " bill", {0.3f, 0.95f, 0}, 0.42f, palette::white, 6,
+           picture, true);
+    uiText(s, "billAccount", std::string("Account: ") + bill.account, {0.3f, 0.05f, 0}, 0.42f,
+           palette::navy, 6, picture, true);
+    uiText(s, "billAmount", std::string("Amount: ") + bill.amount, {0.3f, -0.75f, 0}, 0.42f,
+           palette::navy, 6, picture, true);
+    picture->SetActive(false);
+    c->arrayOfBill.push_back(picture);
+  }
+
+  // The hint arrow points down at the account field, then at the amount field.
+  auto* arrow = hintArrow(s, {-0.09f, 0.95f, 0});
+  arrow->GetComponent<eng::SpriteRenderer>()->size = {0.55f, 0.45f};
+  arrow->setLayer(Layer::UI);
+
+  auto account = entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", 0.2f);
+  auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.75f);
+  c->accountField = account.frame;
+  c->accountTxt = account.caption;
+  c->pinSterics = account.shown;
+  c->amountField = amount.frame;
+  c->amountTxt = amount.caption;
+  c->pinSterics2 = amount.shown;
+  auto* digits = s.create("pinTxt");
+  c->pinTxt = digits->AddComponent<eng::TextLabel>("", 0.4f);
+  digits->SetActive(false);
+  auto* digits2 = s.create("pinTxt2");
+  c->pinTxt2 = digits2->AddComponent<eng::TextLabel>("", 0.4f);
+  digits2->SetActive(false);
+
+  c->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.15f, 0.2f, 0}, {0.6f, 0.6f}, 11);
+  c->hidden1->setLayer(Layer::UI);
+  c->hidden1->SetActive(false);
+  c->hidden2 = s.create("hidden2");
+  c->hidden2->SetActive(false);
+
+  // The messages sit between the bill and the fields, where the child is looking.
+  auto message = [&](const std::string& name, const std::string& words) {
+    auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.0f, 0}, {5.6f, 0.78f}, 11);
+    uiText(s, "text", words, {0, 0, 0}, 0.38f, palette::red, 12, bubble, true);
+    bubble->setLayer(Layer::UI);
+    bubble->SetActive(false);
+    return bubble;
+  };
+  c->invalidAccountNumber = message("invalidAccountNumber", "Oops! Wrong account number.");
+  c->invalidAmount = message("invalidAmount", "Oops! Wrong amount.");
+
+  c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.3f, 0}, {5.6f, 1.7f}, 14);
+  uiText(s, "hintText", "Paying your bill...", {0, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint, true);
+  uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  c->hint->SetActive(false);
+
+  auto pad = keypad(s, "padButton", {0, -3.12f, 0}, 30,
+                    {.digit = [c](int d) { c->EnterPin(d); },
+                     .clear = [c] { c->clear(); },
+                     .cancel = [c] { c->Cancel(); },
+                     .enter = [c] { c->Enter(); }});
+  pad.panel->setLocalScale({0.87f, 0.87f, 1});
+  pad.enter->GetComponent<eng::Button>()->interactable = false;
+  pad.panel->SetActive(false);
+  c->padButton = pad.panel;
+  c->enterButton = pad.enter;
+  c->ArrayOfPadButtons = pad.digits;
+
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
+  uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
+  uiText(s, "slipLine", "Bill paid", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
+  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
+  slip->setLayer(Layer::UI);
+  slip->SetActive(false);
+  c->slip = slip;
+
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
+                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton->SetActive(false);
+  hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+}
 
 }  // namespace scenes

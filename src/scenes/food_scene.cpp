@@ -1,9 +1,20 @@
-#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "scenes/vending_machine_kit.h"
 
 namespace scenes {
 
-// Not built yet: a friendly placeholder so the build list is whole.
-void buildFood(eng::Scene& s) { kit::placeholder(s, "Food"); }
+// The third machine: hot food.
+void buildFood(eng::Scene& s) {
+  buildVendingMachine(s, {.title = "Hot food",
+                          .body = "vend_machine_food.svg",
+                          .background = "vend_bg_shop.svg",
+                          .signColour = 0xFFFFFF,
+                          .products = {{"A1", "vend_food_burger.svg"},
+                                       {"A2", "vend_food_pizza.svg"},
+                                       {"B1", "vend_food_hotdog.svg"},
+                                       {"B2", "vend_food_fries.svg"},
+                                       {"C1", "vend_food_noodles.svg"},
+                                       {"C2", "vend_food_taco.svg"}}});
+}
 
 }  // namespace scenes

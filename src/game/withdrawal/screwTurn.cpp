@@ -34,9 +34,16 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
   auto& o = gameObject();
   float target = pointerAngle(e) - baseAngle;
   float delta = shortestTurn(target, o.rotationZ());
-  if (std::fabs(delta) > kStillTurn && countsTurn(delta)) {
-    ++classCount();
-    o.setRotationZ(target);
+  if (std::fabs(delta) > kStillTurn) {
+    if (countsTurn(delta)) {
+      ++classCount();
+      o.setRotationZ(target);
+    } else {
+      // A ratchet: the wrong way is forgotten at once. Measured from a rotation left behind,
+      // a pointer circling the wrong way would get more than half a turn ahead and the
+      // shortest turn back to it would flip sign and count.
+      baseAngle = pointerAngle(e) - o.rotationZ();
+    }
   }
   if (classCount() == kStepsPerScrew) {
     o.setPosition({-6.025f, -0.37f, 0});

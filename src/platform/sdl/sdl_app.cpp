@@ -19,6 +19,7 @@
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace mmsdl {
 
@@ -71,7 +72,8 @@ struct Libraries {
 
 class WindowApp {
  public:
-  explicit WindowApp(const AppOptions& o) : o_(o) {}
+  WindowApp(const AppOptions& o, const std::function<void(eng::Engine&)>& install)
+      : o_(o), install_(install) {}
   int run();
 
  private:
@@ -79,10 +81,9 @@ class WindowApp {
   bool openGame();
   // One frame: events, game step, drawing, presenting. False once the game should end.
   bool frame();
-  void handle(const SDL_Event& e);
-  eng::Vec2 fromWindow(float x, float y) const;
 
   const AppOptions& o_;
+  const std::function<void(eng::Engine&)>& install_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<eng::Engine> engine_;
@@ -92,11 +93,11 @@ class WindowApp {
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
   bool cursorShown_ = true;
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
+  InputRouter input_;
   Uint64 last_ = 0;
   long frames_ = 0;
   FrameStats stats_;
+  double sceneLoadMs_ = 0;
 };
 
 bool WindowApp::openWindow() {
@@ -139,73 +140,16 @@ bool WindowApp::openGame() {
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
-  game::install(*engine_);
+  install_(*engine_);
+  auto t0 = std::chrono::steady_clock::now();
   bool loaded = o_.scene ? engine_->loadSceneNow(*o_.scene) : engine_->loadSceneNow(0);
   if (!loaded) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o_.scene->c_str());
     return false;
   }
   engine_->step(0);  // the first scene's components start before it is drawn
+  sceneLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return true;
-}
-
-eng::Vec2 WindowApp::fromWindow(float x, float y) const {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = static_cast<float>(outW_) / std::max(ww, 1), sy = static_cast<float>(outH_) / std::max(wh, 1);
-  return {x * sx, static_cast<float>(outH_) - y * sy};
-}
-
-void WindowApp::handle(const SDL_Event& e) {
-  eng::Engine& g = *engine_;
-  switch (e.type) {
-    case SDL_QUIT:
-      running_ = false;
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        g.pointerDown(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
-        g.pointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        g.pointerUp(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      break;
-    // One finger drives the pointer; the others are ignored, as the game has one pointer.
-    case SDL_FINGERDOWN:
-      if (!fingerDown_) {
-        fingerDown_ = true;
-        finger_ = e.tfinger.fingerId;
-        g.pointerDown({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      }
-      break;
-    case SDL_FINGERMOTION:
-      if (fingerDown_ && e.tfinger.fingerId == finger_)
-        g.pointerMove({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      break;
-    case SDL_FINGERUP:
-      if (fingerDown_ && e.tfinger.fingerId == finger_) {
-        fingerDown_ = false;
-        g.pointerUp({e.tfinger.x * outW_, (1 - e.tfinger.y) * outH_});
-      }
-      break;
-    case SDL_KEYUP:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-        g.backKey();
-      break;
-    case SDL_WINDOWEVENT:
-      // A press must not stay held when the window loses the pointer.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.pointerHeld()) {
-        fingerDown_ = false;
-        g.pointerUp();
-      }
-      break;
-    default:
-      break;
-  }
 }
 
 bool WindowApp::frame() {
@@ -220,7 +164,11 @@ bool WindowApp::frame() {
     outH_ = h;
     engine_->camera().setScreen(static_cast<float>(w), static_cast<float>(h));
   }
-  for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  input_.setSizes(ww, wh, outW_, outH_);
+  for (SDL_Event e; SDL_PollEvent(&e);)
+    if (input_.feed(e, *engine_)) running_ = false;
   engine_->step(std::min(dt, kLongestStep));
   for (const auto& url : engine_->takeUrls())
     if (SDL_OpenURL(url.c_str()) != 0) engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
@@ -255,6 +203,7 @@ int WindowApp::run() {
   while (frame()) {
   }
   if (o_.verbose) {
+    std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
@@ -270,10 +219,12 @@ int WindowApp::run() {
 
 }  // namespace
 
-int runWindow(const AppOptions& o) {
+int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
+
+int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
-  WindowApp app(o);
+  WindowApp app(o, install);
   return app.run();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// A sample of chained tweens: one test object moves right, grows, turns yellow, comes back,
+// shrinks and turns white again, each step started by the end of the one before, and the
+// whole sequence starts over when it ends.
+#include "engine/engine.h"
+
+class Sequences : public eng::Component {
+ public:
+  eng::GameObject* cube = nullptr;
+  float moveBy = 2.0f;
+  double stepTime = 0.5;
+  int sequencesPlayed = 0;  // whole sequences finished so far
+
+  void Start() override;
+
+ private:
+  void playSequence();
+  eng::Vec3 home_{};
+};

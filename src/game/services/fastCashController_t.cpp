@@ -1,0 +1,110 @@
+#include "game/services/fastCashController_t.h"
+
+#include <charconv>
+
+#include "game/media/AudioScript.h"
+#include "game/shell/StaticVariables.h"
+
+namespace {
+void show(eng::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The amount buttons only ever pass digits; anything else counts as 0, which spawns no note.
+int parseAmount(const std::string& text) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() ? v : 0;
+}
+}  // namespace
+
+void fastCashController_t::Start() {
+  eng::Engine::current().camera().setAspect(0.6666667f);
+  obj = this;
+  if (pinTxt) pinTxt->text.clear();
+}
+
+void fastCashController_t::OnDestroy() {
+  if (obj == this) obj = nullptr;
+}
+
+void fastCashController_t::EnterPin(const std::string& val) {
+  playCue(-111);
+  if (stopPressing) return;
+  stopPressing = true;
+  show(nextButton, false);
+  show(slip, false);
+  if (pinTxt) pinTxt->text += val;
+  Enter();
+}
+
+void fastCashController_t::Enter() {
+  playCue(-111);
+  playCue(9);
+  stopPressing = true;
+  show(textLid, true);
+  show(textLid1, false);
+  value = parseAmount(pinTxt ? pinTxt->text : std::string());
+  prefix = value / 100;
+  postfix = value % 100;
+  eng::Debug("value" + std::to_string(value));
+  eng::Debug("prefix" + std::to_string(prefix));
+  eng::Debug("postfix" + std::to_string(postfix));
+  StartCoroutine(generate100());
+  eng::Debug("na jani wapis");
+}
+
+eng::Routine fastCashController_t::generate100() {
+  co_await eng::wait(0.2);
+  show(padButton, false);
+  co_await eng::wait(0.5);
+  eng::GameObject* note = value == 100 ? oneHundred
+                          : value == 50 ? fifty
+                          : value == 20 ? twenty
+                          : value == 10 ? ten
+                                        : nullptr;
+  if (!note) {
+    StartCoroutine(generate50());
+    co_return;
+  }
+  auto* copy = eng::Engine::current().Instantiate(note, {0, -4.167f, 0}, 0);
+  if (auto* sprite = copy->GetComponent<eng::SpriteRenderer>()) sprite->order = StaticVariables::noteSort;
+  // Its value stays printed on top of it: this screen spawns one note a visit.
+  for (auto* child : copy->children())
+    if (auto* label = child->GetComponent<eng::TextLabel>()) label->order = StaticVariables::noteSort + 1;
+  StaticVariables::noteSort += 1;
+  eng::tween::move(copy, {0, -4.614f, 0}, 2.0);
+  co_await eng::wait(2.0);
+  StartCoroutine(generate50());
+}
+
+eng::Routine fastCashController_t::generate50() {
+  co_await eng::wait(2.0);
+  show(textLid, false);
+  show(textLid1, true);
+  co_await eng::wait(2.0);
+  playCue(9);
+  show(slip, true);
+  if (pinTxt) pinTxt->text.clear();
+  show(nextButton, true);
+  stopPressing = false;
+  if (auto* hit = eng::Find("Hit"))
+    if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+  playCue(8);
+}
+
+void fastCashController_t::clear() {
+  playCue(-111);
+  if (stopPressing || !pinTxt) return;
+  if (!pinTxt->text.empty()) pinTxt->text.pop_back();
+}
+
+void fastCashController_t::Cancel() {
+  playCue(-111);
+  if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
+}
+
+void fastCashController_t::nextScene() {
+  eng::Prefs().SetString("lvl4", "true");
+  eng::Engine::current().LoadScene("AtmLogin");
+}

@@ -1,0 +1,44 @@
+#include "game/services/miniControllerr_t.h"
+
+#include "game/media/AudioScript.h"
+
+namespace {
+void show(eng::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void miniControllerr_t::Start() {
+  eng::Engine::current().camera().setAspect(0.6666667f);
+  show(info, true);
+  StartCoroutine(waitForSlip());
+}
+
+eng::Routine miniControllerr_t::waitForSlip() {
+  playCue(4);
+  co_await eng::wait(5.0);
+  show(slip, true);
+  show(info, false);
+  playCue(9);
+  co_await eng::wait(2.0);
+  show(nextButton, true);
+  if (eng::ActiveSceneName() == "BalanceInquiry" && balanceTxt) {
+    int balance = eng::Engine::current().randomInt(5000, 7000);
+    balanceTxt->text += "Your Balance is :" + std::to_string(balance);
+  }
+  if (auto* hit = eng::Find("Hit"))
+    if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+  playCue(8);
+}
+
+void miniControllerr_t::nextScene() {
+  auto& engine = eng::Engine::current();
+  if (eng::ActiveSceneName() == "BalanceInquiry") {
+    eng::Prefs().SetString("lvl7", "true");
+    eng::Prefs().SetInt("unlock", 1);
+    engine.LoadScene("Selection");
+  } else {
+    eng::Prefs().SetString("lvl5", "true");
+    engine.LoadScene("AtmOptions");
+  }
+}

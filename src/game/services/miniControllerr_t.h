@@ -1,0 +1,16 @@
+#pragma once
+// The balance inquiry and the statement: a hands-off transaction that ends with the slip. In
+// scene "BalanceInquiry" the slip tells the balance; in any other scene it is the statement.
+#include "engine/engine.h"
+
+class miniControllerr_t : public eng::Component {
+ public:
+  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* slip = nullptr;
+  eng::GameObject* info = nullptr;
+  eng::TextLabel* balanceTxt = nullptr;
+
+  void Start() override;
+  void nextScene();
+  eng::Routine waitForSlip();
+};

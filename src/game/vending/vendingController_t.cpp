@@ -1,0 +1,137 @@
+#include "game/vending/vendingController_t.h"
+
+#include "game/media/AudioScript.h"
+#include "game/vending/ObjectTap.h"
+
+vendingController_t* vendingController_t::obj = nullptr;
+
+namespace {
+// The coin's path: from the purse to just below the slot, then up into it.
+constexpr eng::Vec3 kCoinStart{-2.46f, 3.67f, 0};
+constexpr eng::Vec3 kBelowSlot{2.32f, -1.81f, 0};
+constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
+// A dropped product falls to the bottom of the window, then lies in the tray.
+constexpr float kFallY = -2.3f;
+constexpr eng::Vec3 kTray{-0.56f, -2.94f, 0};
+constexpr int kDispensedOrder = 2;
+// The product in the tray shows at half size; its touch area stays finger-sized.
+constexpr float kMinTapSize = 1.7f;
+}  // namespace
+
+void vendingController_t::Start() {
+  obj = this;
+  gameObject().engine().camera().setAspect(0.6666667f);
+}
+
+void vendingController_t::OnDestroy() {
+  if (obj == this) obj = nullptr;
+}
+
+void vendingController_t::choose(const std::vector<eng::GameObject*>& row, eng::Button* pressed) {
+  enableAll(row);
+  if (pressed) pressed->interactable = false;
+}
+
+void vendingController_t::enableAll(const std::vector<eng::GameObject*>& row) {
+  for (auto* o : row)
+    if (auto* b = o ? o->GetComponent<eng::Button>() : nullptr) b->interactable = true;
+}
+
+void vendingController_t::Press(eng::Button* val) {
+  const std::string name = val ? val->gameObject().name() : std::string();
+  eng::Debug(name);
+  playCue(0);
+  if (moenyCount < 1) return;  // without a coin the letters only click
+  orderName = name;
+  choose(charButtons, val);
+}
+
+void vendingController_t::PressInt(eng::Button* val) {
+  playCue(0);
+  if (moenyCount < 1) return;
+  orderNumber = val ? val->gameObject().name() : std::string();
+  choose(intButtons, val);
+}
+
+void vendingController_t::Ok() {
+  playCue(0);
+  arrangedName = orderName + orderNumber;
+  eng::Debug(arrangedName);
+  enableAll(intButtons);
+  enableAll(charButtons);
+  for (auto* product : items)
+    if (product && product->name() == arrangedName) dispense(product);
+  orderName.clear();
+  orderNumber.clear();
+  arrangedName.clear();
+}
+
+void vendingController_t::dispense(const eng::GameObject* product) {
+  padStoper = true;
+  if (hider) hider->SetActive(true);
+  auto& engine = gameObject().engine();
+  // The copy drops; the product on the shelf stays on show.
+  auto* copy = engine.Instantiate(product, product->position(), product->rotationZ());
+  tempObj = copy;
+  if (auto* s = copy->GetComponent<eng::SpriteRenderer>()) s->order = kDispensedOrder;
+  eng::tween::moveY(copy, kFallY, 1.0).onComplete([this, copy] {
+    copy->setPosition(kTray);
+    eng::tween::scale(copy, 0.5f, 1.0).onComplete([this, copy] {
+      --moenyCount;
+      showMoney();
+      auto* collider = copy->AddComponent<eng::Collider2D>();
+      if (auto* s = copy->GetComponent<eng::SpriteRenderer>())
+        collider->size = {std::max(s->size.x, kMinTapSize), std::max(s->size.y, kMinTapSize)};
+      copy->AddComponent<ObjectTap>();
+    });
+  });
+}
+
+void vendingController_t::Coin() {
+  if (!generateCoin) return;  // one coin at a time, none while a product waits in the tray
+  generateCoin = false;
+  if (!coin) return;
+  auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
+  eng::tween::move(flying, kBelowSlot, 1.0).onComplete([this, flying] {
+    eng::tween::move(flying, kInSlot, 0.5).onComplete([this, flying] {
+      eng::tween::scale(flying, 0.0f, 1.0).onComplete([this, flying] {
+        playCue(-111);
+        ++moenyCount;
+        showMoney();
+        eng::Destroy(flying);
+        if (!padStoper && hider) hider->SetActive(false);
+      });
+    });
+  });
+}
+
+void vendingController_t::showMoney() {
+  if (moneyTxt) moneyTxt->text = std::to_string(moenyCount);
+}
+
+void vendingController_t::showNextButton() {
+  if (auto* hit = eng::Find("Hit"))
+    if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+  playCue(8);
+  if (screenFader) screenFader->SetActive(true);
+  if (nextButton) nextButton->SetActive(true);
+}
+
+void vendingController_t::showFinalButtons() {
+  if (auto* hit = eng::Find("Hit"))
+    if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+  playCue(8);
+  if (screenFader) screenFader->SetActive(true);
+  if (FinalButtons) FinalButtons->SetActive(true);
+}
+
+void vendingController_t::nextScene() {
+  const std::string scene = eng::ActiveSceneName();
+  if (scene == "Chocolate") eng::Prefs().SetString("lvl9", "true");
+  if (scene == "CupCake") eng::Prefs().SetString("lvl10", "true");
+  gameObject().engine().LoadScene("VendingMenu");
+}
+
+void vendingController_t::mainMenu() { gameObject().engine().LoadScene("MainMenu"); }
+
+void vendingController_t::Restart() { gameObject().engine().LoadScene("Selection"); }

@@ -1,0 +1,29 @@
+#include "game/vending/vendingMenuController_t.h"
+
+void vendingMenuController_t::Start() {
+  gameObject().engine().camera().setAspect(0.6666667f);
+  auto& prefs = eng::Prefs();
+  lvl8 = prefs.GetString("lvl8");
+  lvl9 = prefs.GetString("lvl9");
+  lvl10 = prefs.GetString("lvl10");
+  enable(0);
+  // Each button tests only its own key.
+  if (lvl9 == "true") enable(1);
+  if (lvl10 == "true") enable(2);
+}
+
+void vendingMenuController_t::Update() {
+  if (gameObject().engine().backReleased()) gameObject().engine().LoadScene("Selection");
+}
+
+void vendingMenuController_t::SelectOptioin(int val) { gameObject().engine().LoadScene(val); }
+
+void vendingMenuController_t::Homescene() { gameObject().engine().LoadScene("MainMenu"); }
+
+void vendingMenuController_t::enable(size_t index) {
+  if (index >= vendingButtons.size() || !vendingButtons[index]) return;
+  auto* button = vendingButtons[index];
+  if (auto* b = button->GetComponent<eng::Button>()) b->interactable = true;
+  // A machine still locked wears its padlock cover; an open one shows its picture plainly.
+  if (auto* cover = button->findChild("locked")) cover->SetActive(false);
+}

@@ -1,0 +1,132 @@
+#include "scenes/vending_machine_kit.h"
+
+#include "game/media/Effects.h"
+#include "game/vending/vendingController_t.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+namespace {
+using namespace kit;
+
+// Layout of the machine, in world units. The window with its shelves fills the left of the
+// machine, the keypad, the coin count and the coin slot the right.
+constexpr float kColumnX[2] = {-1.96f, 0.11f};
+constexpr float kRowY[3] = {2.2f, 0.55f, -1.1f};
+constexpr Vec2 kProductSize{1.3f, 1.15f};
+constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
+constexpr float kKeyColumnX[2] = {1.78f, 2.68f};
+constexpr float kKeyRowY[3] = {1.8f, 0.9f, 0.0f};
+constexpr Vec2 kKey{0.82f, 0.82f};
+const char* const kLetters[3] = {"A", "B", "C"};
+const char* const kNumbers[2] = {"1", "2"};
+
+// Sorting orders inside the world layer: the machine, the products on the shelves (1), a
+// dropping product (2, set by the controller), the glass and the shelf tags, then the dimmer,
+// the glow and the presented product (11, set by ObjectTap), and the travelling coin on top.
+constexpr int kMachineOrder = -10;
+constexpr int kShelfProductOrder = 1;
+constexpr int kGlassOrder = 3;
+constexpr int kTagOrder = 4;
+constexpr int kDimmerOrder = 8;
+constexpr int kGlowOrder = 10;
+constexpr int kCoinOrder = 12;
+// Screen layer.
+constexpr int kKeyOrder = 20;
+constexpr int kCoverOrder = 30;
+constexpr int kEndButtonOrder = 40;
+
+GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos,
+                std::function<void(eng::Button*)> act, Color labelColour) {
+  auto* k = button(s, name, picture, pos, kKey, kKeyOrder, nullptr, name, 0.5f, nullptr,
+                   labelColour);
+  auto* b = k->GetComponent<eng::Button>();
+  b->onClick = [act, b] { act(b); };
+  k->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  return k;
+}
+}  // namespace
+
+void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
+  cuePlayer(s);
+  background(s, look.background);
+  auto* controller = s.create("controller");
+  auto* c = controller->AddComponent<vendingController_t>();
+
+  sprite(s, "machine", look.body, {0, 0.1f, 0}, {6.5f, 9.4f}, kMachineOrder);
+  auto* sign = text(s, "title", look.title, {0.92f, 4.0f, 0}, 0.56f, Color::hex(look.signColour),
+                    kTagOrder, nullptr, 4.0f);
+  sign->GetComponent<eng::TextLabel>()->bold = true;
+
+  for (size_t i = 0; i < look.products.size() && i < 6; ++i) {
+    const auto& p = look.products[i];
+    const Vec3 at{kColumnX[i % 2], kRowY[i / 2], 0};
+    c->items.push_back(sprite(s, p.code, p.picture, at, kProductSize, kShelfProductOrder));
+    auto* tag = text(s, std::string("tag") + p.code, p.code, {at.x, at.y - kTagBelow, 0}, 0.38f,
+                     palette::white, kTagOrder);
+    tag->GetComponent<eng::TextLabel>()->bold = true;
+  }
+  sprite(s, "glass", "vend_glass.svg", {-0.925f, 0.475f, 0}, {4.15f, 5.05f}, kGlassOrder);
+
+  // Coin count on the little screen above the keypad.
+  sprite(s, "coinIcon", "coin.svg", {1.82f, 2.68f, 0}, {0.5f, 0.5f}, kTagOrder);
+  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.68f, 0}, 0.5f, palette::yellow, kKeyOrder);
+  money->setLayer(eng::Layer::UI);
+  money->GetComponent<eng::TextLabel>()->bold = true;
+  c->moneyTxt = money->GetComponent<eng::TextLabel>();
+
+  for (int r = 0; r < 3; ++r)
+    c->charButtons.push_back(key(s, kLetters[r], "vend_key_letter.svg",
+                                 {kKeyColumnX[0], kKeyRowY[r], 0},
+                                 [c](eng::Button* b) { c->Press(b); }, palette::navy));
+  for (int r = 0; r < 2; ++r)
+    c->intButtons.push_back(key(s, kNumbers[r], "vend_key_number.svg",
+                                {kKeyColumnX[1], kKeyRowY[r], 0},
+                                [c](eng::Button* b) { c->PressInt(b); }, palette::navy));
+  auto* ok = button(s, "okButton", "vend_key_ok.svg", {kKeyColumnX[1], kKeyRowY[2], 0}, kKey,
+                    kKeyOrder, [c] { c->Ok(); }, "OK", 0.42f);
+  ok->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+
+  // The cover over the keypad while an order is served; the keys are free before the first
+  // coin so that a child who presses them early hears them click.
+  auto* hider = panel(s, "hider", "vend_hider.svg", {2.23f, 0.9f, 0}, {1.9f, 2.78f}, kCoverOrder);
+  sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider)
+      ->setLayer(eng::Layer::UI);
+  hider->SetActive(false);
+  c->hider = hider;
+
+  // The purse the coins come from; the coin leaves it at (-2.46, 3.67).
+  auto* purse = button(s, "coinButton", "vend_purse.svg", {-2.46f, 3.67f, 0}, {1.3f, 1.15f},
+                       kKeyOrder, [c] { c->Coin(); });
+  purse->AddComponent<ScaleBtnEffect>();
+  auto* coin = sprite(s, "coin", "coin.svg", {-2.46f, 3.67f, 0}, {0.62f, 0.62f}, kCoinOrder);
+  coin->SetActive(false);
+  c->coin = coin;
+
+  auto* fader = sprite(s, "screenFader", "vend_dim.svg", {0, 0, 0}, {6.8f, 10.2f}, kDimmerOrder);
+  fader->SetActive(false);
+  c->screenFader = fader;
+  c->glow = sprite(s, "glow", "vend_glow.svg", vendingController_t::kGlowPark, {3.4f, 3.4f},
+                   kGlowOrder);
+  hitBurst(s, {0, 0.6f, 0});
+
+  auto* next = button(s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f},
+                      kEndButtonOrder, [c] { c->nextScene(); }, "Next", 0.5f);
+  next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  next->SetActive(false);
+  c->nextButton = next;
+
+  // The end-button group; nothing in the game shows it, but the scene holds it whole.
+  auto* finals = s.create("FinalButtons", nullptr, {0, -4.2f, 0});
+  finals->setLayer(eng::Layer::UI);
+  button(s, "homeButton", "btn_home.svg", {-1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder,
+         [c] { c->mainMenu(); }, "", kReadableText, finals);
+  button(s, "restartButton", "btn_next.svg", {0, 0, 0}, {1.6f, 1.0f}, kEndButtonOrder,
+         [c] { c->Restart(); }, "Again", 0.4f, finals);
+  button(s, "rateButton", "star.svg", {1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder,
+         [c] { c->Rate(); }, "", kReadableText, finals);
+  finals->SetActive(false);
+  c->FinalButtons = finals;
+}
+
+}  // namespace scenes

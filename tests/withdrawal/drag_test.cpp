@@ -1,0 +1,123 @@
+// Dragging the screwdriver, the cash bundle and the receipt roll: a release away from the
+// target sends the item home, and it can be taken again once there.
+#include "game/withdrawal/cashDrag.h"
+#include "game/withdrawal/rollDrag.h"
+#include "game/withdrawal/screwDriverDrag.h"
+#include "game/withdrawal/shadowDrag.h"
+#include "withdrawal_fixture.h"
+
+namespace wdtest {
+namespace {
+
+using WithdrawalDrag = WithdrawalTest;
+
+struct DragCase {
+  const char* item;
+  const char* shadow;  // empty: the screwdriver, which has none
+};
+
+TEST_F(WithdrawalDrag, ReleasedAwayFromTheTargetSlidesHomeAndCanBeTakenAgain) {
+  const DragCase cases[] = {{"screwDriver", ""}, {"cash", "cashShadow"}, {"roll", "rollShadow"}};
+  for (const auto& tc : cases) {
+    const std::string item = tc.item, shadow = tc.shadow;
+    SCOPED_TRACE(item);
+    start();
+    if (item == "roll") {
+      GameManager::Instance()->IsCash = true;
+      typeAndEnter("100");
+      g().wait(4.55);
+    } else {
+      typeAndEnter("100");
+      g().wait(3.05);
+      if (item == "cash") {
+        loosenAll({0, 1, 2, 3});
+        g().wait(1.05);
+      }
+    }
+    auto* o = obj(item);
+    const eng::Vec3 home = o->position();
+    const int order = orderOf(item);
+    const eng::Vec3 away{0.3f, 0.8f, 0};  // above the doors, far from every target
+
+    // Held: white, above everything (the items), the shadow half shown where it belongs.
+    g().press(home);
+    EXPECT_EQ(colorOf(item), eng::Color::white());
+    if (!shadow.empty()) {
+      EXPECT_EQ(orderOf(item), 50);
+      EXPECT_EQ(colorOf(shadow), (eng::Color{1, 1, 1, 0.5f}));
+    }
+    g().move(away);
+    expectNear(o->position(), away);
+    g().release();
+
+    // Returning: cannot be pressed; the shadow hidden again, the old order back.
+    EXPECT_FALSE(o->GetComponent<eng::Collider3D>()->enabled());
+    if (!shadow.empty()) {
+      EXPECT_EQ(colorOf(shadow), eng::Color::clear());
+      EXPECT_EQ(orderOf(item), order);
+    }
+    g().wait(0.5);
+    const eng::Vec3 halfway = o->position();
+    g().press(halfway);
+    EXPECT_EQ(g().engine().pressedObject(), nullptr);
+    g().release();
+    g().wait(0.55);
+    expectNear(o->position(), home);
+    EXPECT_TRUE(o->GetComponent<eng::Collider3D>()->enabled());
+
+    // Taken again, and this time placed.
+    if (item == "screwDriver") {
+      bringScrewDriverTo("screws2");
+      EXPECT_EQ(ctl().screw, obj("screws2"));
+    } else {
+      dragItemTo(item, obj(shadow)->position());
+      EXPECT_EQ(colorOf(shadow), eng::Color::white());
+      EXPECT_EQ(o->GetComponent<shadowDrag>(), nullptr);
+      // Placed: further moves do not move it, and no slide home follows.
+      g().wait(1.05);
+      const eng::Vec3 placed = o->position();
+      expectNear(placed, obj(shadow)->position());
+      g().press(placed);
+      g().move(away);
+      g().release();
+      g().wait(1.05);
+      expectNear(o->position(), placed);
+    }
+  }
+}
+
+TEST_F(WithdrawalDrag, ReleasingInsideTheWindowWithoutADragStepThereSendsItBack) {
+  GameManager::Instance()->IsCash = true;
+  typeAndEnter("100");
+  g().wait(4.55);
+  auto* roll = obj("roll");
+  const eng::Vec3 home = roll->position();
+  const eng::Vec3 target = obj("rollShadow")->position();
+  g().press(home);
+  g().move(target + eng::Vec3{0.6f, 0, 0});
+  // The pointer jumps into the window and lets go in the same frame.
+  g().engine().pointerMove(g().toScreen(target));
+  g().engine().pointerUp(g().toScreen(target));
+  g().frames(1);
+  EXPECT_NE(roll->GetComponent<rollDrag>(), nullptr);
+  g().wait(1.05);
+  expectNear(roll->position(), home);
+}
+
+TEST(WithdrawalDropWindow, IsStrictInBothAxes) {
+  const eng::Vec3 s{1.0f, -2.0f, 0};
+  struct Case {
+    float dx, dy;
+    bool inside;
+  } cases[] = {{0, 0, true},      {0.19f, 0.19f, true}, {-0.19f, -0.19f, true},
+               {0.2f, 0, false},  {-0.2f, 0, false},    {0, 0.2f, false},
+               {0, -0.2f, false}, {0.1f, 0.25f, false}, {0.25f, 0.1f, false}};
+  for (auto c : cases) {
+    // Offsets written from the shadow, so a case of 0.2 is 0.2 as a float sum would give it.
+    eng::Vec3 p{s.x + c.dx, s.y + c.dy, 0};
+    EXPECT_EQ(shadowDrag::insideDropWindow(p, s), c.inside) << c.dx << "," << c.dy;
+  }
+}
+
+}  // namespace
+}  // namespace wdtest

@@ -1,0 +1,148 @@
+// The service door screws: turning counts only the right way, one step per pointer move, and
+// contacts the sequence does not expect leave it intact.
+#include "game/withdrawal/screwDriverDrag.h"
+#include "game/withdrawal/screwTie.h"
+#include "game/withdrawal/screwUntie.h"
+#include "withdrawal_fixture.h"
+
+namespace wdtest {
+namespace {
+
+class WithdrawalScrews : public WithdrawalTest {
+ protected:
+  // Out of cash, the screwdriver in reach.
+  void SetUp() override {
+    WithdrawalTest::SetUp();
+    typeAndEnter("100");
+    g().wait(3.05);
+  }
+  float topRotation() { return obj("screwDriverTop")->rotationZ(); }
+};
+
+TEST_F(WithdrawalScrews, OnlyCounterClockwiseMovesLoosenAScrew) {
+  bringScrewDriverTo("screws1");
+  ASSERT_NE(obj("screwDriverTop")->GetComponent<screwUntie>(), nullptr);
+  g().frames(1);
+
+  // Holding still counts nothing.
+  auto* top = obj("screwDriverTop");
+  g().press(top->position() + eng::Vec3{0.4f, 0.1f, 0});
+  g().frames(120);
+  g().release();
+  EXPECT_EQ(screwUntie::count, 0);
+  EXPECT_FLOAT_EQ(topRotation(), 0);
+
+  // The wrong way neither turns nor counts.
+  circle(120, -12);
+  EXPECT_EQ(screwUntie::count, 0);
+  EXPECT_FLOAT_EQ(topRotation(), 0);
+
+  // The right way: one count per move, however far it goes; the 90th loosens the screw.
+  circle(89, 12, 0.45f, /*releaseAfter=*/false);
+  EXPECT_EQ(screwUntie::count, 89);
+  EXPECT_NE(topRotation(), 0);
+  EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
+  g().move(top->position() + eng::Vec3{0.45f, 0, 0});  // the 90th move, 12 degrees on
+  g().release();
+  EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
+  EXPECT_EQ(obj("screwDriverTop")->GetComponent<screwUntie>(), nullptr);
+}
+
+TEST_F(WithdrawalScrews, LargeStepsStillNeedNinetyMovesAndEachScrewStartsFromZero) {
+  bringScrewDriverTo("screws0");
+  circle(89, 120);  // a third of a turn per move
+  EXPECT_EQ(screwUntie::count, 89);
+  EXPECT_EQ(ctl().screw, obj("screws0"));
+  circle(1, 120);
+  EXPECT_EQ(obj("screws0")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
+  g().wait(2.1);
+
+  bringScrewDriverTo("screws3");
+  g().frames(1);
+  EXPECT_EQ(screwUntie::count, 0);
+  circle(89, 30);
+  EXPECT_EQ(obj("screws3")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
+}
+
+TEST_F(WithdrawalScrews, TipBrushingAScrewWhileSlidingHomeIsIgnored) {
+  auto* sd = obj("screwDriver");
+  const eng::Vec3 home = sd->position();
+  const eng::Vec3 screw = obj("screws0")->position();
+  // Let go with the tip beyond the screw, so the way home runs across it.
+  takeScrewDriverTo(screw + eng::Vec3{-0.75f, 0.05f, 0});
+  EXPECT_FALSE(shown("screwDriverTop"));
+  g().release();
+  bool crossed = false;
+  for (int i = 0; i < 70; ++i) {
+    g().frames(1);
+    eng::Vec3 tip = obj("driver")->position();
+    if (std::fabs(tip.x - screw.x) < 0.3f && std::fabs(tip.y - screw.y) < 0.3f) crossed = true;
+  }
+  ASSERT_TRUE(crossed) << "the way home should pass over the screw";
+  EXPECT_FALSE(shown("screwDriverTop"));
+  expectNear(sd->position(), home);
+  EXPECT_TRUE(sd->GetComponent<eng::Collider3D>()->enabled());
+  EXPECT_TRUE(obj("screws0")->GetComponent<eng::Collider3D>()->enabled());
+
+  // And the sequence goes on as if nothing happened.
+  loosenAll({0, 1, 2, 3});
+  EXPECT_NEAR(obj("door")->position().y, -0.61f, 1e-3);
+}
+
+TEST_F(WithdrawalScrews, SecondScrewReachedInTheSameMomentWaitsItsTurn) {
+  // Two screws close enough for the tip to reach both at once.
+  auto* a = obj("screws0");
+  auto* b = obj("screws2");
+  b->setPosition(a->position() + eng::Vec3{0.1f, 0, 0});
+  takeScrewDriverTo(a->position() + eng::Vec3{0.05f, 0, 0});
+  g().release();
+  ASSERT_TRUE(shown("screwDriverTop"));
+  EXPECT_EQ(obj("screwDriverTop")->GetComponents<screwUntie>().size(), 1u);
+  eng::GameObject* taken = ctl().screw;
+  eng::GameObject* other = taken == a ? b : a;
+  EXPECT_FALSE(taken->GetComponent<eng::Collider3D>()->enabled());
+  EXPECT_TRUE(other->GetComponent<eng::Collider3D>()->enabled());
+
+  circle(90, 12);
+  g().wait(2.1);
+  EXPECT_EQ(ctl().toUntie, 1);
+  // The other one is still there to take, and then the rest.
+  bringScrewDriverTo(other->name());
+  EXPECT_EQ(ctl().screw, other);
+  circle(90, 12);
+  g().wait(2.1);
+  loosenAll({1, 3});
+  EXPECT_EQ(ctl().toUntie, 4);
+  EXPECT_NEAR(obj("door")->position().y, -0.61f, 1e-3);
+}
+
+TEST_F(WithdrawalScrews, TighteningCountsOnlyClockwise) {
+  loosenAll({3, 2, 1, 0});
+  g().wait(1.05);
+  dragItemTo("cash", obj("cashShadow")->position());
+  g().wait(4.05);
+  bringScrewDriverTo("screws0");
+  ASSERT_NE(obj("screwDriverTop")->GetComponent<screwTie>(), nullptr);
+  g().frames(1);
+  circle(100, 12);  // counter-clockwise: the wrong way now
+  EXPECT_EQ(screwTie::count, 0);
+  EXPECT_EQ(ctl().totie, 0);
+  circle(90, -12);
+  EXPECT_EQ(ctl().totie, 1);
+  // Only the screw just brought back can be reached.
+  g().wait(2.05);
+  for (int i = 2; i < 4; ++i)
+    EXPECT_FALSE(obj("screws" + std::to_string(i))->GetComponent<eng::Collider3D>()->enabled());
+  EXPECT_TRUE(obj("screws1")->GetComponent<eng::Collider3D>()->enabled());
+}
+
+TEST(WithdrawalTurning, ShortestTurnWrapsIntoHalfOpenRange) {
+  struct Case {
+    float target, current, turn;
+  } cases[] = {{10, 0, 10}, {-10, 0, -10}, {350, 10, -20}, {10, 350, 20},
+               {180, 0, 180}, {-180, 0, 180}, {540, 0, 180}, {-30, 330, 0}};
+  for (auto c : cases) EXPECT_NEAR(screwTurn::shortestTurn(c.target, c.current), c.turn, 1e-3);
+}
+
+}  // namespace
+}  // namespace wdtest
