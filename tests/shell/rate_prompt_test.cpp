@@ -43,7 +43,7 @@ TEST_F(RatePromptTest, TheStoreOpensOnlyAfterTheGrownUpCheck) {
     const char* tap;
     bool opens;
   };
-  for (Case c : {Case{"rateGate7", true}, Case{"rateGate4", false}}) {
+  for (Case c : {Case{"rateGate18", true}, Case{"rateGate12", false}}) {
     SCOPED_TRACE(c.tap);
     run("Selection");
     bool closed = false;

@@ -134,18 +134,18 @@ void HouseRatePrompt::askGrownUp() {
   auto* card = dialog_->findChild("rateCard");
   for (const char* gone : {"rateYesButton", "rateLaterButton", "rateNoButton"})
     if (auto* o = dialog_->findChild(gone)) o->SetActive(false);
-  if (auto* t = dialog_->findChild("rateText")) t->GetComponent<eng::TextLabel>()->text = "Grown-ups: tap the number seven.";
+  if (auto* t = dialog_->findChild("rateText")) t->GetComponent<eng::TextLabel>()->text = "Grown-ups: what is 6 times 3?";
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
-  const int numbers[] = {4, 7, 9};
+  const int numbers[] = {12, 18, 21};
   for (int i = 0; i < 3; ++i) {
     int n = numbers[i];
-    button(card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.8f + 1.8f * i, -1.2f, 0},
-           {1.4f, 1.2f}, std::to_string(n),
+    button(card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.85f + 1.85f * i, -1.2f, 0},
+           {1.6f, 1.0f}, std::to_string(n),
            [weak, n] {
              auto self = weak.lock();
              if (!self) return;
-             if (n == 7 && !self->storeUrl.empty()) eng::Engine::current().OpenURL(self->storeUrl);
-             self->close(n == 7);
+             if (n == 18 && !self->storeUrl.empty()) eng::Engine::current().OpenURL(self->storeUrl);
+             self->close(n == 18);
            },
            kNavy);
   }
