@@ -8,8 +8,9 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos, float size,
-                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                   float size, eng::Color color, int order, GameObject* parent = nullptr,
+                   bool bold = false) {
   auto* o = text(s, name, words, pos, size, color, order, parent, 4.6f);
   o->setLayer(Layer::UI);
   o->GetComponent<eng::TextLabel>()->bold = bold;
@@ -42,8 +43,9 @@ void buildBalanceInquiry(Scene& s) {
   c->slip = slip;
   c->balanceTxt = balance->GetComponent<eng::TextLabel>();
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton = button(
+      s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
+      "Next", 0.45f);
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

@@ -9,8 +9,9 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos, float size,
-                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                   float size, eng::Color color, int order, GameObject* parent = nullptr,
+                   bool bold = false) {
   auto* o = text(s, name, words, pos, size, color, order, parent, 6.0f);
   o->setLayer(Layer::UI);
   o->GetComponent<eng::TextLabel>()->bold = bold;
@@ -35,10 +36,11 @@ struct Field {
   eng::TextLabel* shown;
 };
 Field entryField(Scene& s, const std::string& frameName, const std::string& captionName,
-                 const std::string& caption, const std::string& targetName, const std::string& shownName,
-                 float y) {
+                 const std::string& caption, const std::string& targetName,
+                 const std::string& shownName, float y) {
   Field f;
-  f.caption = uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
+  f.caption =
+      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
   f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
@@ -61,12 +63,14 @@ void buildBillsMenu(Scene& s) {
   // The bill menu.
   auto* menu = s.create("optionButttons");
   menu->setLayer(Layer::UI);
-  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.35f, 0}, 0.45f, palette::navy, 6, menu, true);
+  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.35f, 0}, 0.45f, palette::navy, 6, menu,
+         true);
   const Vec3 tiles[] = {{-1.55f, 2.6f, 0}, {1.55f, 2.6f, 0}, {-1.55f, -0.1f, 0}, {1.55f, -0.1f, 0}};
   for (int i = 0; i < 4; ++i) {
-    auto* b = button(s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.9f, 2.4f}, 6,
-                     [c, i] { c->MenueButton(i); }, std::string(kLooks[i].kind) + " bill", 0.4f, menu,
-                     palette::navy);
+    auto* b = button(
+        s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.9f, 2.4f}, 6,
+        [c, i] { c->MenueButton(i); }, std::string(kLooks[i].kind) + " bill", 0.4f, menu,
+        palette::navy);
     b->findChild("label")->setLocalPosition({0, -0.75f, 0});
   }
   c->optionButttons = menu;
@@ -77,8 +81,8 @@ void buildBillsMenu(Scene& s) {
     auto* picture = sprite(s, "arrayOfBill" + std::to_string(i), kLooks[i].picture, {0, 2.85f, 0},
                            {4.8f, 2.9f}, 5);
     picture->setLayer(Layer::UI);
-    uiText(s, "billName", std::string(kLooks[i].kind) + " bill", {0.3f, 0.95f, 0}, 0.42f, palette::white, 6,
-           picture, true);
+    uiText(s, "billName", std::string(kLooks[i].kind) + " bill", {0.3f, 0.95f, 0}, 0.42f,
+           palette::white, 6, picture, true);
     uiText(s, "billAccount", std::string("Account: ") + bill.account, {0.3f, 0.05f, 0}, 0.42f,
            palette::navy, 6, picture, true);
     uiText(s, "billAmount", std::string("Amount: ") + bill.amount, {0.3f, -0.75f, 0}, 0.42f,
@@ -92,7 +96,8 @@ void buildBillsMenu(Scene& s) {
   arrow->GetComponent<eng::SpriteRenderer>()->size = {0.55f, 0.45f};
   arrow->setLayer(Layer::UI);
 
-  auto account = entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", 0.2f);
+  auto account =
+      entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", 0.2f);
   auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.75f);
   c->accountField = account.frame;
   c->accountTxt = account.caption;
@@ -125,7 +130,8 @@ void buildBillsMenu(Scene& s) {
   c->invalidAmount = message("invalidAmount", "Oops! Wrong amount.");
 
   c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.3f, 0}, {5.6f, 1.7f}, 14);
-  uiText(s, "hintText", "Paying your bill...", {0, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint, true);
+  uiText(s, "hintText", "Paying your bill...", {0, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint,
+         true);
   uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
   c->hint->SetActive(false);
 
@@ -149,8 +155,9 @@ void buildBillsMenu(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton = button(
+      s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      "Next", 0.45f);
   c->nextButton->SetActive(false);
   hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

@@ -12,7 +12,9 @@ namespace {
 GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
   const std::string value = std::to_string(amount);
   auto* note = sprite(s, name, "note_" + value + ".svg", {0, -4.167f, 0}, {2.6f, 1.2f}, 3);
-  text(s, "value", value, {0, 0, 0}, 0.55f, palette::navy, 4, note)->GetComponent<eng::TextLabel>()->bold = true;
+  text(s, "value", value, {0, 0, 0}, 0.55f, palette::navy, 4, note)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
   note->SetActive(false);
   return note;
 }
@@ -33,18 +35,21 @@ void buildFastCash(Scene& s) {
   // The amount pad: one press takes out that amount at once.
   auto* pad = s.create("padButton", nullptr, {0, 1.6f, 0});
   pad->setLayer(Layer::UI);
-  text(s, "pick", "Pick an amount", {0, 1.45f, 0}, 0.42f, palette::blue, 6, pad)->setLayer(Layer::UI);
+  text(s, "pick", "Pick an amount", {0, 1.45f, 0}, 0.42f, palette::blue, 6, pad)
+      ->setLayer(Layer::UI);
   const int amounts[] = {10, 20, 50, 100};
-  const Vec3 places[] = {{-1.35f, 0.55f, 0}, {1.35f, 0.55f, 0}, {-1.35f, -0.8f, 0}, {1.35f, -0.8f, 0}};
+  const Vec3 places[] = {
+      {-1.35f, 0.55f, 0}, {1.35f, 0.55f, 0}, {-1.35f, -0.8f, 0}, {1.35f, -0.8f, 0}};
   for (int i = 0; i < 4; ++i) {
     const std::string value = std::to_string(amounts[i]);
-    button(s, "amount" + value, "btn_primary.svg", places[i], {2.4f, 1.1f}, 6,
-           [c, value] { c->EnterPin(value); }, value, 0.6f, pad);
+    button(
+        s, "amount" + value, "btn_primary.svg", places[i], {2.4f, 1.1f}, 6,
+        [c, value] { c->EnterPin(value); }, value, 0.6f, pad);
   }
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
-  c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::navy, 6,
-                    nullptr, 5.2f);
+  c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::navy,
+                    6, nullptr, 5.2f);
   c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::teal, 6,
                      nullptr, 5.2f);
   for (auto* t : {c->textLid, c->textLid1}) {
@@ -56,10 +61,12 @@ void buildFastCash(Scene& s) {
   c->pinTxt = amount->GetComponent<eng::TextLabel>();
 
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
-  button(s, "keyClear", "key_clear.svg", {-1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
-         "Clear", kReadableText, nullptr, palette::navy);
-  button(s, "keyCancel", "key_cancel.svg", {1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
-         "Cancel");
+  button(
+      s, "keyClear", "key_clear.svg", {-1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
+      "Clear", kReadableText, nullptr, palette::navy);
+  button(
+      s, "keyCancel", "key_cancel.svg", {1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
+      "Cancel");
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
   c->fifty = noteTemplate(s, "fifty", 50);
@@ -69,15 +76,18 @@ void buildFastCash(Scene& s) {
   sprite(s, "cashSlot", "cash_slot.svg", {0, -3.85f, 0}, {3.4f, 0.6f}, 0)->setLayer(Layer::UI);
 
   auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.3f, 0}, {2.3f, 2.4f}, 8);
-  text(s, "slipTitle", "RECEIPT", {0, 0.65f, 0}, 0.38f, palette::navy, 9, slip)->GetComponent<eng::TextLabel>()->bold = true;
+  text(s, "slipTitle", "RECEIPT", {0, 0.65f, 0}, 0.38f, palette::navy, 9, slip)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
   text(s, "slipLine", "Fast cash", {0, 0.05f, 0}, 0.36f, palette::navy, 9, slip);
   text(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton = button(
+      s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      "Next", 0.45f);
   c->nextButton->SetActive(false);
   hitBurst(s, {1.6f, -2.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;

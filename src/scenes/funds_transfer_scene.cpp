@@ -9,8 +9,9 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos, float size,
-                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                   float size, eng::Color color, int order, GameObject* parent = nullptr,
+                   bool bold = false) {
   auto* o = text(s, name, words, pos, size, color, order, parent, 5.8f);
   o->setLayer(Layer::UI);
   o->GetComponent<eng::TextLabel>()->bold = bold;
@@ -25,10 +26,11 @@ struct Field {
   eng::TextLabel* shown;
 };
 Field entryField(Scene& s, const std::string& frameName, const std::string& captionName,
-                 const std::string& caption, const std::string& targetName, const std::string& shownName,
-                 float y) {
+                 const std::string& caption, const std::string& targetName,
+                 const std::string& shownName, float y) {
   Field f;
-  f.caption = uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
+  f.caption =
+      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
   f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
@@ -49,19 +51,22 @@ void buildFundsTransfer(Scene& s) {
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
   uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::navy, 5, nullptr, true);
-  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.55f, 0}, 0.38f, palette::blue, 5);
+  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.55f, 0}, 0.38f,
+         palette::blue, 5);
   sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;
   // the field's frame covers it while an entry is open.
-  button(s, "transferButton", "btn_primary.svg", {0, -0.05f, 0}, {2.7f, 0.8f}, 6,
-         [c] { c->MenueButton(); }, "Send money", 0.4f);
+  button(
+      s, "transferButton", "btn_primary.svg", {0, -0.05f, 0}, {2.7f, 0.8f}, 6,
+      [c] { c->MenueButton(); }, "Send money", 0.4f);
 
   auto* arrow = hintArrow(s, {0, 0.56f, 0});
   arrow->GetComponent<eng::SpriteRenderer>()->size = {0.55f, 0.45f};
   arrow->setLayer(Layer::UI);
 
-  auto account = entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", -0.05f);
+  auto account =
+      entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", -0.05f);
   auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.9f);
   c->accountField = account.frame;
   c->accountTxt = account.caption;
@@ -84,7 +89,8 @@ void buildFundsTransfer(Scene& s) {
 
   // The processing message covers the transfer button while the money is on its way.
   c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.5f, 0}, {5.8f, 1.9f}, 14);
-  uiText(s, "hintText", "Sending your money...", {0, 0.35f, 0}, 0.45f, palette::navy, 15, c->hint, true);
+  uiText(s, "hintText", "Sending your money...", {0, 0.35f, 0}, 0.45f, palette::navy, 15, c->hint,
+         true);
   uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
   c->hint->SetActive(false);
 
@@ -108,8 +114,9 @@ void buildFundsTransfer(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton = button(
+      s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      "Next", 0.45f);
   c->nextButton->SetActive(false);
   hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

@@ -8,8 +8,8 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos, float size,
-                   eng::Color color, int order, GameObject* parent = nullptr,
+GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                   float size, eng::Color color, int order, GameObject* parent = nullptr,
                    eng::TextLabel::Align align = eng::TextLabel::Align::Center, bool bold = false) {
   auto* o = text(s, name, words, pos, size, color, order, parent);
   o->setLayer(Layer::UI);
@@ -38,18 +38,21 @@ void buildStatement(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
-  uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::navy, 5, nullptr, Align::Center, true);
+  uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::navy, 5, nullptr, Align::Center,
+         true);
 
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
   sprite(s, "infoPicture", "svc_hourglass.svg", {0, 0.55f, 0}, {0.8f, 1.0f}, 6, info);
-  uiText(s, "infoText", "Printing your statement...", {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
+  uiText(s, "infoText", "Printing your statement...", {0, -0.25f, 0}, 0.42f, palette::navy, 6,
+         info);
   uiText(s, "infoWait", "Please wait", {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
   info->setLayer(Layer::UI);
   c->info = info;
 
   // The statement as a little table: dates on the left, shops in the middle, sums on the right.
   auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.3f, 0}, {5.4f, 4.6f}, 8);
-  uiText(s, "slipTitle", "STATEMENT", {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip, Align::Center, true);
+  uiText(s, "slipTitle", "STATEMENT", {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip, Align::Center,
+         true);
   float y = 0.85f;
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
@@ -63,8 +66,9 @@ void buildStatement(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextButton = button(
+      s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
+      "Next", 0.45f);
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

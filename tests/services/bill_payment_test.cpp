@@ -15,7 +15,9 @@ namespace {
     return ::testing::AssertionFailure() << "arrow at " << p.x << ", " << p.y;
   return ::testing::AssertionSuccess();
 }
-bool arrowHidden(mm::GameDriver& d) { return d.find("Arrow")->GetComponent<eng::SpriteRenderer>()->color.a == 0; }
+bool arrowHidden(mm::GameDriver& d) {
+  return d.find("Arrow")->GetComponent<eng::SpriteRenderer>()->color.a == 0;
+}
 
 class BillPayment : public ServiceScene {
  protected:
@@ -38,8 +40,9 @@ class BillPayment : public ServiceScene {
 
 TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_TRUE(shown("optionButttons"));
-  for (auto* hidden : {"accountField", "amountField", "accountTxt", "amountTxt", "padButton", "hint", "slip",
-                       "nextButton", "invalidAmount", "invalidAccountNumber", "arrayOfBill2"})
+  for (auto* hidden :
+       {"accountField", "amountField", "accountTxt", "amountTxt", "padButton", "hint", "slip",
+        "nextButton", "invalidAmount", "invalidAccountNumber", "arrayOfBill2"})
     EXPECT_FALSE(shown(hidden)) << hidden;
 
   ASSERT_TRUE(d().tap("bill2"));
@@ -47,7 +50,8 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_TRUE(shown("arrayOfBill2"));
   EXPECT_FALSE(shown("arrayOfBill1"));
   EXPECT_FALSE(shown("optionButttons"));
-  for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"}) EXPECT_TRUE(shown(field)) << field;
+  for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"})
+    EXPECT_TRUE(shown(field)) << field;
   EXPECT_TRUE(arrowAt(d(), -0.09f, 0.95f));
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));
@@ -93,7 +97,8 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   ASSERT_TRUE(d().tap("keyEnter"));
   EXPECT_EQ(logWithoutCounters(), (std::vector<std::string>{"200", "2500", "200", "yes"}));
   EXPECT_TRUE(shown("hint"));
-  for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt", "padButton", "hidden1"})
+  for (auto* field :
+       {"accountField", "amountField", "accountTxt", "amountTxt", "padButton", "hidden1"})
     EXPECT_FALSE(shown(field)) << field;
   EXPECT_TRUE(shown("arrayOfBill2"));
   EXPECT_EQ(count(startedClips(), "transectionProcessing"), 1);

@@ -57,11 +57,13 @@ TEST_F(ServiceScene, EachAmountPaysOneNoteOnTheTimelineAndTheNextButtonUnlocksTh
     EXPECT_GT(d().find("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
     clips = startedClips();
     EXPECT_EQ(count(clips, "slip"), 1);
-    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [](auto& c) { return c.rfind("celebration", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
+                            [](auto& c) { return c.rfind("celebration", 0) == 0; }));
     EXPECT_FALSE(fastCashController_t::obj->stopPressing);
     // One note a visit.
     int notes = 0;
-    for (auto* o : d().engine().allObjects()) notes += o->name() == note.templ && o->activeInHierarchy();
+    for (auto* o : d().engine().allObjects())
+      notes += o->name() == note.templ && o->activeInHierarchy();
     EXPECT_EQ(notes, 1);
 
     ASSERT_TRUE(d().tap("nextButton"));

@@ -8,7 +8,8 @@ namespace {
   auto* arrow = d.find("Arrow");
   if (!arrow) return ::testing::AssertionFailure() << "no arrow";
   auto p = arrow->position();
-  if (arrow->GetComponent<eng::SpriteRenderer>()->color.a < 1) return ::testing::AssertionFailure() << "arrow hidden";
+  if (arrow->GetComponent<eng::SpriteRenderer>()->color.a < 1)
+    return ::testing::AssertionFailure() << "arrow hidden";
   if (std::abs(p.x - x) > 1e-4f || p.y > y + 1e-4f || p.y < y - 0.2f - 1e-4f)
     return ::testing::AssertionFailure() << "arrow at " << p.x << ", " << p.y;
   return ::testing::AssertionSuccess();
@@ -33,7 +34,8 @@ TEST_F(FundsTransfer, ZerosAreAcceptedLikeAnyOtherNumberAndTheNextButtonUnlocksT
     EXPECT_FALSE(shown(hidden)) << hidden;
 
   ASSERT_TRUE(d().tap("transferButton"));
-  for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"}) EXPECT_TRUE(shown(field)) << field;
+  for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"})
+    EXPECT_TRUE(shown(field)) << field;
   EXPECT_TRUE(arrowAt(d(), 0, 0.56f));  // at the account field, the one to tap first
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));

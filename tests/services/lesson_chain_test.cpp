@@ -9,7 +9,8 @@ class LessonChain : public ServiceScene {
   void choose(int button, const std::string& expectScene) {
     if (d().sceneName() != "AtmOptions") d().loadScene("AtmOptions");
     for (int b = button + 1; b <= 5; ++b)
-      EXPECT_FALSE(interactable("atmButtonOptions" + std::to_string(b))) << "button " << b << " too early";
+      EXPECT_FALSE(interactable("atmButtonOptions" + std::to_string(b)))
+          << "button " << b << " too early";
     ASSERT_TRUE(interactable("atmButtonOptions" + std::to_string(button))) << "button " << button;
     ASSERT_TRUE(d().tap("atmButtonOptions" + std::to_string(button)));
     d().frames(1);

@@ -43,7 +43,9 @@ class ServiceScene : public ::testing::Test {
     auto* c = o ? o->GetComponent<eng::Collider2D>() : nullptr;
     return c && c->enabled();
   }
-  std::string pref(const std::string& key) const { return driver->engine().settings().GetString(key); }
+  std::string pref(const std::string& key) const {
+    return driver->engine().settings().GetString(key);
+  }
   int prefInt(const std::string& key) const { return driver->engine().settings().GetInt(key); }
 
   // Taps keys by name, in order ("key2", "keyEnter", ...), each a full press and release.
@@ -78,7 +80,8 @@ class ServiceScene : public ::testing::Test {
   std::vector<std::string> logWithoutCounters() {
     std::vector<std::string> out;
     for (auto& l : driver->takeLog()) {
-      const bool digits = !l.empty() && std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const bool digits = !l.empty() && std::all_of(l.begin(), l.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
       const bool counter = digits && l.size() <= 2 && (l.size() == 1 || l[0] != '0');
       if (!counter) out.push_back(l);
     }

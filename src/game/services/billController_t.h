@@ -17,7 +17,8 @@ class billController_t : public eng::Component, public HintArrowUser {
     const char* account;
     const char* amount;
   };
-  static constexpr std::array<Bill, 4> kBills{{{"1243", "100"}, {"2000", "150"}, {"2500", "200"}, {"3000", "300"}}};
+  static constexpr std::array<Bill, 4> kBills{
+      {{"1243", "100"}, {"2000", "150"}, {"2500", "200"}, {"3000", "300"}}};
   static constexpr size_t kAccountDigits = 4;
   static constexpr size_t kAmountDigits = 3;
 

@@ -58,7 +58,7 @@ eng::Routine fastCashController_t::generate100() {
   co_await eng::wait(0.2);
   show(padButton, false);
   co_await eng::wait(0.5);
-  eng::GameObject* note = value == 100 ? oneHundred
+  eng::GameObject* note = value == 100  ? oneHundred
                           : value == 50 ? fifty
                           : value == 20 ? twenty
                           : value == 10 ? ten
@@ -68,10 +68,12 @@ eng::Routine fastCashController_t::generate100() {
     co_return;
   }
   auto* copy = eng::Engine::current().Instantiate(note, {0, -4.167f, 0}, 0);
-  if (auto* sprite = copy->GetComponent<eng::SpriteRenderer>()) sprite->order = StaticVariables::noteSort;
+  if (auto* sprite = copy->GetComponent<eng::SpriteRenderer>())
+    sprite->order = StaticVariables::noteSort;
   // Its value stays printed on top of it: this screen spawns one note a visit.
   for (auto* child : copy->children())
-    if (auto* label = child->GetComponent<eng::TextLabel>()) label->order = StaticVariables::noteSort + 1;
+    if (auto* label = child->GetComponent<eng::TextLabel>())
+      label->order = StaticVariables::noteSort + 1;
   StaticVariables::noteSort += 1;
   eng::tween::move(copy, {0, -4.614f, 0}, 2.0);
   co_await eng::wait(2.0);
