@@ -21,7 +21,7 @@ constexpr float kShelfScale = 0.6f;
 constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
 constexpr float kKeyColumnX[2] = {1.78f, 2.68f};
 constexpr float kKeyRowY[3] = {1.8f, 0.9f, 0.0f};
-constexpr Vec2 kKey{0.82f, 0.82f};
+constexpr Vec2 kKey{0.8f, 0.8f};  // a small finger's size, a tenth of a unit apart
 const char* const kLetters[3] = {"A", "B", "C"};
 const char* const kNumbers[2] = {"1", "2"};
 
