@@ -2,6 +2,7 @@
 // Base of every component. The engine calls the virtual steps; each says when.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/math.h"
 #include "engine/routine.h"
@@ -69,7 +70,20 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   unsigned long long serial_ = 0;  // attach order, for stable start order
+  // Whether the component's class overrides Update; the engine calls only those each frame.
+  // Copies made for Instantiate keep it with the rest of the component.
+  bool hasUpdate_ = true;
 };
+
+// Whether T (or a base between it and Component) overrides Update. An override the engine
+// cannot see (a private one) counts as one, so it is never skipped.
+template <class T>
+constexpr bool overridesUpdate() {
+  if constexpr (requires { &T::Update; })
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else
+    return true;
+}
 
 // Gives a component a copying clone() for Instantiate.
 template <class T, class Base = Component>

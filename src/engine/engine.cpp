@@ -123,6 +123,8 @@ void Engine::unloadScene() {
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                      [&](Component* c) { return gone.count(c) > 0; }),
                       pendingStart_.end());
+  std::erase_if(updaters_, [&](Component* c) { return gone.count(c) > 0; });
+  std::erase_if(colliders_, [&](const ColliderEntry& e) { return gone.count(e.collider) > 0; });
   pendingRemoval_.erase(std::remove_if(pendingRemoval_.begin(), pendingRemoval_.end(),
                                        [&](auto& p) { return gone.count(p.second) > 0; }),
                         pendingRemoval_.end());
@@ -148,6 +150,17 @@ void Engine::applyPendingLoad() {
 // ---------------------------------------------------------------- objects
 
 void Engine::registerObject(GameObject* obj) { obj->serial_ = ++serials_; }
+
+void Engine::registerComponent(Component* c) {
+  if (c->hasUpdate_) updaters_.push_back(c);
+  if (auto* a = dynamic_cast<Collider2D*>(c)) colliders_.push_back({a, false});
+  else if (auto* b = dynamic_cast<Collider3D*>(c)) colliders_.push_back({b, true});
+}
+
+void Engine::unregisterComponent(const Component* c) {
+  std::erase(updaters_, c);
+  std::erase_if(colliders_, [c](const ColliderEntry& e) { return e.collider == c; });
+}
 
 GameObject* Engine::create(const std::string& name, GameObject* parent, Vec3 localPos) {
   if (parent && parent->persistent_) {
@@ -303,6 +316,7 @@ void Engine::dropComponent(GameObject* obj, Component* c) {
     else ++it;
   }
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+  unregisterComponent(c);
   auto& v = obj->components_;
   v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
 }
@@ -377,15 +391,15 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-  frameObjects_ = allObjects();
-  for (GameObject* o : frameObjects_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    size_t n = o->components_.size();
-    for (size_t i = 0; i < n && i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+  // Components attached during the pass start next frame, so the pass ends where it began.
+  const size_t n = updaters_.size();
+  for (bool persistentGroup : {false, true})
+    for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+      Component* c = updaters_[i];
+      GameObject* o = c->object_;
+      if (o->persistent_ != persistentGroup || o->destroyed_ || !o->activeInHierarchy()) continue;
       if (c->started_ && !c->removed_ && !c->destroyed_) c->Update();
     }
-  }
 }
 
 void Engine::startRoutine(Component* owner, Routine r) {
@@ -454,16 +468,16 @@ std::vector<const Component*> Engine::routineOwners() const {
 void Engine::runContacts() {
   std::vector<Collider2D*> c2;
   std::vector<Collider3D*> c3;
-  // Objects made since the update step join the contacts next frame; none is freed before
-  // the removals below, so the list from the update step is safe to reuse.
-  for (GameObject* o : frameObjects_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (auto& c : o->components_) {
-      if (c->removed_) continue;
-      if (auto* a = c->asCollider2D(); a && a->enabled()) c2.push_back(a);
-      else if (auto* b = c->asCollider3D(); b && b->enabled()) c3.push_back(b);
+  for (bool persistentGroup : {false, true})
+    for (const auto& e : colliders_) {
+      Collider* c = e.collider;
+      GameObject* o = c->object_;
+      if (o->persistent_ != persistentGroup || o->destroyed_ || c->removed_ || !c->enabled() ||
+          !o->activeInHierarchy())
+        continue;
+      if (e.is3D) c3.push_back(static_cast<Collider3D*>(c));
+      else c2.push_back(static_cast<Collider2D*>(c));
     }
-  }
   std::set<std::pair<const Collider*, const Collider*>> now;
   auto overlap = [](const Collider* a, const Collider* b) {
     Vec2 alo, ahi, blo, bhi;
@@ -506,7 +520,6 @@ void Engine::runContacts() {
     tell(b->gameObject(), [&](Component* c) { c->OnTriggerEnter3D(*a); });
   });
   touching_ = std::move(now);
-  frameObjects_.clear();
 }
 
 void Engine::flushRemovals() {

@@ -6,7 +6,8 @@
 // pointer press/drag/release steps; Update; timed routines and delayed calls; tweens and
 // animations; trigger contacts that began this frame; removals and destructions marked during
 // the frame; then a pending scene load (the last request of the frame wins). The front end
-// draws after the step.
+// draws after the step. Update and contacts visit the scene's components first, then those of
+// objects kept across loads, each group in the order the components were attached.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -173,6 +174,10 @@ class Engine {
   void registerObject(GameObject* obj);
   // Moves the ownership of obj and its children to the kept objects, or back to the scene.
   void moveOwnership(GameObject* obj, bool persistent);
+  // The components that each frame visits (those with an Update, and the colliders), so a
+  // frame costs nothing for objects that are only pictures.
+  void registerComponent(Component* c);
+  void unregisterComponent(const Component* c);
   void startRoutine(Component* owner, Routine r);
   void invoke(Component* owner, std::function<void()> fn, double seconds);
   void runStarts();
@@ -208,12 +213,17 @@ class Engine {
   unsigned long long frame_ = 0;
   unsigned long long serials_ = 0;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> updaters_;  // attach order
+  struct ColliderEntry {
+    Collider* collider;
+    bool is3D;
+  };
+  std::vector<ColliderEntry> colliders_;  // attach order
   std::vector<std::pair<GameObject*, Component*>> pendingRemoval_;
   std::vector<GameObject*> pendingDestroy_;
   std::deque<RoutineEntry> routines_;
   std::set<std::pair<const Collider*, const Collider*>> touching_;
   std::vector<InputEvent> input_;
-  std::vector<GameObject*> frameObjects_;
   PointerState pointer_;
   bool backQueued_ = false, backReleased_ = false;
   AudioSink* sink_ = nullptr;

@@ -147,9 +147,12 @@ GameObject* GameObject::findChild(const std::string& n) const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   c->serial_ = ++engine_.serials_;
+  // A copy of a component that had started (Instantiate) is a new component: it starts too.
+  c->started_ = c->removed_ = c->destroyed_ = false;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   engine_.pendingStart_.push_back(raw);
+  engine_.registerComponent(raw);
 }
 
 void GameObject::ensureCollider(RequiredCollider kind) {

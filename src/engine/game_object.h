@@ -69,6 +69,7 @@ class GameObject {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     if constexpr (requires { T::kRequires; }) ensureCollider(T::kRequires);
+    c->hasUpdate_ = overridesUpdate<T>();
     attach(std::move(c));
     return raw;
   }

@@ -59,7 +59,8 @@ void buildAtmLogin(eng::Scene& s) {
   card->AddComponent<atm_pin_drag_t>();
   card->AddComponent<pinCollision_t>();
 
-  hitBurst(s, pinCollision_t::kInserted);
+  // Above the screen, where the keypad that comes up with the card cannot hide it.
+  hitBurst(s, {0, 2.6f, 0});
 
   // The keypad, with the masked PIN in a white field on the screen above it (covering the
   // prompt, which has done its job by then).
