@@ -54,12 +54,12 @@ void buildSamples(eng::Scene& s) {
                                                 [scroll, i] { scroll->SetPage(i); }));
   scroll->selectedColor = Color::white();
   scroll->unselectedColor = Color::hex(0xFFFFFF, 0.35f);
-  scroll->prevButton = button(s, "prevButton", "vend_key_letter.svg", {-2.75f, -2.3f, 0},
-                              {0.85f, 0.85f}, 20, [scroll] { scroll->PreviousScreen(); }, "<",
-                              0.5f, nullptr, palette::navy);
-  scroll->nextButton = button(s, "nextButton", "vend_key_letter.svg", {2.75f, -2.3f, 0},
-                              {0.85f, 0.85f}, 20, [scroll] { scroll->NextScreen(); }, ">", 0.5f,
-                              nullptr, palette::navy);
+  scroll->prevButton = button(
+      s, "prevButton", "vend_key_letter.svg", {-2.75f, -2.3f, 0}, {0.85f, 0.85f}, 20,
+      [scroll] { scroll->PreviousScreen(); }, "<", 0.5f, nullptr, palette::navy);
+  scroll->nextButton = button(
+      s, "nextButton", "vend_key_letter.svg", {2.75f, -2.3f, 0}, {0.85f, 0.85f}, 20,
+      [scroll] { scroll->NextScreen(); }, ">", 0.5f, nullptr, palette::navy);
 }
 
 }  // namespace scenes

@@ -13,11 +13,15 @@ using namespace kit;
 // machine, the keypad, the coin count and the coin slot the right.
 constexpr float kColumnX[2] = {-1.96f, 0.11f};
 constexpr float kRowY[3] = {2.2f, 0.55f, -1.1f};
-constexpr Vec2 kProductSize{1.3f, 1.15f};
+// Products are drawn at the size they are presented at (scale 1) and stand on the shelves at
+// kShelfScale, so the presented product is the big one and the one in the tray (scale 0.5)
+// stays large enough to see and touch.
+constexpr Vec2 kProductSize{2.2f, 1.95f};
+constexpr float kShelfScale = 0.6f;
 constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
 constexpr float kKeyColumnX[2] = {1.78f, 2.68f};
 constexpr float kKeyRowY[3] = {1.8f, 0.9f, 0.0f};
-constexpr Vec2 kKey{0.82f, 0.82f};
+constexpr Vec2 kKey{0.8f, 0.8f};  // a small finger's size, a tenth of a unit apart
 const char* const kLetters[3] = {"A", "B", "C"};
 const char* const kNumbers[2] = {"1", "2"};
 
@@ -38,8 +42,8 @@ constexpr int kEndButtonOrder = 40;
 
 GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos,
                 std::function<void(eng::Button*)> act, Color labelColour) {
-  auto* k = button(s, name, picture, pos, kKey, kKeyOrder, nullptr, name, 0.5f, nullptr,
-                   labelColour);
+  auto* k =
+      button(s, name, picture, pos, kKey, kKeyOrder, nullptr, name, 0.5f, nullptr, labelColour);
   auto* b = k->GetComponent<eng::Button>();
   b->onClick = [act, b] { act(b); };
   k->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
@@ -61,7 +65,9 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   for (size_t i = 0; i < look.products.size() && i < 6; ++i) {
     const auto& p = look.products[i];
     const Vec3 at{kColumnX[i % 2], kRowY[i / 2], 0};
-    c->items.push_back(sprite(s, p.code, p.picture, at, kProductSize, kShelfProductOrder));
+    auto* product = sprite(s, p.code, p.picture, at, kProductSize, kShelfProductOrder);
+    product->setLocalScale({kShelfScale, kShelfScale, 1});
+    c->items.push_back(product);
     auto* tag = text(s, std::string("tag") + p.code, p.code, {at.x, at.y - kTagBelow, 0}, 0.38f,
                      palette::white, kTagOrder);
     tag->GetComponent<eng::TextLabel>()->bold = true;
@@ -76,15 +82,16 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   c->moneyTxt = money->GetComponent<eng::TextLabel>();
 
   for (int r = 0; r < 3; ++r)
-    c->charButtons.push_back(key(s, kLetters[r], "vend_key_letter.svg",
-                                 {kKeyColumnX[0], kKeyRowY[r], 0},
-                                 [c](eng::Button* b) { c->Press(b); }, palette::navy));
+    c->charButtons.push_back(key(
+        s, kLetters[r], "vend_key_letter.svg", {kKeyColumnX[0], kKeyRowY[r], 0},
+        [c](eng::Button* b) { c->Press(b); }, palette::navy));
   for (int r = 0; r < 2; ++r)
-    c->intButtons.push_back(key(s, kNumbers[r], "vend_key_number.svg",
-                                {kKeyColumnX[1], kKeyRowY[r], 0},
-                                [c](eng::Button* b) { c->PressInt(b); }, palette::navy));
-  auto* ok = button(s, "okButton", "vend_key_ok.svg", {kKeyColumnX[1], kKeyRowY[2], 0}, kKey,
-                    kKeyOrder, [c] { c->Ok(); }, "OK", 0.42f);
+    c->intButtons.push_back(key(
+        s, kNumbers[r], "vend_key_number.svg", {kKeyColumnX[1], kKeyRowY[r], 0},
+        [c](eng::Button* b) { c->PressInt(b); }, palette::navy));
+  auto* ok = button(
+      s, "okButton", "vend_key_ok.svg", {kKeyColumnX[1], kKeyRowY[2], 0}, kKey, kKeyOrder,
+      [c] { c->Ok(); }, "OK", 0.42f);
   ok->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
 
   // The cover over the keypad while an order is served; the keys are free before the first
@@ -106,12 +113,13 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* fader = sprite(s, "screenFader", "vend_dim.svg", {0, 0, 0}, {6.8f, 10.2f}, kDimmerOrder);
   fader->SetActive(false);
   c->screenFader = fader;
-  c->glow = sprite(s, "glow", "vend_glow.svg", vendingController_t::kGlowPark, {3.4f, 3.4f},
-                   kGlowOrder);
+  c->glow =
+      sprite(s, "glow", "vend_glow.svg", vendingController_t::kGlowPark, {4.4f, 4.4f}, kGlowOrder);
   hitBurst(s, {0, 0.6f, 0});
 
-  auto* next = button(s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f},
-                      kEndButtonOrder, [c] { c->nextScene(); }, "Next", 0.5f);
+  auto* next = button(
+      s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
+      [c] { c->nextScene(); }, "Next", 0.5f);
   next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   next->SetActive(false);
   c->nextButton = next;
@@ -119,12 +127,15 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   // The end-button group; nothing in the game shows it, but the scene holds it whole.
   auto* finals = s.create("FinalButtons", nullptr, {0, -4.2f, 0});
   finals->setLayer(eng::Layer::UI);
-  button(s, "homeButton", "btn_home.svg", {-1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder,
-         [c] { c->mainMenu(); }, "", kReadableText, finals);
-  button(s, "restartButton", "btn_next.svg", {0, 0, 0}, {1.6f, 1.0f}, kEndButtonOrder,
-         [c] { c->Restart(); }, "Again", 0.4f, finals);
-  button(s, "rateButton", "star.svg", {1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder,
-         [c] { c->Rate(); }, "", kReadableText, finals);
+  button(
+      s, "homeButton", "btn_home.svg", {-1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder,
+      [c] { c->mainMenu(); }, "", kReadableText, finals);
+  button(
+      s, "restartButton", "btn_next.svg", {0, 0, 0}, {1.6f, 1.0f}, kEndButtonOrder,
+      [c] { c->Restart(); }, "Again", 0.4f, finals);
+  button(
+      s, "rateButton", "star.svg", {1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder, [c] { c->Rate(); },
+      "", kReadableText, finals);
   finals->SetActive(false);
   c->FinalButtons = finals;
 }

@@ -10,15 +10,15 @@ class Scene;
 namespace scenes {
 
 struct VendingProduct {
-  const char* code;     // a letter button's name followed by a number button's name
+  const char* code;  // a letter button's name followed by a number button's name
   const char* picture;
 };
 
 struct VendingMachineLook {
-  const char* title;       // the word on the machine's sign
-  const char* body;        // the machine picture, sign, window, shelves and slot included
+  const char* title;  // the word on the machine's sign
+  const char* body;   // the machine picture, sign, window, shelves and slot included
   const char* background;
-  unsigned signColour;     // #rrggbb of the sign's text
+  unsigned signColour;                   // #rrggbb of the sign's text
   std::vector<VendingProduct> products;  // row by row: A1, A2, B1, B2, C1, C2
 };
 

@@ -4,8 +4,8 @@
 namespace {
 struct MachineCase {
   const char* scene;
-  const char* key;      // the progress key its next button writes, or null
-  int unlocksButton;    // the menu button that opens afterwards, or -1
+  const char* key;    // the progress key its next button writes, or null
+  int unlocksButton;  // the menu button that opens afterwards, or -1
 };
 class MachineThrough : public VendingTest, public ::testing::WithParamInterface<MachineCase> {};
 }  // namespace

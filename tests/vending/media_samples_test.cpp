@@ -15,7 +15,9 @@ class SamplesTest : public VendingTest {
     pages = d().findAny("pages");
   }
   // Which page the view shows now, from where the pages stand.
-  float shownPage() { return (scroll->gameObject().position().x - pages->position().x) / scroll->pageWidth; }
+  float shownPage() {
+    return (scroll->gameObject().position().x - pages->position().x) / scroll->pageWidth;
+  }
   void drag(float fromX, float toX) {
     const float y = scroll->gameObject().position().y;
     d().press(eng::Vec3{fromX, y, 0});
@@ -63,9 +65,9 @@ TEST_F(SamplesTest, ADragSnapsToTheNearestPageAndAQuickSwipeTurnsOne) {
   };
   const float w = scroll->pageWidth;
   // Presses start between the previous and next buttons, which sit at the view's sides.
-  for (const Drag& g : {Drag{1.0f, 0.7f, 0},               // a nudge stays
-                        Drag{1.5f, 1.5f - 0.4f * w, 1},    // short of half, but a swipe
-                        Drag{-1.0f, 1.5f, 0},              // past the first page: back
+  for (const Drag& g : {Drag{1.0f, 0.7f, 0},                // a nudge stays
+                        Drag{1.5f, 1.5f - 0.4f * w, 1},     // short of half, but a swipe
+                        Drag{-1.0f, 1.5f, 0},               // past the first page: back
                         Drag{2.0f, 2.0f - 0.7f * w, 1}}) {  // past half: the nearest page
     scroll->SetPage(0);
     d().wait(scroll->snapTime + 0.1);

@@ -40,7 +40,8 @@ struct PartialCode {
   std::vector<std::string> keys;  // pressed before OK
   const char* code;               // what OK looks for
 };
-class CodeMatchingNothing : public VendingTest, public ::testing::WithParamInterface<PartialCode> {};
+class CodeMatchingNothing : public VendingTest,
+                            public ::testing::WithParamInterface<PartialCode> {};
 }  // namespace
 
 TEST_P(CodeMatchingNothing, KeepsTheCoinAndClearsTheChoice) {

@@ -10,8 +10,8 @@
 #include "support/temp_dir.h"
 
 TEST(VendingScript, PlaysAllThreeMachinesInOrderEachUnlockingTheNext) {
-  const auto script = std::filesystem::path(MM_SOURCE_ASSETS).parent_path() / "docs" /
-                      "vend_play_all.txt";
+  const auto script =
+      std::filesystem::path(MM_SOURCE_ASSETS).parent_path() / "docs" / "vend_play_all.txt";
   std::ifstream in(script);
   ASSERT_TRUE(in) << script;
   testing_support::TempDir dir;
@@ -27,7 +27,7 @@ TEST(VendingScript, PlaysAllThreeMachinesInOrderEachUnlockingTheNext) {
     if (j.contains("scene")) scenes.push_back(j["scene"]);
   }
   const std::vector<std::string> expected{"VendingMenu", "Chocolate", "VendingMenu", "CupCake",
-                                          "VendingMenu", "Food", "VendingMenu"};
+                                          "VendingMenu", "Food",      "VendingMenu"};
   EXPECT_EQ(scenes, expected);
   EXPECT_EQ(d.engine().settings().GetString("lvl9"), "true");
   EXPECT_EQ(d.engine().settings().GetString("lvl10"), "true");

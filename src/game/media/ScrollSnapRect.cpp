@@ -48,7 +48,8 @@ void ScrollSnapRect::OnPointerUp(const eng::PointerEvent& e) {
   if (!dragging_ || !container) return;
   dragging_ = false;
   const float moved = e.world.x - pressX_;
-  int target = static_cast<int>(std::lround((gameObject().position().x - container->position().x) / pageWidth));
+  int target = static_cast<int>(
+      std::lround((gameObject().position().x - container->position().x) / pageWidth));
   if (target == page_ && std::fabs(moved) >= fastSwipeDistance) target += moved < 0 ? 1 : -1;
   page_ = std::clamp(target, 0, std::max(0, pageCount() - 1));
   showPage(true);

@@ -26,8 +26,8 @@ class vendingController_t : public eng::Component {
   eng::TextLabel* moneyTxt = nullptr;
 
   std::string orderName, orderNumber, arrangedName;
-  int moenyCount = 0;     // coins in the machine and not yet spent
-  int odrerNumber = 0;    // products taken out of the tray in this scene
+  int moenyCount = 0;   // coins in the machine and not yet spent
+  int odrerNumber = 0;  // products taken out of the tray in this scene
   bool generateCoin = true;
   bool padStoper = false;  // an order is being served
   eng::GameObject* tempObj = nullptr;

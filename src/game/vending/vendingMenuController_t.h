@@ -9,7 +9,7 @@
 
 class vendingMenuController_t : public eng::Component {
  public:
-  std::string lvl8, lvl9, lvl10;  // the stored progress keys of the same names
+  std::string lvl8, lvl9, lvl10;                 // the stored progress keys of the same names
   std::vector<eng::GameObject*> vendingButtons;  // in menu order; 1 and 2 start disabled
 
   void Start() override;
