@@ -40,7 +40,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
                  const std::string& shownName, float y) {
   Field f;
   f.caption =
-      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
+      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::white, 10, nullptr, true);
   f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
@@ -63,7 +63,7 @@ void buildBillsMenu(Scene& s) {
   // The bill menu.
   auto* menu = s.create("optionButttons");
   menu->setLayer(Layer::UI);
-  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.35f, 0}, 0.45f, palette::navy, 6, menu,
+  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.35f, 0}, 0.45f, palette::white, 6, menu,
          true);
   const Vec3 tiles[] = {{-1.55f, 2.6f, 0}, {1.55f, 2.6f, 0}, {-1.55f, -0.1f, 0}, {1.55f, -0.1f, 0}};
   for (int i = 0; i < 4; ++i) {

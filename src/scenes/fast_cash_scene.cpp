@@ -28,14 +28,14 @@ void buildFastCash(Scene& s) {
   auto* controllerObject = s.create("controller");
   auto* c = controllerObject->AddComponent<fastCashController_t>();
 
-  auto* title = text(s, "title", "Fast Cash", {0, 4.05f, 0}, 0.55f, palette::navy, 5);
+  auto* title = text(s, "title", "Fast Cash", {0, 4.05f, 0}, 0.55f, palette::white, 5);
   title->setLayer(Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
   // The amount pad: one press takes out that amount at once.
   auto* pad = s.create("padButton", nullptr, {0, 1.6f, 0});
   pad->setLayer(Layer::UI);
-  text(s, "pick", "Pick an amount", {0, 1.45f, 0}, 0.42f, palette::blue, 6, pad)
+  text(s, "pick", "Pick an amount", {0, 1.45f, 0}, 0.42f, palette::yellow, 6, pad)
       ->setLayer(Layer::UI);
   const int amounts[] = {10, 20, 50, 100};
   const Vec3 places[] = {
@@ -48,15 +48,15 @@ void buildFastCash(Scene& s) {
   }
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
-  c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::navy,
+  c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::white,
                     6, nullptr, 5.2f);
-  c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::teal, 6,
+  c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::yellow, 6,
                      nullptr, 5.2f);
   for (auto* t : {c->textLid, c->textLid1}) {
     t->setLayer(Layer::UI);
     t->SetActive(false);
   }
-  auto* amount = text(s, "pinTxt", "", {0, 1.6f, 0}, 0.9f, palette::blue, 6);
+  auto* amount = text(s, "pinTxt", "", {0, 1.6f, 0}, 0.9f, palette::yellow, 6);
   amount->setLayer(Layer::UI);
   c->pinTxt = amount->GetComponent<eng::TextLabel>();
 

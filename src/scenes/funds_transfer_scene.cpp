@@ -30,7 +30,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
                  const std::string& shownName, float y) {
   Field f;
   f.caption =
-      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
+      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::white, 10, nullptr, true);
   f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
@@ -50,9 +50,9 @@ void buildFundsTransfer(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
-  uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::navy, 5, nullptr, true);
+  uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::white, 5, nullptr, true);
   uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.55f, 0}, 0.38f,
-         palette::blue, 5);
+         palette::yellow, 5);
   sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;

@@ -38,7 +38,7 @@ void buildStatement(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
-  uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::navy, 5, nullptr, Align::Center,
+  uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::white, 5, nullptr, Align::Center,
          true);
 
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
