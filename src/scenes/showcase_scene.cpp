@@ -22,7 +22,7 @@ void buildShowcase(eng::Scene& s) {
   kit::cuePlayer(s);
   background(s, "bg_sky.svg");
   // The title sits on a card of its own, clear of the sun and clouds behind it.
-  auto* card = sprite(s, "titleCard", "panel.svg", {0, 3.65f, 0}, {5.4f, 1.9f}, 8);
+  auto* card = sprite(s, "titleCard", "btn_secondary.svg", {0, 3.65f, 0}, {5.6f, 2.05f}, 8);
   card->setLayer(eng::Layer::UI);
   text(s, "title", "Money Machines", {0, 0.3f, 0}, 0.68f, palette::navy, 10, card)->setLayer(eng::Layer::UI);
   text(s, "subtitle", "Tap the button!", {0, -0.42f, 0}, 0.42f, palette::blue, 10, card)
@@ -44,6 +44,7 @@ void buildShowcase(eng::Scene& s) {
 
   hintArrow(s, {0, -1.2f, 0}, true);
   auto* burst = hitBurst(s, {0, -2.6f, 0});
+  burst->setLayer(eng::Layer::UI);  // the confetti flies over the button it comes from
   button(s, "playButton", "btn_primary.svg", {0, -2.6f, 0}, {3.2f, 1.1f}, 20,
          [burst] {
            playCue(0);
