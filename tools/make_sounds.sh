@@ -238,7 +238,7 @@ finish slipraw.wav slip 10
 voice horn 0.15 bfa.wav C5:1 E5:1 G5:1 C6:2 G5:1 C6:10
 voice horn 0.15 bfb.wav G4:1 C5:1 E5:1 G5:2 E5:1 E5:10
 voice bass 0.15 bfc.wav C3:3 G2:3 C3:10
-voice bell 0.09 bfd.wav R:10 C6:1 E6:1 G6:1 C7:1 E7:1 G7:1 C8:16
+voice bell 0.09 bfd.wav R:10 C5:1 E5:1 G5:1 C6:1 E6:1 G6:1 C7:16
 sox -n "${F[@]}" shim.wav synth 2.2 whitenoise vol 0.05 highpass 7000 fade h 0.8 2.2 1.2
 mixat big.wav bfa.wav@0 bfb.wav@0 bfc.wav@0 bfd.wav@0 shim.wav@0.8
 finish big.wav bigCelebration 40

@@ -65,12 +65,17 @@ SDL_Surface* rasterise(const std::string& path, const Options& o, int& w, int& h
     std::fprintf(stderr, "%s: %s\n", path.c_str(), SDL_GetError());
     return nullptr;
   }
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_RWclose(rw);
   if (!s) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), IMG_GetError());
     return nullptr;
   }
+  // Rasterising time matters: every picture is drawn again whenever the window size changes.
+  std::printf("%s: %dx%d px, rasterised in %.1f ms\n", path.c_str(), w, h, ms);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   return rgba;
@@ -135,7 +140,6 @@ int single(const Options& o) {
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
   SDL_BlitSurface(s, nullptr, c, nullptr);
   const int rc = IMG_SavePNG(c, o.out.c_str()) == 0 ? 0 : 1;
-  std::printf("%s: %dx%d px\n", o.inputs[0].c_str(), w, h);
   SDL_FreeSurface(s);
   SDL_FreeSurface(c);
   return rc;

@@ -20,56 +20,59 @@ GameObject* screenText(Scene& s, const std::string& name, const std::string& wor
 }
 }  // namespace
 
-// The cash machine front: screen at the top, keypad (shown once the card is in) below it,
-// the card slot with its light at the right, the card resting on the ledge beneath it.
+// The cash machine front: the screen in the machine's recess, the card slot with its green
+// light at the right of the lower front and the card resting beneath it. Once the card is in,
+// the keypad comes up over the lower front, below the screen, as on a real machine.
 void buildAtmLogin(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atm_body", "atm_body.svg", {0, -0.1f, 0}, {6.3f, 9.6f}, 0);
-  sprite(s, "atm_screen", "atm_screen.svg", {0, 3.95f, 0}, {5.6f, 1.8f}, 1);
+  sprite(s, "atm_body", "atm_body.svg", {0, -0.55f, 0}, {6.2f, 8.6f}, 0);
+  sprite(s, "atm_screen", "atm_screen.svg", {0, 1.0f, 0}, {4.6f, 2.6f}, 1);
 
   auto* controller = s.create("controller");
   auto* login = controller->AddComponent<login_t>();
 
   // The screen: the PIN hint and, until the keypad covers it, what to do first.
-  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin,
-                           {0, 4.45f, 0}, 0.44f, palette::yellow, 5, nullptr, 5.2f);
+  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin, {0, 1.85f, 0},
+                           0.44f, palette::navy, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;
   login->hint->SetActive(false);
-  login->hintChanged = s.create("hintChanged", nullptr, {0, 4.45f, 0});
+  login->hintChanged = s.create("hintChanged", nullptr, {0, 1.85f, 0});
   login->hintChanged->setLayer(Layer::UI);
   auto* changedText = screenText(s, "pinCodeTxtHint", "Your new PIN is ", {0, 0, 0}, 0.44f,
-                                 palette::yellow, 5, login->hintChanged, 5.2f);
+                                 palette::navy, 5, login->hintChanged, 4.2f);
   login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
   login->pinCodeTxtHint->bold = true;
   login->hintChanged->SetActive(false);
-  screenText(s, "prompt", "Push your card into the slot", {0, 3.55f, 0}, 0.38f, palette::white,
-             4, nullptr, 5.2f);
+  screenText(s, "prompt", "Push your card into the slot", {0, 0.95f, 0}, 0.38f, palette::navy, 4,
+             nullptr, 4.2f);
 
-  // The slot: a trigger the card touches; its green light says "here".
-  auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.9f, 0.42f}, 10);
+  // The slot: a trigger the card touches.
+  auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.6f, 0.5f}, 10);
   auto* slotBox = slot->AddComponent<eng::Collider2D>();
-  slotBox->size = {1.9f, 0.42f};
+  slotBox->size = {1.6f, 0.5f};
   slotBox->isTrigger = true;
-  sprite(s, "slotLight", "atm_slot_light.svg", {-1.2f, 0, 0}, {0.32f, 0.32f}, 11, slot);
 
   // The card; its first child is the point above which the hint arrow hovers.
-  auto* card = sprite(s, "atm_card", "card.svg", login_t::kCardHome, {1.7f, 1.05f}, 12);
-  s.create("arrowAnchor", card, {0, 0.4f, 0});
+  auto* card = sprite(s, "atm_card", "card.svg", login_t::kCardHome, {1.6f, 1.0f}, 12);
+  s.create("arrowAnchor", card, {0, 0.28f, 0});
   card->AddComponent<atm_pin_drag_t>();
   card->AddComponent<pinCollision_t>();
 
-  hitBurst(s, pinCollision_t::kInserted);
+  // Above the screen, where the keypad that comes up with the card cannot hide it.
+  hitBurst(s, {0, 2.6f, 0});
 
-  // The keypad, with the masked PIN in a white field on the screen above it.
-  auto pad = keypad(s, "padButton", {0, 0.75f, 0}, 30,
+  // The keypad, with the masked PIN in a white field on the screen above it (covering the
+  // prompt, which has done its job by then).
+  auto pad = keypad(s, "padButton", {0, -2.62f, 0}, 30,
                     {.digit = [login](int d) { login->EnterPin(d); },
                      .clear = [login] { login->clear(); },
                      .cancel = [login] { login->Cancel(); },
                      .enter = [login] { login->Enter(); }});
   login->padButton = pad.panel;
   login->ArrayOfPadButtons = pad.digits;
-  auto* field = sprite(s, "pinField", "atm_field.svg", {0, 2.8f, 0}, {4.9f, 0.95f}, 31, pad.panel);
+  auto* field =
+      sprite(s, "pinField", "atm_field.svg", {0, 0.75f + 2.62f, 0}, {4.2f, 1.1f}, 31, pad.panel);
   field->setLayer(Layer::UI);
   login->pinSterics =
       screenText(s, "pinSterics", "", {0, -0.12f, 0}, 0.8f, palette::navy, 32, field)
@@ -80,17 +83,17 @@ void buildAtmLogin(eng::Scene& s) {
   pad.panel->SetActive(false);
 
   // The wrong-PIN message: kind, and says what to do.
-  login->error = sprite(s, "error", "atm_bubble.svg", {-1.3f, -3.05f, 0}, {3.5f, 1.6f}, 40);
+  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.28f, 0}, {4.4f, 1.15f}, 40);
   login->error->setLayer(Layer::UI);
-  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.",
-             {0, 0.05f, 0}, 0.36f, palette::navy, 41, login->error, 3.1f);
+  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, 0.03f, 0},
+             0.36f, palette::navy, 41, login->error, 4.0f);
   login->error->SetActive(false);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, -4.4f, 0}, {0.95f, 0.95f},
-                             20, [login] { login->nextScene(); });
+  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, 4.45f, 0}, {0.95f, 0.95f}, 20,
+                             [login] { login->nextScene(); });
 
-  hintArrow(s, {1.88f, -2.37f, 0});
+  hintArrow(s, {1.88f, -2.49f, 0});
 }
 
 }  // namespace scenes

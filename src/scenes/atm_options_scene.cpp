@@ -28,12 +28,12 @@ const Option kOptions[7] = {
 }  // namespace
 
 // The options screen of the cash machine: seven big buttons, each with a picture and a word;
-// the ones not yet earned wear a grey cover with a padlock.
+// the ones not yet earned wear a grey cover with a padlock over their picture.
 void buildAtmOptions(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
   sprite(s, "atm_screen", "atm_screen.svg", {0, 0.05f, 0}, {6.4f, 9.7f}, 0);
-  auto* title = text(s, "title", "What shall we do?", {0, 4.1f, 0}, 0.5f, palette::white, 5);
+  auto* title = text(s, "title", "What shall we do?", {0, 4.05f, 0}, 0.56f, palette::navy, 5);
   title->setLayer(eng::Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -52,12 +52,12 @@ void buildAtmOptions(eng::Scene& s) {
                      [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     b->GetComponent<eng::SpriteRenderer>()->color = o.colour;
     sprite(s, "icon", o.icon, {-0.8f, 0, 0}, {1.05f, 1.05f}, 11, b)->setLayer(eng::Layer::UI);
-    auto* word = text(s, "label", o.word, {0.48f, 0, 0}, 0.38f, palette::white, 12, b, 1.75f);
+    auto* word = text(s, "label", o.word, {0.5f, 0, 0}, 0.42f, palette::white, 12, b, 1.8f);
     word->setLayer(eng::Layer::UI);
     word->GetComponent<eng::TextLabel>()->bold = true;
     auto* cover = sprite(s, "locked", "atm_option_locked.svg", {0, 0, 0}, size, 13, b);
     cover->setLayer(eng::Layer::UI);
-    sprite(s, "padlock", "padlock.svg", {0, 0, 0}, {0.7f, 0.85f}, 14, cover)
+    sprite(s, "padlock", "padlock.svg", {-0.8f, 0, 0}, {0.95f, 0.95f}, 14, cover)
         ->setLayer(eng::Layer::UI);
     // The menu only ever enables: the options a child has not earned start disabled.
     const bool alwaysOpen = i == 0 || i == 6;

@@ -20,8 +20,7 @@ GameObject* uiText(Scene& s, const std::string& name, const std::string& words, 
 void buildBalanceInquiry(Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.2f, 0}, {6.5f, 9.8f}, -50);
-  sprite(s, "screen", "svc_screen.svg", {0, 1.5f, 0}, {5.8f, 6.2f}, -40);
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
   uiText(s, "title", "Balance Inquiry", {0, 4.0f, 0}, 0.55f, palette::navy, 5, nullptr, true);
@@ -33,7 +32,7 @@ void buildBalanceInquiry(Scene& s) {
   info->setLayer(Layer::UI);
   c->info = info;
 
-  auto* slip = sprite(s, "slip", "slip.svg", {0, 1.4f, 0}, {4.8f, 4.0f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.4f, 0}, {4.8f, 4.0f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 1.3f, 0}, 0.42f, palette::navy, 9, slip, true);
   uiText(s, "slipKind", "Balance inquiry", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
   auto* balance = uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, palette::teal, 9, slip, true);
@@ -46,7 +45,7 @@ void buildBalanceInquiry(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {0, 1.4f, 0});
+  hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

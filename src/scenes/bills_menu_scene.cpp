@@ -39,7 +39,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
                  float y) {
   Field f;
   f.caption = uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
-  f.frame = panel(s, frameName, "svc_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
+  f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
   target->AddComponent<eng::Collider2D>()->size = {2.9f, 0.8f};
@@ -55,8 +55,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
 void buildBillsMenu(Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.2f, 0}, {6.5f, 9.8f}, -50);
-  sprite(s, "screen", "svc_screen.svg", {0, 0.8f, 0}, {6.3f, 8.2f}, -40);
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<billController_t>();
 
   // The bill menu.
@@ -108,24 +107,29 @@ void buildBillsMenu(Scene& s) {
   c->pinTxt2 = digits2->AddComponent<eng::TextLabel>("", 0.4f);
   digits2->SetActive(false);
 
-  c->hidden1 = uiText(s, "hidden1", "OK!", {2.35f, 0.2f, 0}, 0.45f, palette::teal, 11, nullptr, true);
+  c->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.15f, 0.2f, 0}, {0.6f, 0.6f}, 11);
+  c->hidden1->setLayer(Layer::UI);
   c->hidden1->SetActive(false);
   c->hidden2 = s.create("hidden2");
   c->hidden2->SetActive(false);
 
-  c->invalidAccountNumber = uiText(s, "invalidAccountNumber", "Oops! Wrong account number.",
-                                   {0, 4.62f, 0}, 0.38f, palette::red, 11, nullptr, true);
-  c->invalidAmount = uiText(s, "invalidAmount", "Oops! Wrong amount.", {0, 4.62f, 0}, 0.38f,
-                            palette::red, 11, nullptr, true);
-  c->invalidAccountNumber->SetActive(false);
-  c->invalidAmount->SetActive(false);
+  // The messages sit between the bill and the fields, where the child is looking.
+  auto message = [&](const std::string& name, const std::string& words) {
+    auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.0f, 0}, {5.6f, 0.78f}, 11);
+    uiText(s, "text", words, {0, 0, 0}, 0.38f, palette::red, 12, bubble, true);
+    bubble->setLayer(Layer::UI);
+    bubble->SetActive(false);
+    return bubble;
+  };
+  c->invalidAccountNumber = message("invalidAccountNumber", "Oops! Wrong account number.");
+  c->invalidAmount = message("invalidAmount", "Oops! Wrong amount.");
 
-  c->hint = panel(s, "hint", "panel.svg", {0, -0.3f, 0}, {5.6f, 1.7f}, 14);
+  c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.3f, 0}, {5.6f, 1.7f}, 14);
   uiText(s, "hintText", "Paying your bill...", {0, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint, true);
   uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
   c->hint->SetActive(false);
 
-  auto pad = keypad(s, "padButton", {0, -3.22f, 0}, 30,
+  auto pad = keypad(s, "padButton", {0, -3.12f, 0}, 30,
                     {.digit = [c](int d) { c->EnterPin(d); },
                      .clear = [c] { c->clear(); },
                      .cancel = [c] { c->Cancel(); },
@@ -137,7 +141,7 @@ void buildBillsMenu(Scene& s) {
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   uiText(s, "slipLine", "Bill paid", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
   uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
@@ -148,7 +152,7 @@ void buildBillsMenu(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.6f, -3.2f, 0});
+  hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

@@ -21,8 +21,7 @@ GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
 void buildFastCash(Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.2f, 0}, {6.5f, 9.8f}, -50);
-  sprite(s, "screen", "svc_screen.svg", {0, 2.2f, 0}, {5.8f, 4.8f}, -40);
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
 
   auto* controllerObject = s.create("controller");
   auto* c = controllerObject->AddComponent<fastCashController_t>();
@@ -57,9 +56,9 @@ void buildFastCash(Scene& s) {
   c->pinTxt = amount->GetComponent<eng::TextLabel>();
 
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
-  button(s, "keyClear", "key_clear.svg", {-1.6f, -1.0f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
+  button(s, "keyClear", "key_clear.svg", {-1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
          "Clear", kReadableText, nullptr, palette::navy);
-  button(s, "keyCancel", "key_cancel.svg", {1.6f, -1.0f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
+  button(s, "keyCancel", "key_cancel.svg", {1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
          "Cancel");
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
@@ -69,7 +68,7 @@ void buildFastCash(Scene& s) {
   // The slot's lip is drawn over the notes so they seem to come out of it.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -3.85f, 0}, {3.4f, 0.6f}, 0)->setLayer(Layer::UI);
 
-  auto* slip = sprite(s, "slip", "slip.svg", {1.6f, -2.5f, 0}, {2.3f, 2.4f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.3f, 0}, {2.3f, 2.4f}, 8);
   text(s, "slipTitle", "RECEIPT", {0, 0.65f, 0}, 0.38f, palette::navy, 9, slip)->GetComponent<eng::TextLabel>()->bold = true;
   text(s, "slipLine", "Fast cash", {0, 0.05f, 0}, 0.36f, palette::navy, 9, slip);
   text(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
@@ -77,10 +76,10 @@ void buildFastCash(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(s, "nextButton", "btn_next.svg", {-1.6f, -2.5f, 0}, {2.4f, 1.1f}, 8,
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {1.6f, -2.5f, 0});
+  hitBurst(s, {1.6f, -2.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;
 }
 

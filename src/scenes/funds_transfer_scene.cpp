@@ -29,7 +29,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
                  float y) {
   Field f;
   f.caption = uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::navy, 10, nullptr, true);
-  f.frame = panel(s, frameName, "svc_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
+  f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
   target->setLayer(Layer::UI);
   target->AddComponent<eng::Collider2D>()->size = {2.9f, 0.8f};
@@ -45,8 +45,7 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
 void buildFundsTransfer(Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.2f, 0}, {6.5f, 9.8f}, -50);
-  sprite(s, "screen", "svc_screen.svg", {0, 0.8f, 0}, {6.3f, 8.2f}, -40);
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
   uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::navy, 5, nullptr, true);
@@ -63,7 +62,7 @@ void buildFundsTransfer(Scene& s) {
   arrow->setLayer(Layer::UI);
 
   auto account = entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", -0.05f);
-  auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.95f);
+  auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.9f);
   c->accountField = account.frame;
   c->accountTxt = account.caption;
   c->pinSterics = account.shown;
@@ -77,13 +76,14 @@ void buildFundsTransfer(Scene& s) {
   c->pinTxt2 = digits2->AddComponent<eng::TextLabel>("", 0.4f);
   digits2->SetActive(false);
 
-  c->hidden1 = uiText(s, "hidden1", "OK!", {2.35f, -0.05f, 0}, 0.45f, palette::teal, 11, nullptr, true);
+  c->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.15f, -0.05f, 0}, {0.6f, 0.6f}, 11);
+  c->hidden1->setLayer(Layer::UI);
   c->hidden1->SetActive(false);
   c->hidden2 = s.create("hidden2");
   c->hidden2->SetActive(false);
 
   // The processing message covers the transfer button while the money is on its way.
-  c->hint = panel(s, "hint", "panel.svg", {0, -0.5f, 0}, {5.8f, 1.9f}, 14);
+  c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.5f, 0}, {5.8f, 1.9f}, 14);
   uiText(s, "hintText", "Sending your money...", {0, 0.35f, 0}, 0.45f, palette::navy, 15, c->hint, true);
   uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
   c->hint->SetActive(false);
@@ -100,7 +100,7 @@ void buildFundsTransfer(Scene& s) {
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   uiText(s, "slipLine", "Money sent", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
   uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
@@ -111,7 +111,7 @@ void buildFundsTransfer(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.6f, -3.2f, 0});
+  hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

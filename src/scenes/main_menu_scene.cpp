@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kPolicyTitle = "Privacy, for grown-ups";
 constexpr const char* kPolicyStored =
     "Money Machines keeps a few things on this device only: your child's progress, the PIN of "
-    "the pretend card, and your answer here.";
+    "the pretend card, your answers here, and when it last asked you for a rating.";
 constexpr const char* kPolicySends =
     "The game sends nothing anywhere. There are no accounts, no tracking and no chat.";
+constexpr const char* kPolicyRemove = "Removing the game from the device removes all of it.";
 constexpr const char* kPolicyAds =
     "Its \"ads\" are the game's own little panels with tips, made here and shown without any "
     "network.";
@@ -28,9 +29,10 @@ eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
   text(s, "policyTitle", kPolicyTitle, {0, 3.85f, 0}, 0.5f, palette::navy, 202, card, 5.7f)
       ->GetComponent<eng::TextLabel>()->bold = true;
-  text(s, "policyStored", kPolicyStored, {0, 2.35f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policySends", kPolicySends, {0, 0.55f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policyAds", kPolicyAds, {0, -1.05f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
+  text(s, "policyStored", kPolicyStored, {0, 2.5f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
+  text(s, "policySends", kPolicySends, {0, 1.0f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
+  text(s, "policyAds", kPolicyAds, {0, -0.3f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
+  text(s, "policyRemove", kPolicyRemove, {0, -1.6f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
   auto* accept = button(s, "PolicyButton", "btn_primary.svg", {0, -3.3f, 0}, {4.0f, 1.2f}, 203,
                         [menu] { menu->policy_Ok(); }, "I agree", 0.5f, card);
   root->AddComponent<AdsConsent>()->PolicyButton = accept;

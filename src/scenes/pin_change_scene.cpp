@@ -17,15 +17,17 @@ GameObject* screenText(Scene& s, const std::string& name, const std::string& wor
   return t;
 }
 
-// A tappable entry field: a white box with the asterisks inside.
-GameObject* field(Scene& s, const std::string& name, Vec3 pos, bool tappable, eng::TextLabel*& stars) {
-  auto* box = sprite(s, name, "atm_field.svg", pos, {3.0f, 0.66f}, 5);
+// A tappable entry field: a white box saying what goes in, with the asterisks at its right.
+GameObject* field(Scene& s, const std::string& name, const std::string& caption, Vec3 pos,
+                  bool tappable, eng::TextLabel*& stars) {
+  auto* box = sprite(s, name, "atm_field.svg", pos, {4.6f, 0.66f}, 5);
   auto* hit = box->AddComponent<eng::Collider2D>();
-  hit->size = {3.0f, 0.8f};  // the whole box is a comfortable touch target
+  hit->size = {4.6f, 0.8f};  // the whole box is a comfortable touch target
   hit->setEnabled(tappable);
   box->AddComponent<pinchangerCollider_t>();
-  stars = text(s, "pinSterics" + std::string(name == "newPin" ? "" : "2"), "", {0, -0.1f, 0}, 0.6f,
-               palette::navy, 6, box)
+  text(s, "caption", caption, {-1.2f, 0, 0}, 0.36f, palette::blue, 6, box);
+  stars = text(s, "pinSterics" + std::string(name == "newPin" ? "" : "2"), "", {1.0f, -0.1f, 0},
+               0.6f, palette::navy, 6, box)
               ->GetComponent<eng::TextLabel>();
   return box;
 }
@@ -36,29 +38,28 @@ GameObject* field(Scene& s, const std::string& name, Vec3 pos, bool tappable, en
 void buildPinChange(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atm_screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, 0);
+  sprite(s, "atm_screen", "atm_screen.svg", {0, -0.3f, 0}, {6.3f, 9.3f}, 0);
 
   auto* controller = s.create("controller");
   auto* pc = controller->AddComponent<pinChangerController_t>();
 
-  auto* title = screenText(s, "title", "Make a new PIN", {0, 4.72f, 0}, 0.44f, palette::white, 5);
+  auto* title = screenText(s, "title", "Make a new PIN", {0, 4.7f, 0}, 0.42f, palette::navy, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.3f, 0}, 0.4f,
-             palette::white, 5, nullptr, 5.4f);
+  screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.5f, 0}, 0.42f,
+             palette::navy, 5, nullptr, 5.2f);
+  sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.85f, 0}, {1.9f, 1.9f}, 2);
 
-  screenText(s, "newPinLabel", "New PIN", {-2.3f, -0.32f, 0}, 0.36f, palette::white, 5);
-  field(s, "newPin", {0.6f, -0.32f, 0}, true, pc->pinSterics);
-  screenText(s, "rePinLabel", "Again", {-2.3f, -1.05f, 0}, 0.36f, palette::white, 5);
-  field(s, "RePin", {0.6f, -1.05f, 0}, false, pc->pinSterics2);
+  field(s, "newPin", "New PIN", {0, -0.32f, 0}, true, pc->pinSterics);
+  field(s, "RePin", "Again", {0, -1.05f, 0}, false, pc->pinSterics2);
 
-  auto* digits1 = screenText(s, "pinTxt", "", {0.6f, -0.32f, 0}, 0.4f, palette::navy, 6);
+  auto* digits1 = screenText(s, "pinTxt", "", {1.0f, -0.32f, 0}, 0.4f, palette::navy, 6);
   pc->pinTxt = digits1->GetComponent<eng::TextLabel>();
   digits1->SetActive(false);  // the child sees only the asterisks
-  auto* digits2 = screenText(s, "pinTxt2", "", {0.6f, -1.05f, 0}, 0.4f, palette::navy, 6);
+  auto* digits2 = screenText(s, "pinTxt2", "", {1.0f, -1.05f, 0}, 0.4f, palette::navy, 6);
   pc->pinTxt2 = digits2->GetComponent<eng::TextLabel>();
   digits2->SetActive(false);
 
-  pc->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.55f, -0.32f, 0}, {0.6f, 0.6f}, 6);
+  pc->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.0f, -0.32f, 0}, {0.5f, 0.5f}, 7);
   pc->hidden1->SetActive(false);
 
   pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 20);
@@ -67,15 +68,19 @@ void buildPinChange(eng::Scene& s) {
              {0, 0.02f, 0}, 0.36f, palette::navy, 21, pc->hint, 5.0f);
   pc->hint->SetActive(false);
 
-  pc->hidden2 = screenText(s, "hidden2", "Well done! Your new PIN is saved.", {0, -3.2f, 0},
-                           0.42f, palette::yellow, 5, nullptr, 5.6f);
-  pc->hidden2->GetComponent<eng::TextLabel>()->bold = true;
+  // Success covers the mismatch message: a corrected second entry may still have it shown.
+  pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 22);
+  pc->hidden2->setLayer(Layer::UI);
+  auto* done = screenText(s, "hidden2Text", "Well done! Your new PIN is saved.", {0, 0.02f, 0},
+                          0.44f, palette::teal, 23, pc->hidden2, 5.2f);
+  done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.6f, 1.0f}, 20,
-                          [pc] { pc->nextScene(); }, "Next", 0.44f);
+  pc->nextButton = button(
+      s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20, [pc] { pc->nextScene(); },
+      "Next", 0.44f);
   pc->nextButton->SetActive(false);
 
-  auto pad = keypad(s, "padButton", {0, 2.3f, 0}, 30,
+  auto pad = keypad(s, "padButton", {0, 2.25f, 0}, 30,
                     {.digit = [pc](int d) { pc->EnterPin(d); },
                      .clear = [pc] { pc->clear(); },
                      .cancel = [pc] { pc->Cancel(); },
@@ -86,7 +91,7 @@ void buildPinChange(eng::Scene& s) {
   pad.enter->GetComponent<eng::Button>()->interactable = false;
   pad.panel->SetActive(false);
 
-  hitBurst(s, {0.6f, -0.7f, 0});
+  hitBurst(s, {0, -0.7f, 0});
   auto* arrow = hintArrow(s, pinChangerController_t::kArrowNewPin);
   arrow->GetComponent<eng::SpriteRenderer>()->size = {0.6f, 0.66f};
 }

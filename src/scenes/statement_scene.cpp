@@ -35,8 +35,7 @@ void buildStatement(Scene& s) {
   using Align = eng::TextLabel::Align;
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.2f, 0}, {6.5f, 9.8f}, -50);
-  sprite(s, "screen", "svc_screen.svg", {0, 1.5f, 0}, {5.8f, 6.2f}, -40);
+  sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
   uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::navy, 5, nullptr, Align::Center, true);
@@ -49,7 +48,7 @@ void buildStatement(Scene& s) {
   c->info = info;
 
   // The statement as a little table: dates on the left, shops in the middle, sums on the right.
-  auto* slip = sprite(s, "slip", "slip.svg", {0, 1.3f, 0}, {5.4f, 4.6f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.3f, 0}, {5.4f, 4.6f}, 8);
   uiText(s, "slipTitle", "STATEMENT", {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip, Align::Center, true);
   float y = 0.85f;
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
@@ -67,7 +66,7 @@ void buildStatement(Scene& s) {
   c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
                          [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextButton->SetActive(false);
-  hitBurst(s, {0, 1.3f, 0});
+  hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

@@ -44,12 +44,12 @@ void buildVendingMenu(eng::Scene& s) {
                      [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     b->GetComponent<eng::SpriteRenderer>()->color = m.colour;
     sprite(s, "icon", m.picture, {-1.6f, 0, 0}, {1.9f, 1.7f}, 11, b)->setLayer(eng::Layer::UI);
-    auto* word = text(s, "label", m.word, {0.95f, 0, 0}, 0.5f, palette::white, 12, b, 3.0f);
+    auto* word = text(s, "label", m.word, {0.7f, 0, 0}, 0.5f, palette::white, 12, b, 2.6f);
     word->setLayer(eng::Layer::UI);
     word->GetComponent<eng::TextLabel>()->bold = true;
     auto* cover = sprite(s, "locked", "vend_menu_locked.svg", {0, 0, 0}, size, 13, b);
     cover->setLayer(eng::Layer::UI);
-    sprite(s, "padlock", "padlock.svg", {0, 0, 0}, {0.9f, 1.1f}, 14, cover)
+    sprite(s, "padlock", "padlock.svg", {2.25f, 0.55f, 0}, {0.75f, 0.9f}, 14, cover)
         ->setLayer(eng::Layer::UI);
     // The menu only ever enables, so every machine but the first starts locked.
     b->GetComponent<eng::Button>()->interactable = i == 0;

@@ -30,20 +30,27 @@ class CardGame : public ::testing::Test {
   // A new run of the game on the same data folder (stored settings survive).
   void start(const std::string& scene) {
     game.reset();
-    game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{.dataDir = data, .scene = scene});
+    game =
+        std::make_unique<mm::GameDriver>(mm::GameDriver::Options{.dataDir = data, .scene = scene});
   }
   eng::GameObject* obj(const std::string& name) const { return game->findAny(name); }
   bool active(const std::string& name) const {
     auto* o = obj(name);
     return o && o->activeInHierarchy();
   }
-  std::string text(const std::string& name) const { return obj(name)->GetComponent<eng::TextLabel>()->text; }
+  std::string text(const std::string& name) const {
+    return obj(name)->GetComponent<eng::TextLabel>()->text;
+  }
   bool interactable(const std::string& name) const {
     return obj(name)->GetComponent<eng::Button>()->interactable;
   }
   std::string stored(const std::string& key) { return game->engine().settings().GetString(key); }
-  int order(const std::string& name) const { return obj(name)->GetComponent<eng::SpriteRenderer>()->order; }
-  float alpha(const std::string& name) const { return obj(name)->GetComponent<eng::SpriteRenderer>()->color.a; }
+  int order(const std::string& name) const {
+    return obj(name)->GetComponent<eng::SpriteRenderer>()->order;
+  }
+  float alpha(const std::string& name) const {
+    return obj(name)->GetComponent<eng::SpriteRenderer>()->color.a;
+  }
 
   // Clips started since the last call, in order.
   std::vector<std::string> started() {

@@ -1,4 +1,6 @@
 // The login scene played end to end: the card into the slot, the PIN, cancel and back.
+#include <fstream>
+
 #include "card_fixture.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
@@ -20,7 +22,7 @@ TEST_F(Login, FirstRunStoresTheDefaultPinAndTellsTheChildWhatToType) {
   EXPECT_FALSE(active("padButton")) << "no keypad before the card is in";
   EXPECT_FALSE(active("error"));
   // The arrow hovers above the card at rest, not at nothing.
-  expectAt(obj("Arrow"), 1.88f, -3.27f + 0.4f + 0.5f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 }
 
@@ -39,7 +41,7 @@ TEST_F(Login, CardLetGoShortOfTheSlotJumpsHome) {
   game->release();
   expectAt(card(), 1.88f, -3.27f);
   EXPECT_EQ(order("atm_card"), restOrder);
-  expectAt(obj("Arrow"), 1.88f, -2.37f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_TRUE(game->engine().cursorVisible);
   EXPECT_FALSE(active("padButton"));
   EXPECT_NE(card()->GetComponent<atm_pin_drag_t>(), nullptr);
@@ -68,9 +70,9 @@ TEST_F(Login, CardDraggedOntoTheSlotSlidesInThenTheKeypadAppears) {
   EXPECT_NEAR(card()->localScale().y, 0.56f, 1e-3f);
   EXPECT_EQ(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 1);
   auto cheers = started();
-  EXPECT_TRUE(std::any_of(cheers.begin(), cheers.end(),
-                          [](const std::string& c) { return c.rfind("celebration", 0) == 0; }))
-      << "one of the celebrations, picked at random";
+  EXPECT_TRUE(std::any_of(cheers.begin(), cheers.end(), [](const std::string& c) {
+    return c.rfind("celebration", 0) == 0;
+  })) << "one of the celebrations, picked at random";
   EXPECT_EQ(alpha("Arrow"), 0.0f) << "no arrow over the keypad";
 }
 
@@ -147,7 +149,7 @@ TEST_F(Login, CancelSendsTheCardBackAndItCanBeInsertedAgain) {
   ASSERT_NE(drag, nullptr);
   EXPECT_NE(card()->GetComponent<eng::Collider2D>(), nullptr);
   EXPECT_EQ(drag->Sort, 15) << "the new drag takes the order the card has then";
-  expectAt(obj("Arrow"), 1.88f, -2.37f, 0.21f);
+  expectAt(obj("Arrow"), 1.88f, obj("arrowAnchor")->position().y + 0.5f, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 
   // A short drag returns it to its new home; a full one inserts it again.
@@ -181,6 +183,39 @@ TEST_F(Login, HomeButtonGoesToModeSelection) {
   ASSERT_TRUE(game->tap("nextButton"));
   game->frames(1);
   EXPECT_EQ(game->sceneName(), "Selection");
+}
+
+}  // namespace
+}  // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+// The default PIN is a setting of the game (config/game.json), not a number in the code.
+TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
+  auto assets = data / "assets";
+  std::filesystem::create_directories(assets / "config");
+  std::filesystem::create_directories(assets / "sprites");
+  std::ofstream(assets / "config" / "game.json") << R"({"defaultPin": "2580"})";
+  auto run = [&] {
+    game.reset();
+    game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
+        .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
+  };
+  run();
+  EXPECT_EQ(stored("pinNumber"), "2580");
+  EXPECT_EQ(text("hint"), "Your PIN is 2580");
+  insertCard();
+  type("2580");
+  game->tap("keyEnter");
+  game->frames(1);
+  EXPECT_EQ(game->sceneName(), "AtmOptions");
+
+  // A PIN that is not the configured default counts as one the child chose.
+  game->engine().settings().SetString("pinNumber", "7395");
+  run();
+  EXPECT_TRUE(active("hintChanged"));
+  EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 7395");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Options, ProgressSurvivesARestart) {
 }
 
 TEST_F(Options, EachButtonOpensItsOperationWithAClick) {
-  const char* scenes[7] = {"WithDrawal", "BillsMenu",      "FastCash", "Statement",
+  const char* scenes[7] = {"WithDrawal",    "BillsMenu",      "FastCash", "Statement",
                            "FundsTransfer", "BalanceInquiry", "PinChange"};
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(scenes[i]);

@@ -121,6 +121,11 @@ TEST_F(PinChange, DifferentEntriesStoreNothingUntilCorrected) {
   game->tap("keyEnter");
   EXPECT_EQ(stored("pinNumber"), "1234");
   EXPECT_TRUE(active("hidden2"));
+  // The mismatch message is still up; the success message must cover it, not sit beside it.
+  ASSERT_TRUE(active("hint"));
+  EXPECT_EQ(obj("hidden2")->layer(), obj("hint")->layer());
+  EXPECT_GT(order("hidden2"), obj("hintText")->GetComponent<eng::TextLabel>()->order);
+  EXPECT_NEAR(obj("hidden2")->position().y, obj("hint")->position().y, 1e-3f);
 }
 
 TEST_F(PinChange, LeadingZeroIsKept) {

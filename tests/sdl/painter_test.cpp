@@ -129,7 +129,7 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
   });
   draw();
   // Some pixel of the big red word is red; the word stays within its line.
-  int red = 0, navyRows = 0;
+  int red = 0;
   for (float x = -2; x <= 2; x += 0.02f)
     for (float y = 1.55f; y <= 2.45f; y += 0.05f) {
       Rgb p = at(x, y);

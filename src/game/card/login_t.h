@@ -16,7 +16,7 @@ class login_t : public eng::Component {
   eng::GameObject* nextButton = nullptr;
   eng::GameObject* error = nullptr;
   std::vector<eng::GameObject*> ArrayOfPadButtons;  // the ten digit keys
-  eng::TextLabel* pinCodeTxtHint = nullptr;          // inside hintChanged; the stored PIN is appended
+  eng::TextLabel* pinCodeTxtHint = nullptr;  // inside hintChanged; the stored PIN is appended
   int numberOfClicks = 0;
 
   // The controller of the login scene that is running, for the card insertion.

@@ -31,6 +31,14 @@ void GameConfig::load(const std::filesystem::path& file, eng::Log& log) {
   text("bannerId", fresh.bannerId);
   text("rewardedVideoId", fresh.rewardedVideoId);
   text("packageName", fresh.packageName);
+  // The login accepts what this says, so anything but four digits would lock the child out
+  // (or let an empty PIN in): keep the built-in one then.
+  if (fresh.defaultPin.size() != 4 ||
+      fresh.defaultPin.find_first_not_of("0123456789") != std::string::npos) {
+    log.error("game settings: defaultPin in " + file.string() +
+              " is not four digits; using the built-in one");
+    fresh.defaultPin = GameConfig().defaultPin;
+  }
   if (auto it = j.find("interstitialIds"); it != j.end() && it->is_array())
     for (auto& v : *it)
       if (v.is_string()) fresh.interstitialIds.push_back(v.get<std::string>());

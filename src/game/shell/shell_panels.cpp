@@ -5,9 +5,7 @@ namespace shell {
 using namespace kit;
 
 eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order) {
-  auto* root = panel(s, name, "shell_dimmer.svg", {0, 0, 0}, {6.6667f, 10.0f}, order);
-  root->GetComponent<eng::SpriteRenderer>()->color = eng::Color{1, 1, 1, 0.75f};
-  return root;
+  return panel(s, name, "panel_dark.svg", {0, 0, 0}, {6.6667f, 10.0f}, order);
 }
 
 LoadingPanel loadingPanel(eng::Scene& s, int order) {

@@ -90,9 +90,8 @@ GameObject* persistentRoot(eng::Engine& e, const std::string& name, Vec3 pos,
 
 // A full-screen dimmer that keeps presses off the scene, and the card in its middle.
 GameObject* modalPanel(eng::Engine& e, GameObject* root, float height) {
-  auto* dim = picture(e, root, "adDimmer", "shell_dimmer.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
+  auto* dim = picture(e, root, "adDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
   dim->AddComponent<eng::PointerBlocker>(Vec2{6.6667f, 10});
-  dim->GetComponent<eng::SpriteRenderer>()->color = Color{1, 1, 1, 0.75f};
   auto* card = picture(e, root, "adCard", "shell_house_panel.svg", {0, 0, 0}, {5.8f, height}, kOrder + 1);
   card->AddComponent<eng::PointerBlocker>(Vec2{5.8f, height});
   return card;
@@ -150,7 +149,7 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
       if (auto self = weak.lock()) self->panel_ = nullptr;
     });
     picture(e, panel_, "bannerStrip", "shell_house_banner.svg", {0, 0, 0}, {6.4f, 0.8f}, kOrder - 10);
-    picture(e, panel_, "bannerStar", "star.svg", {-2.75f, 0, 0}, {0.55f, 0.55f}, kOrder - 9);
+    picture(e, panel_, "bannerCoin", "coin.svg", {-2.75f, 0, 0}, {0.6f, 0.6f}, kOrder - 9);
     words(e, panel_, "bannerText", "Money Machines: learn and have fun!", {0.25f, 0, 0}, 0.36f,
           kNavy, kOrder - 9, 5.4f);
     panel_->setLayer(eng::Layer::UI);

@@ -113,10 +113,9 @@ void HouseRatePrompt::build() {
   dialog_->AddComponent<DialogLink>()->onGone = [weak] {
     if (auto self = weak.lock()) self->dialog_ = nullptr;
   };
-  auto* dim = picture(dialog_, "rateDimmer", "shell_dimmer.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
+  auto* dim = picture(dialog_, "rateDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
   dim->AddComponent<eng::PointerBlocker>(Vec2{6.6667f, 10});
-  dim->GetComponent<eng::SpriteRenderer>()->color = Color{1, 1, 1, 0.75f};
-  auto* card = picture(dialog_, "rateCard", "shell_house_panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1);
+  auto* card = picture(dialog_, "rateCard", "panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1);
   card->AddComponent<eng::PointerBlocker>(Vec2{6.0f, 7.2f});
   picture(card, "rateStar", "star.svg", {0, 2.75f, 0}, {1.0f, 1.0f}, kOrder + 2);
   words(card, "rateTitle", "For grown-ups", {0, 1.85f, 0}, 0.5f, kNavy, kOrder + 2, 5.4f);

@@ -38,15 +38,14 @@ void Painter::draw(const render::DrawList& list) {
     lastPpu_ = list.pixelsPerUnit;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kLetterBox.r, kLetterBox.g, kLetterBox.b, 255);
+  // White under the scene, so a scene without a background never shows the bars' colour; the
+  // bars go on last (a clear costs far less than filling the view once more).
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
   const auto& v = list.viewport;
   SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
                 static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
-  // White under the scene, so a scene without a background never shows the bars' colour.
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-  SDL_RenderFillRect(renderer_, &clip);
   for (const DrawItem& it : list.items) {
     switch (it.kind) {
       case DrawItem::Kind::Solid:
@@ -72,7 +71,29 @@ void Painter::draw(const render::DrawList& list) {
   }
   pictures_.endFrame();
   texts_.endFrame();
+  // Objects come and go; forgetting their sizes now and then only costs one stepped raster.
+  if (++frames_ % 600 == 0) {
+    lastPicture_.clear();
+    lastText_.clear();
+  }
 }
+
+// Whether an item has kept its pixel size since the last frame: a steady picture or text is
+// drawn pixel for pixel from a raster of its own size; one that grows or shrinks uses stepped,
+// smoothed rasters, so an animation does not rasterise every frame.
+bool Painter::steady(std::unordered_map<const void*, float>& last, const void* key, float size) {
+  auto [it, fresh] = last.try_emplace(key, size);
+  if (fresh) return true;
+  bool same = std::fabs(it->second - size) < 0.01f;
+  it->second = size;
+  return same;
+}
+
+namespace {
+bool axisAligned(const Affine& m) {
+  return std::fabs(m.b) < 1e-4f * std::fabs(m.a) && std::fabs(m.c) < 1e-4f * std::fabs(m.d);
+}
+}  // namespace
 
 void Painter::drawPicture(const DrawItem& it, float) {
   const Affine& m = it.xform;
@@ -80,27 +101,31 @@ void Painter::drawPicture(const DrawItem& it, float) {
   float crop = it.crop > 0 ? it.crop : 1;
   float wpx = length(m.a, m.b) / crop, hpx = length(m.c, m.d);
   if (wpx < 0.5f || hpx < 0.5f) return;
-  int w = render::rasterSize(wpx), h = render::rasterSize(hpx);
-  SDL_Texture* t = pictures_.get(*it.picture, w, h, it.disabled);
+  bool exact = axisAligned(m) && steady(lastPicture_, it.picture, wpx * 4096 + hpx);
+  int w = exact ? static_cast<int>(std::ceil(wpx - 0.02f)) : render::rasterSize(wpx);
+  int h = exact ? static_cast<int>(std::ceil(hpx - 0.02f)) : render::rasterSize(hpx);
+  SDL_Texture* t = pictures_.get(*it.picture, w, h, it.disabled, exact);
   if (!t) {
     placeholder(it);
     return;
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  drawTexture(t, tw, th, m, it, toSdl(it.color));
+  drawTexture(t, tw, th, m, it, toSdl(it.color), exact);
 }
 
 void Painter::drawText(const DrawItem& it) {
   const Affine& m = it.xform;
-  float unitPx = length(m.c, m.d);  // pixels per local unit, upwards
-  float linePx = it.fontSize * unitPx;
-  if (linePx < 1) return;
-  float wrapPx = it.maxWidth > 0 ? it.maxWidth * length(m.a, m.b) : 0;
-  const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align);
+  float unitX = length(m.a, m.b), unitY = length(m.c, m.d);  // pixels per local unit
+  float linePx = it.fontSize * unitY;
+  if (linePx < 1 || unitX <= 0) return;
+  float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX : 0;
+  bool exact = axisAligned(m) && steady(lastText_, it.text, linePx);
+  const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align, exact);
   if (!r.texture || r.lineHeight <= 0) return;
-  float k = it.fontSize / r.lineHeight;  // local units per texture pixel
-  float w = r.w * k, h = r.h * k;
+  // Drawn pixel for pixel when exact; else scaled to the wanted line height.
+  float scale = exact ? 1.0f : linePx / r.lineHeight;
+  float w = r.w * scale / unitX, h = r.h * scale / unitY;  // local units
   // Alignment: inside a box of maxWidth centred on the object when it wraps, else about the
   // object's origin (left: starts there, right: ends there).
   float cx = 0;
@@ -110,11 +135,11 @@ void Painter::drawText(const DrawItem& it) {
   Affine box = m * Affine{w, 0, 0, h, cx, 0};
   eng::Color c = it.color;
   if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
-  drawTexture(r.texture, r.w, r.h, box, it, toSdl(c));
+  drawTexture(r.texture, r.w, r.h, box, it, toSdl(c), exact);
 }
 
 void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const DrawItem& it,
-                          SDL_Color tint) {
+                          SDL_Color tint, bool exact) {
   SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, tint.a);
   float crop = it.kind == DrawItem::Kind::Picture ? std::clamp(it.crop, 0.0f, 1.0f) : 1.0f;
@@ -131,6 +156,11 @@ void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const
     if (mirrored) flip |= SDL_FLIP_VERTICAL;
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * crop))), th};
     SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
+    if (exact && std::fabs(w - src.w) <= 1.0f && std::fabs(h - th) <= 1.0f) {
+      // Pixel for pixel on whole pixels: unsmoothed sampling then shows the raster as it is.
+      dst = {std::round(m.tx - src.w / 2.0f), std::round(m.ty - th / 2.0f),
+             static_cast<float>(src.w), static_cast<float>(th)};
+    }
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle * eng::kRadToDeg, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     return;

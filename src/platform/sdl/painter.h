@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -29,7 +30,8 @@ class Painter {
   void drawPicture(const render::DrawItem& it, float ppuScale);
   void drawText(const render::DrawItem& it);
   void drawTexture(SDL_Texture* t, int tw, int th, const eng::Affine& m, const render::DrawItem& it,
-                   SDL_Color tint);
+                   SDL_Color tint, bool exact);
+  static bool steady(std::unordered_map<const void*, float>& last, const void* key, float size);
   void placeholder(const render::DrawItem& it);
   void queueShape(const render::DrawItem& it);
   void flushShapes();
@@ -39,6 +41,8 @@ class Painter {
   TextCache texts_;
   float lastPpu_ = 0;
   std::vector<SDL_Vertex> shapes_;
+  std::unordered_map<const void*, float> lastPicture_, lastText_;
+  unsigned long long frames_ = 0;
 };
 
 }  // namespace mmsdl

@@ -55,15 +55,15 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   return p;
 }
 
-SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled) {
+SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled, bool exact) {
   Picture& p = picture(file);
   if (p.failed) return nullptr;
   for (auto& r : p.rasters)
-    if (r.w == w && r.h == h && r.disabled == disabled) {
+    if (r.w == w && r.h == h && r.disabled == disabled && r.exact == exact) {
       r.lastUsed = frame_;
       return r.texture;
     }
-  return rasterise(file, p, w, h, disabled);
+  return rasterise(file, p, w, h, disabled, exact);
 }
 
 SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
@@ -75,7 +75,7 @@ SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
 }
 
 SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w, int h,
-                                     bool disabled) {
+                                     bool disabled, bool exact) {
   auto t0 = std::chrono::steady_clock::now();
   // SDL_image keeps the picture's own aspect and fits it inside the size asked for; a picture
   // drawn at another aspect is rasterised to cover the drawn size, then squeezed when drawn, so
@@ -91,7 +91,7 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
     p.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
     if (s->w + 1 < w || s->h + 1 < h) {
       SDL_FreeSurface(s);
-      return rasterise(file, p, w, h, disabled);
+      return rasterise(file, p, w, h, disabled, exact);
     }
   }
   if (!s || s->w <= 0 || s->h <= 0) {
@@ -112,8 +112,8 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  p.rasters.push_back({w, h, disabled, t, frame_});
+  SDL_SetTextureScaleMode(t, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  p.rasters.push_back({w, h, disabled, exact, t, frame_});
   ++stats_.liveTextures;
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;

@@ -20,9 +20,11 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The picture rasterised at w x h pixels (greyed when `disabled`), or null when the file is
-  // missing or unreadable (logged once by file name).
-  SDL_Texture* get(const std::string& file, int w, int h, bool disabled);
+  // The picture rasterised to cover w x h pixels (greyed when `disabled`), or null when the
+  // file is missing or unreadable (logged once by file name). An `exact` raster is meant to be
+  // drawn pixel for pixel, unturned, and is sampled without smoothing (the cheapest and
+  // sharpest way); the others are smoothed, as they are drawn turned or scaled.
+  SDL_Texture* get(const std::string& file, int w, int h, bool disabled, bool exact = false);
   // Drops every raster (the window's scale changed); the files stay read.
   void dropRasters();
   // Drops rasters not used for a while, so a long session with many scenes stays small.
@@ -41,6 +43,7 @@ class PictureCache {
   struct Raster {
     int w, h;
     bool disabled;
+    bool exact;
     SDL_Texture* texture;
     unsigned long long lastUsed;
   };
@@ -52,7 +55,8 @@ class PictureCache {
   };
   Picture& picture(const std::string& file);
   static SDL_Surface* load(const Picture& p, int w, int h);
-  SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled);
+  SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled,
+                         bool exact);
 
   SDL_Renderer* renderer_;
   std::filesystem::path dir_;

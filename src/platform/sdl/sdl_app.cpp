@@ -72,7 +72,8 @@ struct Libraries {
 
 class WindowApp {
  public:
-  explicit WindowApp(const AppOptions& o) : o_(o) {}
+  WindowApp(const AppOptions& o, const std::function<void(eng::Engine&)>& install)
+      : o_(o), install_(install) {}
   int run();
 
  private:
@@ -82,6 +83,7 @@ class WindowApp {
   bool frame();
 
   const AppOptions& o_;
+  const std::function<void(eng::Engine&)>& install_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<eng::Engine> engine_;
@@ -95,6 +97,7 @@ class WindowApp {
   Uint64 last_ = 0;
   long frames_ = 0;
   FrameStats stats_;
+  double sceneLoadMs_ = 0;
 };
 
 bool WindowApp::openWindow() {
@@ -137,13 +140,15 @@ bool WindowApp::openGame() {
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
-  game::install(*engine_);
+  install_(*engine_);
+  auto t0 = std::chrono::steady_clock::now();
   bool loaded = o_.scene ? engine_->loadSceneNow(*o_.scene) : engine_->loadSceneNow(0);
   if (!loaded) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o_.scene->c_str());
     return false;
   }
   engine_->step(0);  // the first scene's components start before it is drawn
+  sceneLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return true;
 }
 
@@ -198,6 +203,7 @@ int WindowApp::run() {
   while (frame()) {
   }
   if (o_.verbose) {
+    std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
@@ -213,10 +219,12 @@ int WindowApp::run() {
 
 }  // namespace
 
-int runWindow(const AppOptions& o) {
+int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
+
+int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
-  WindowApp app(o);
+  WindowApp app(o, install);
   return app.run();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop front end on SDL2: a real window, or a screenshot drawn offscreen.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ struct AppOptions {
 };
 
 int runWindow(const AppOptions& o);
+// The same window loop on an engine set up by `install` (which registers the build list);
+// benchmarks use it with scenes of their own.
+int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install);
 int runScreenshot(const AppOptions& o);
 
 // Draws the engine's current frame with the software renderer at the camera's screen size and

@@ -1,5 +1,6 @@
 #include "platform/sdl/text_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -81,16 +82,18 @@ TTF_Font* TextCache::font(int linePixels, bool bold) {
 }
 
 const TextCache::Rendered& TextCache::get(const std::string& text, float linePixels, bool bold,
-                                          float wrapPixels, eng::TextLabel::Align align) {
+                                          float wrapPixels, eng::TextLabel::Align align,
+                                          bool exact) {
   static const Rendered none;
   if (regular_.empty()) return none;
-  int line = quantiseLine(linePixels);
+  int line = exact ? std::max(2, static_cast<int>(std::lround(linePixels))) : quantiseLine(linePixels);
   // The wrap width scales with the rendered size, so it is kept in rendered pixels.
   int wrap = wrapPixels > 0 ? static_cast<int>(std::lround(wrapPixels * line / linePixels)) : 0;
   std::string key = text;
   key += '\x1f';
-  key += std::to_string(line) + (bold ? "b" : "r") + std::to_string(wrap) +
-         static_cast<char>('0' + static_cast<int>(align));
+  key += std::to_string(line) + (bold ? "b" : "r") + std::to_string(wrap);
+  key += static_cast<char>('0' + static_cast<int>(align));
+  key += exact ? 'x' : 's';
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
@@ -113,7 +116,7 @@ const TextCache::Rendered& TextCache::get(const std::string& text, float linePix
   SDL_FreeSurface(s);
   if (e.r.texture) {
     SDL_SetTextureBlendMode(e.r.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.r.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(e.r.texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   return e.r;
 }

@@ -30,9 +30,11 @@ class TextCache {
     int w = 0, h = 0;
     float lineHeight = 0;  // pixels of one line in the texture
   };
-  // `linePixels` is the wanted height of one line; wrapPixels 0 breaks only at newlines.
+  // `linePixels` is the wanted height of one line; wrapPixels 0 breaks only at newlines. An
+  // `exact` text is rendered at the nearest whole line height and drawn pixel for pixel; the
+  // others at a small step up, smoothed when scaled (a label that grows or shrinks).
   const Rendered& get(const std::string& text, float linePixels, bool bold, float wrapPixels,
-                      eng::TextLabel::Align align);
+                      eng::TextLabel::Align align, bool exact = false);
   void endFrame();
   void clear();
   bool hasFont() const { return !regular_.empty(); }

@@ -1,0 +1,156 @@
+// The baseline for the front end's speed goals: plain SDL2 calls drawing the same pictures
+// with the same renderer, no engine, no draw list, no caches beyond one texture a picture.
+//   bench_bare_sdl stress [--frames N] [--verbose]
+//   bench_bare_sdl items FILE [--frames N] [--verbose]   (FILE from bench_dump_scene)
+// Prints the same frame figures as `money-machines --verbose`.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/game_driver.h"
+#include "platform/sdl/frame_stats.h"
+#include "stress_layout.h"
+
+namespace {
+
+struct Item {
+  SDL_Texture* tex = nullptr;
+  float x = 0, y = 0, w = 0, h = 0, angle = 0, spin = 0;
+  SDL_Color color{255, 255, 255, 255};
+  int order = 0;
+};
+
+SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bench_bare_sdl stress|items FILE [--frames N] [--verbose]\n");
+    return 2;
+  }
+  std::string mode = argv[1], itemsFile;
+  long frames = -1;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atol(argv[++i]);
+    else if (!std::strcmp(argv[i], "--verbose")) verbose = true;
+    else itemsFile = argv[i];
+  }
+  std::string sprites = (mm::findAssets() / "sprites").string() + "/";
+  SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  TTF_Init();
+  SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1080,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const float ppu = 108;
+  std::vector<Item> items;
+  std::map<std::string, SDL_Texture*> textures;
+  if (mode == "stress") {
+    Item bg;
+    bg.tex = rasterise(ren, sprites + "bg_sky.svg", 720, 1080);
+    bg.x = 360, bg.y = 540, bg.w = 720, bg.h = 1080, bg.order = -100;
+    items.push_back(bg);
+    for (int p = 0; p < stress::kPictureCount; ++p)
+      textures[stress::kPictures[p]] = rasterise(ren, sprites + stress::kPictures[p], 240, 120);
+    for (int i = 0; i < stress::kCount; ++i) {
+      stress::Sprite s = stress::sprite(i);
+      Item it;
+      it.tex = textures[stress::kPictures[s.picture]];
+      it.x = 360 + s.x * ppu, it.y = 540 - s.y * ppu, it.w = s.w * ppu, it.h = s.h * ppu;
+      it.angle = -s.turn, it.spin = -s.spin, it.order = s.order;
+      it.color = {s.r, s.g, s.b, s.a};
+      items.push_back(it);
+    }
+  } else {
+    std::ifstream in(itemsFile);
+    std::string font = (mm::findAssets() / "fonts" / "Andika-Regular.ttf").string();
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream ss(line);
+      std::string kind;
+      ss >> kind;
+      Item it;
+      int r, g, b, a;
+      if (kind == "P") {
+        std::string file;
+        ss >> file >> it.x >> it.y >> it.w >> it.h >> it.angle >> r >> g >> b >> a;
+        it.tex = rasterise(ren, sprites + file, static_cast<int>(std::ceil(it.w)), static_cast<int>(std::ceil(it.h)));
+      } else if (kind == "T") {
+        float px;
+        ss >> px >> it.x >> it.y >> r >> g >> b >> a;
+        std::string text;
+        std::getline(ss, text);
+        text.erase(0, 1);
+        TTF_Font* f = TTF_OpenFont(font.c_str(), static_cast<int>(px * 0.8f));
+        if (!f) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
+        it.tex = SDL_CreateTextureFromSurface(ren, s);
+        it.w = static_cast<float>(s->w), it.h = static_cast<float>(s->h);
+        SDL_FreeSurface(s);
+        TTF_CloseFont(f);
+      } else {
+        continue;
+      }
+      it.color = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
+      it.order = static_cast<int>(items.size());
+      items.push_back(it);
+    }
+  }
+  mmsdl::FrameStats stats;
+  std::vector<Item*> sorted;
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool running = true;
+  for (long n = 0; running; ++n) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last = now;
+    auto t0 = std::chrono::steady_clock::now();
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (e.type == SDL_QUIT) running = false;
+    for (auto& it : items) it.angle += it.spin * static_cast<float>(std::min(dt, 0.1));
+    sorted.clear();
+    for (auto& it : items) sorted.push_back(&it);
+    std::stable_sort(sorted.begin(), sorted.end(), [](Item* a, Item* b) { return a->order < b->order; });
+    auto t1 = std::chrono::steady_clock::now();
+    SDL_SetRenderDrawColor(ren, 0x1D, 0x2B, 0x53, 255);
+    SDL_RenderClear(ren);
+    for (Item* it : sorted) {
+      if (!it->tex) continue;
+      SDL_SetTextureColorMod(it->tex, it->color.r, it->color.g, it->color.b);
+      SDL_SetTextureAlphaMod(it->tex, it->color.a);
+      SDL_FRect dst{it->x - it->w / 2, it->y - it->h / 2, it->w, it->h};
+      SDL_RenderCopyExF(ren, it->tex, nullptr, &dst, it->angle, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderPresent(ren);
+    auto t2 = std::chrono::steady_clock::now();
+    stats.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
+              std::chrono::duration<double, std::milli>(t2 - t0).count());
+    if (frames >= 0 && n + 1 >= frames) break;
+    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (spent < 1.0 / 60 - 0.001) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+  }
+  if (verbose) stats.print(stderr);
+  SDL_DestroyRenderer(ren);
+  SDL_DestroyWindow(win);
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,97 @@
+// mm-soak: a small child at the screen for as long as you like (see tools/soak/README.md).
+//
+//   mm-soak [--seed S] [--seeds N] [--events N] [--minutes M] [--replay-until K]
+//           [--trace-last T] [--data-dir DIR]
+//
+// Exit status 0 when every run held, 1 on the first failure (with the line that replays it).
+#include <cstdio>
+#include <cstdlib>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/headless/soak.h"
+
+namespace {
+[[noreturn]] void usage() {
+  std::fprintf(stderr,
+               "usage: mm-soak [--seed S] [--seeds N] [--events N] [--minutes M]\n"
+               "               [--replay-until K] [--trace-last T] [--data-dir DIR]\n");
+  std::exit(2);
+}
+
+bool number(const char* s, long long& v) {
+  char* end = nullptr;
+  v = std::strtoll(s, &end, 10);
+  return *s && *end == 0 && v >= 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  mm::SoakOptions o;
+  long long seeds = 1, traceLast = 20;
+  double minutes = 0;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) usage();
+    long long v = 0;
+    const char* val = argv[++i];
+    if (a == "--data-dir") {
+      o.dataDir = val;
+      continue;
+    }
+    if (a == "--minutes") {
+      char* end = nullptr;
+      minutes = std::strtod(val, &end);
+      if (*end || minutes < 0) usage();
+      continue;
+    }
+    if (!number(val, v)) usage();
+    if (a == "--seed") o.seed = static_cast<unsigned long long>(v);
+    else if (a == "--seeds") seeds = v;
+    else if (a == "--events") o.events = static_cast<long>(v);
+    else if (a == "--replay-until") o.replayUntil = static_cast<long>(v);
+    else if (a == "--trace-last") traceLast = v;
+    else usage();
+  }
+  if (o.replayUntil >= 0) {
+    seeds = 1;
+    o.traceFrom = o.replayUntil - traceLast + 1;
+    o.trace = [](long event, const std::string& what) {
+      std::printf("event %ld: %s\n", event, what.c_str());
+    };
+  }
+  const unsigned long long first = o.seed;
+  long long totalEvents = 0, totalFrames = 0;
+  double budget = minutes * 60;
+  auto start = std::chrono::steady_clock::now();
+  for (long long k = 0; k < seeds; ++k) {
+    o.seed = first + static_cast<unsigned long long>(k);
+    if (budget > 0) {
+      std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+      if (spent.count() >= budget) break;
+      o.maxWallSeconds = budget - spent.count();
+    }
+    auto r = mm::runSoak(o);
+    totalEvents += r.events;
+    totalFrames += static_cast<long long>(r.frames);
+    std::string scenes;
+    for (auto& [name, n] : r.sceneEntries) scenes += " " + name + "=" + std::to_string(n);
+    std::string progress;
+    for (auto& p : r.progress) progress += " " + p;
+    std::printf("seed %llu: %ld events, %llu frames, %.0f s of play, %d restarts\n  entered:%s\n"
+                "  progress:%s\n",
+                o.seed, r.events, r.frames, r.gameSeconds, r.restarts, scenes.c_str(),
+                progress.empty() ? " none" : progress.c_str());
+    for (auto& line : r.errorLines) std::printf("  error line: %s\n", line.c_str());
+    if (r.failure) {
+      std::printf("FAIL seed %llu event %ld (frame %llu, scene %s): %s\n  replay: %s\n", o.seed,
+                  r.failure->event, r.failure->frame, r.failure->scene.c_str(),
+                  r.failure->what.c_str(), mm::replayCommand(o, *r.failure).c_str());
+      return 1;
+    }
+    std::fflush(stdout);
+  }
+  std::printf("held: %lld events, %lld frames\n", totalEvents, totalFrames);
+  return 0;
+}
