@@ -4,7 +4,8 @@
 //
 // One game run per benchmark: the frame cost with one note is measured first, then the run
 // goes on to the end of the pay-out and the frame cost there is measured by the benchmark
-// loop. Counters: one_note_ns and end_ns (per frame), ratio (end / one note), notes.
+// loop. Counters: one_note_ns and end_ns (per frame, each over 5000 frames of the scene held
+// still), ratio (end / one note), notes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,9 +23,10 @@ int activeNotes(mm::GameDriver& g) {
   return n;
 }
 
+// Frames that let no game time pass, so the scene stays exactly as it is while measured.
 double nsPerFrame(mm::GameDriver& g, int frames) {
   auto t0 = std::chrono::steady_clock::now();
-  g.frames(frames);
+  g.frames(frames, 0.0);
   auto t1 = std::chrono::steady_clock::now();
   return std::chrono::duration<double, std::nano>(t1 - t0).count() / frames;
 }
@@ -41,7 +43,7 @@ void BM_WithdrawalFrameAfter500Notes(benchmark::State& state) {
   // once its slide is under way.
   g.wait(0.8);
   if (activeNotes(g) != 1) state.SkipWithError("expected one note");
-  const double oneNote = nsPerFrame(g, 90);
+  const double oneNote = nsPerFrame(g, 5000);
 
   g.wait(1001);
   const int notes = activeNotes(g);
@@ -50,7 +52,7 @@ void BM_WithdrawalFrameAfter500Notes(benchmark::State& state) {
 
   for (auto _ : state) g.frames(1);
 
-  const double end = nsPerFrame(g, 600);
+  const double end = nsPerFrame(g, 5000);
   state.counters["one_note_ns"] = oneNote;
   state.counters["end_ns"] = end;
   state.counters["ratio"] = end / oneNote;

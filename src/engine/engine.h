@@ -172,12 +172,12 @@ class Engine {
   };
 
   void registerObject(GameObject* obj);
+  // Moves the ownership of obj and its children to the kept objects, or back to the scene.
+  void moveOwnership(GameObject* obj, bool persistent);
   // The components that each frame visits (those with an Update, and the colliders), so a
   // frame costs nothing for objects that are only pictures.
   void registerComponent(Component* c);
   void unregisterComponent(const Component* c);
-  // Moves the ownership of obj and its children to the kept objects, or back to the scene.
-  void moveOwnership(GameObject* obj, bool persistent);
   void startRoutine(Component* owner, Routine r);
   void invoke(Component* owner, std::function<void()> fn, double seconds);
   void runStarts();
