@@ -371,7 +371,8 @@ void Engine::runStarts() {
     std::sort(batch.begin(), batch.end(),
               [](Component* a, Component* b) { return a->serial_ < b->serial_; });
     for (auto* c : batch) {
-      if (c->removed_ || c->destroyed_ || c->started_) continue;
+      // A component whose object is already destroyed goes with it, unstarted.
+      if (c->removed_ || c->destroyed_ || c->started_ || c->object_->destroyed_) continue;
       if (!c->object_->activeInHierarchy()) {
         deferred.push_back(c);  // starts when its object is first shown
         continue;

@@ -52,9 +52,15 @@ void Settings::load() {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    fs::path aside = file_;
-    aside += ".damaged-" + std::to_string(stamp);
+    // A name no earlier damaged file holds: rename would replace it, and that one is kept
+    // for the same reason as this one.
+    fs::path aside;
     std::error_code rec;
+    for (int n = 0; n < 1000; ++n) {
+      aside = file_;
+      aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+      if (!fs::exists(aside, rec) && !rec) break;
+    }
     fs::rename(file_, aside, rec);
     if (rec) {
       // Could not move it: never overwrite what we could not read.
@@ -93,7 +99,12 @@ void Settings::load() {
   if (j.is_discarded() || !j.is_object()) return keepAside("is damaged");
   for (auto& [k, v] : j.items()) {
     if (v.is_string()) values_[k] = v.get<std::string>();
-    else if (v.is_number_integer()) {
+    else if (v.is_number_unsigned()) {
+      // Read as unsigned: a value past the signed range would wrap to a small negative one.
+      auto n = v.get<unsigned long long>();
+      if (n > INT32_MAX) return keepAside("is damaged");
+      values_[k] = static_cast<int>(n);
+    } else if (v.is_number_integer()) {
       auto n = v.get<long long>();
       if (n < INT32_MIN || n > INT32_MAX) return keepAside("is damaged");
       values_[k] = static_cast<int>(n);

@@ -1,0 +1,62 @@
+// Stored settings read back as written or not at all, and every damaged file kept.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "support/temp_dir.h"
+
+using eng::Log;
+using eng::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void spit(const fs::path& p, const std::string& content) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+std::vector<fs::path> keptAside(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+}  // namespace
+
+TEST(SettingsReading, IntegersOutsideTheRangeOfAStoredIntegerAreDamageNotWrappedValues) {
+  // A number too large for any integer type of the reader must not come back as -1 or 0.
+  const std::string cases[] = {"{\"unlock\": 18446744073709551615}",
+                               "{\"unlock\": 18446744073709551617}",
+                               "{\"unlock\": -9223372036854775809}",
+                               "{\"unlock\": 4294967297}"};
+  for (const auto& content : cases) {
+    testing_support::TempDir dir;
+    spit(dir.path() / "settings.json", content);
+    Log log;
+    Settings s(dir.path(), log);
+    EXPECT_FALSE(s.HasKey("unlock")) << content << " read as " << s.GetInt("unlock");
+    EXPECT_EQ(log.take().size(), 1u) << content;
+    EXPECT_EQ(keptAside(dir.path()).size(), 1u) << content;
+  }
+}
+
+TEST(SettingsReading, EveryDamagedFileIsKeptEvenWhenTwoAreFoundInTheSameSecond) {
+  testing_support::TempDir dir;
+  const std::string first = "{\"lvl2\": \"tr", second = std::string("\0\x01garbage", 9);
+  Log log;
+  spit(dir.path() / "settings.json", first);
+  { Settings s(dir.path(), log); }
+  spit(dir.path() / "settings.json", second);
+  { Settings s(dir.path(), log); }
+  auto kept = keptAside(dir.path());
+  ASSERT_EQ(kept.size(), 2u);
+  std::set<std::string> contents{slurp(kept[0]), slurp(kept[1])};
+  EXPECT_EQ(contents, (std::set<std::string>{first, second}));
+}
+
