@@ -51,16 +51,20 @@ int main(int argc, char** argv) {
   long frames = -1;
   bool verbose = false;
   for (int i = 2; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atol(argv[++i]);
-    else if (!std::strcmp(argv[i], "--verbose")) verbose = true;
-    else itemsFile = argv[i];
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::atol(argv[++i]);
+    else if (!std::strcmp(argv[i], "--verbose"))
+      verbose = true;
+    else
+      itemsFile = argv[i];
   }
   std::string sprites = (mm::findAssets() / "sprites").string() + "/";
   SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   TTF_Init();
-  SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1080,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720,
+                                     1080, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* ren =
+      SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   const float ppu = 108;
   std::vector<Item> items;
   std::map<std::string, SDL_Texture*> textures;
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
       if (kind == "P") {
         std::string file;
         ss >> file >> it.x >> it.y >> it.w >> it.h >> it.angle >> r >> g >> b >> a;
-        it.tex = rasterise(ren, sprites + file, static_cast<int>(std::ceil(it.w)), static_cast<int>(std::ceil(it.h)));
+        it.tex = rasterise(ren, sprites + file, static_cast<int>(std::ceil(it.w)),
+                           static_cast<int>(std::ceil(it.h)));
       } else if (kind == "T") {
         float px;
         ss >> px >> it.x >> it.y >> r >> g >> b >> a;
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
       } else {
         continue;
       }
-      it.color = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
+      it.color = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                  static_cast<Uint8>(a)};
       it.order = static_cast<int>(items.size());
       items.push_back(it);
     }
@@ -120,7 +126,8 @@ int main(int argc, char** argv) {
   bool running = true;
   for (long n = 0; running; ++n) {
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt =
+        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
     last = now;
     auto t0 = std::chrono::steady_clock::now();
     for (SDL_Event e; SDL_PollEvent(&e);)
@@ -128,7 +135,8 @@ int main(int argc, char** argv) {
     for (auto& it : items) it.angle += it.spin * static_cast<float>(std::min(dt, 0.1));
     sorted.clear();
     for (auto& it : items) sorted.push_back(&it);
-    std::stable_sort(sorted.begin(), sorted.end(), [](Item* a, Item* b) { return a->order < b->order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](Item* a, Item* b) { return a->order < b->order; });
     auto t1 = std::chrono::steady_clock::now();
     SDL_SetRenderDrawColor(ren, 0x1D, 0x2B, 0x53, 255);
     SDL_RenderClear(ren);

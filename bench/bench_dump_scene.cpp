@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
                   c(it.color.r), c(it.color.g), c(it.color.b), c(it.color.a));
     else if (it.kind == render::DrawItem::Kind::Text)
       std::printf("T %.2f %.2f %.2f %d %d %d %d %s\n", it.fontSize * std::hypot(m.c, m.d), m.tx,
-                  m.ty, c(it.color.r), c(it.color.g), c(it.color.b), c(it.color.a), it.text->c_str());
+                  m.ty, c(it.color.r), c(it.color.g), c(it.color.b), c(it.color.a),
+                  it.text->c_str());
   }
   return 0;
 }

@@ -23,12 +23,14 @@ class Spin : public eng::Component {
 };
 
 void buildStress(eng::Scene& s) {
-  s.create("background")->AddComponent<eng::SpriteRenderer>("bg_sky.svg", eng::Vec2{6.6667f, 10}, -100);
+  s.create("background")
+      ->AddComponent<eng::SpriteRenderer>("bg_sky.svg", eng::Vec2{6.6667f, 10}, -100);
   for (int i = 0; i < stress::kCount; ++i) {
     stress::Sprite p = stress::sprite(i);
     auto* o = s.create("s" + std::to_string(i), nullptr, {p.x, p.y, 0});
     o->setLocalRotationZ(p.turn);
-    auto* r = o->AddComponent<eng::SpriteRenderer>(stress::kPictures[p.picture], eng::Vec2{p.w, p.h}, p.order);
+    auto* r = o->AddComponent<eng::SpriteRenderer>(stress::kPictures[p.picture],
+                                                   eng::Vec2{p.w, p.h}, p.order);
     r->color = eng::Color{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
     o->AddComponent<Spin>(p.spin);
   }
@@ -44,8 +46,10 @@ int main(int argc, char** argv) {
   o.windowH = 1080;
   o.dataDir = "/tmp/mm-bench-stress";
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::atol(argv[++i]);
-    else if (!std::strcmp(argv[i], "--verbose")) o.verbose = true;
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      o.frames = std::atol(argv[++i]);
+    else if (!std::strcmp(argv[i], "--verbose"))
+      o.verbose = true;
   }
   return mmsdl::runWindowWith(o, [](eng::Engine& e) { e.addScene("Stress", buildStress); });
 }

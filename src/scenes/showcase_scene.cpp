@@ -24,7 +24,8 @@ void buildShowcase(eng::Scene& s) {
   // The title sits on a card of its own, clear of the sun and clouds behind it.
   auto* card = sprite(s, "titleCard", "btn_secondary.svg", {0, 3.65f, 0}, {5.6f, 2.05f}, 8);
   card->setLayer(eng::Layer::UI);
-  text(s, "title", "Money Machines", {0, 0.3f, 0}, 0.68f, palette::navy, 10, card)->setLayer(eng::Layer::UI);
+  text(s, "title", "Money Machines", {0, 0.3f, 0}, 0.68f, palette::navy, 10, card)
+      ->setLayer(eng::Layer::UI);
   text(s, "subtitle", "Tap the button!", {0, -0.42f, 0}, 0.42f, palette::blue, 10, card)
       ->setLayer(eng::Layer::UI);
 
@@ -39,18 +40,20 @@ void buildShowcase(eng::Scene& s) {
   auto* pulse = sprite(s, "pulseNote", "note_100.svg", {0, 0.3f, 0}, {2.4f, 1.2f}, 5);
   pulse->AddComponent<ScaleBtnEffect>();
   // The value rides on the note, so it pulses with it.
-  text(s, "pulseNoteValue", "100", {0, 0, 0}, 0.5f, palette::navy, 6, pulse)->GetComponent<eng::TextLabel>()->bold =
-      true;
+  text(s, "pulseNoteValue", "100", {0, 0, 0}, 0.5f, palette::navy, 6, pulse)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
 
   hintArrow(s, {0, -1.2f, 0}, true);
   auto* burst = hitBurst(s, {0, -2.6f, 0});
   burst->setLayer(eng::Layer::UI);  // the confetti flies over the button it comes from
-  button(s, "playButton", "btn_primary.svg", {0, -2.6f, 0}, {3.2f, 1.1f}, 20,
-         [burst] {
-           playCue(0);
-           burst->GetComponent<eng::ParticleBurst>()->Play();
-         },
-         "Hooray!", 0.45f);
+  button(
+      s, "playButton", "btn_primary.svg", {0, -2.6f, 0}, {3.2f, 1.1f}, 20,
+      [burst] {
+        playCue(0);
+        burst->GetComponent<eng::ParticleBurst>()->Play();
+      },
+      "Hooray!", 0.45f);
   s.create("director")->AddComponent<ShowcaseDirector>();
 }
 

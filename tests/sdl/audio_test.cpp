@@ -1,9 +1,8 @@
 // Sound through SDL_mixer on the dummy audio driver, and silent play without a device.
-#include "platform/sdl/sdl_audio.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "platform/sdl/sdl_audio.h"
 #include "sdl_fixture.h"
 
 using eng::Scene;

@@ -57,9 +57,9 @@ TEST_F(DrawListTest, OrderIsLayerThenSortingOrderThenSceneOrder) {
   kept->AddComponent<eng::SpriteRenderer>("red_box.svg", eng::Vec2{1, 1}, 5);
   e.DontDestroyOnLoad(kept);
   auto list = render::buildDrawList(e);
-  std::vector<std::string> want = {"worldLow", "parent",  "child",   "sibling",    "kept",
-                                   "under/text", "labelled", "labelled/text", "under", "worldHigh",
-                                   "uiLow"};
+  std::vector<std::string> want = {"worldLow", "parent",     "child",    "sibling",
+                                   "kept",     "under/text", "labelled", "labelled/text",
+                                   "under",    "worldHigh",  "uiLow"};
   EXPECT_EQ(drawnNames(list), want);
 }
 
@@ -192,8 +192,8 @@ TEST(RasterSize, RoundsUpToAStepThatGrowsWithTheSize) {
     float pixels;
     int want;
   };
-  const Case cases[] = {{0, 8},     {1, 8},       {8, 8},       {9, 16},      {64, 64},
-                        {65, 72},   {108, 112},   {300, 320},   {1080, 1152}, {5000, 4096}};
+  const Case cases[] = {{0, 8},   {1, 8},     {8, 8},     {9, 16},      {64, 64},
+                        {65, 72}, {108, 112}, {300, 320}, {1080, 1152}, {5000, 4096}};
   for (const auto& c : cases) EXPECT_EQ(render::rasterSize(c.pixels), c.want) << c.pixels;
   // A pulse of a few per cent around one size reuses one raster most of the time.
   EXPECT_EQ(render::rasterSize(259), render::rasterSize(285));

@@ -1,9 +1,8 @@
 // Window events to the engine's pointer and back key, on the real showcase scene.
-#include "platform/sdl/sdl_input.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/headless/game_driver.h"
+#include "platform/sdl/sdl_input.h"
 #include "sdl_fixture.h"
 
 namespace {

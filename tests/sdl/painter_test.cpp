@@ -32,14 +32,16 @@ class PainterTest : public sdltest::SdlTest {
     SdlTest::TearDown();
   }
   void draw() {
-    if (!painter) painter = std::make_unique<mmsdl::Painter>(renderer, sdltest::dataDir(), engine->log());
+    if (!painter)
+      painter = std::make_unique<mmsdl::Painter>(renderer, sdltest::dataDir(), engine->log());
     painter->draw(render::buildDrawList(*engine));
     SDL_RenderFlush(renderer);
   }
   // The pixel at a world point.
   Rgb at(float x, float y) {
     eng::Vec2 p = render::worldToPixels(engine->camera()).apply({x, y});
-    Uint32 v = static_cast<Uint32*>(surface->pixels)[static_cast<int>(p.y) * surface->w + static_cast<int>(p.x)];
+    Uint32 v = static_cast<Uint32*>(
+        surface->pixels)[static_cast<int>(p.y) * surface->w + static_cast<int>(p.x)];
     Uint8 r, g, b;
     SDL_GetRGB(v, surface->format, &r, &g, &b);
     return {r, g, b};
@@ -66,7 +68,8 @@ TEST_F(PainterTest, PicturesTurnMirrorTintAndStack) {
   makeEngine([](Scene& s) {
     // Blue left half, yellow right half.
     picture(s, "half_blue.svg", {-1.5f, 3, 0}, {2, 1});
-    picture(s, "half_blue.svg", {1.5f, 3, 0}, {2, 1})->GetComponent<eng::SpriteRenderer>()->flipX = true;
+    picture(s, "half_blue.svg", {1.5f, 3, 0}, {2, 1})->GetComponent<eng::SpriteRenderer>()->flipX =
+        true;
     // Teal top, purple bottom; turned half round the purple is on top.
     picture(s, "top_teal.svg", {-1.5f, 0, 0}, {1.5f, 1.5f})->setLocalRotationZ(180);
     // Mirrored by a negative scale: upside down too.
@@ -125,7 +128,8 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
     auto* t = s.create("title", nullptr, {0, 2, 0});
     t->AddComponent<eng::TextLabel>("WWWW", 1.0f, eng::Color::hex(0xEE5253));
     auto* w = s.create("wrapped", nullptr, {0, -2, 0});
-    w->AddComponent<eng::TextLabel>("one two three four", 0.5f, eng::Color::hex(0x1D2B53))->maxWidth = 2;
+    w->AddComponent<eng::TextLabel>("one two three four", 0.5f, eng::Color::hex(0x1D2B53))
+        ->maxWidth = 2;
   });
   draw();
   // Some pixel of the big red word is red; the word stays within its line.

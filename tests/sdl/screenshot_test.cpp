@@ -58,7 +58,6 @@ class ScreenshotTest : public sdltest::SdlTest {
   fs::path dir;
 };
 
-
 TEST_F(ScreenshotTest, ShowcaseHasBarsArrowAndBurst) {
   Shot still(shoot("still", 0.5));
   ASSERT_NE(still.s, nullptr);
@@ -74,14 +73,16 @@ TEST_F(ScreenshotTest, ShowcaseHasBarsArrowAndBurst) {
   // The same moment again is the same picture, pixel for pixel.
   Shot again(shoot("again", 0.5));
   ASSERT_NE(again.s, nullptr);
-  EXPECT_EQ(SDL_memcmp(still.s->pixels, again.s->pixels, static_cast<size_t>(still.s->pitch) * 1080), 0);
+  EXPECT_EQ(
+      SDL_memcmp(still.s->pixels, again.s->pixels, static_cast<size_t>(still.s->pitch) * 1080), 0);
 
   // A tap on the button throws confetti around it.
   Shot tapped(shoot("tapped", 0.3, "tap playButton\n"));
   ASSERT_NE(tapped.s, nullptr);
   int changed = 0;
   for (float x = -3; x <= 3; x += 0.05f)
-    for (float y = -4.8f; y <= 0; y += 0.05f) changed += tapped.atWorld(x, y) != still.atWorld(x, y);
+    for (float y = -4.8f; y <= 0; y += 0.05f)
+      changed += tapped.atWorld(x, y) != still.atWorld(x, y);
   EXPECT_GT(changed, 100);
 }
 

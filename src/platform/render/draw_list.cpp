@@ -38,8 +38,8 @@ struct Walker {
     DrawItem it;
     it.kind = picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
     it.picture = picture.empty() ? nullptr : &picture;
-    it.color = picture.empty() ? eng::Color{plain.r * color.r, plain.g * color.g,
-                                            plain.b * color.b, plain.a * color.a}
+    it.color = picture.empty() ? eng::Color{plain.r * color.r, plain.g * color.g, plain.b * color.b,
+                                            plain.a * color.a}
                                : color;
     if (it.color.a <= 0) return;
     it.crop = crop < 1 ? crop : 1;

@@ -20,7 +20,8 @@ class FrameStats {
     // The first frame rasterises the scene's pictures: reported apart from the steady frames.
     std::fprintf(out, "first frame: %.2f ms\n", frame_[0]);
     auto l = summary(logic_), f = summary(frame_);
-    std::fprintf(out, "frames: %zu; logic mean %.3f ms median %.3f p95 %.3f; "
+    std::fprintf(out,
+                 "frames: %zu; logic mean %.3f ms median %.3f p95 %.3f; "
                  "frame mean %.3f ms median %.3f p95 %.3f\n",
                  frame_.size() - 1, l.mean, l.median, l.p95, f.mean, f.median, f.p95);
   }

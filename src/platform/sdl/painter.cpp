@@ -25,7 +25,8 @@ eng::Vec2 starPoint(int i) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, eng::Log& log)
-    : renderer_(renderer), pictures_(renderer, assetsDir / "sprites", log),
+    : renderer_(renderer),
+      pictures_(renderer, assetsDir / "sprites", log),
       texts_(renderer, assetsDir / "fonts", log) {}
 
 void Painter::draw(const render::DrawList& list) {
@@ -130,8 +131,10 @@ void Painter::drawText(const DrawItem& it) {
   // object's origin (left: starts there, right: ends there).
   float cx = 0;
   float half = it.maxWidth > 0 ? it.maxWidth / 2 : 0;
-  if (it.align == eng::TextLabel::Align::Left) cx = -half + w / 2;
-  else if (it.align == eng::TextLabel::Align::Right) cx = half - w / 2;
+  if (it.align == eng::TextLabel::Align::Left)
+    cx = -half + w / 2;
+  else if (it.align == eng::TextLabel::Align::Right)
+    cx = half - w / 2;
   Affine box = m * Affine{w, 0, 0, h, cx, 0};
   eng::Color c = it.color;
   if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
@@ -204,7 +207,8 @@ void Painter::queueShape(const DrawItem& it) {
 
 void Painter::flushShapes() {
   if (shapes_.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, shapes_.data(), static_cast<int>(shapes_.size()), nullptr, 0);
+  SDL_RenderGeometry(renderer_, nullptr, shapes_.data(), static_cast<int>(shapes_.size()), nullptr,
+                     0);
   shapes_.clear();
 }
 

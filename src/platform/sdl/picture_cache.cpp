@@ -101,7 +101,8 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
     log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
     return nullptr;
   }
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_ABGR8888) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+      s->format->format != SDL_PIXELFORMAT_ABGR8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     s = c;
@@ -115,7 +116,8 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
   SDL_SetTextureScaleMode(t, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   p.rasters.push_back({w, h, disabled, exact, t, frame_});
   ++stats_.liveTextures;
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
   stats_.rasterMs += ms;
   if (ms > stats_.slowestMs) {

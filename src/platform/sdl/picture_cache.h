@@ -31,9 +31,9 @@ class PictureCache {
   void endFrame();
 
   struct Stats {
-    int rasters = 0;         // rasterised since start
-    double rasterMs = 0;     // time spent rasterising
-    double slowestMs = 0;    // the slowest single raster
+    int rasters = 0;       // rasterised since start
+    double rasterMs = 0;   // time spent rasterising
+    double slowestMs = 0;  // the slowest single raster
     std::string slowestFile;
     size_t liveTextures = 0;
   };

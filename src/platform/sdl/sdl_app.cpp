@@ -148,7 +148,8 @@ bool WindowApp::openGame() {
     return false;
   }
   engine_->step(0);  // the first scene's components start before it is drawn
-  sceneLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  sceneLoadMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return true;
 }
 
@@ -171,7 +172,8 @@ bool WindowApp::frame() {
     if (input_.feed(e, *engine_)) running_ = false;
   engine_->step(std::min(dt, kLongestStep));
   for (const auto& url : engine_->takeUrls())
-    if (SDL_OpenURL(url.c_str()) != 0) engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+      engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
   if (engine_->cursorVisible != cursorShown_) {
     cursorShown_ = engine_->cursorVisible;
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);

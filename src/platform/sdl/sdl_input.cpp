@@ -17,9 +17,7 @@ eng::Vec2 InputRouter::toScreen(float x, float y) const {
   return {x * sx, static_cast<float>(pixH_) - y * sy};
 }
 
-eng::Vec2 InputRouter::fromFinger(float x, float y) const {
-  return {x * pixW_, (1 - y) * pixH_};
-}
+eng::Vec2 InputRouter::fromFinger(float x, float y) const { return {x * pixW_, (1 - y) * pixH_}; }
 
 bool InputRouter::feed(const SDL_Event& e, eng::Engine& g) {
   switch (e.type) {

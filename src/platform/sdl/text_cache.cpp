@@ -86,7 +86,8 @@ const TextCache::Rendered& TextCache::get(const std::string& text, float linePix
                                           bool exact) {
   static const Rendered none;
   if (regular_.empty()) return none;
-  int line = exact ? std::max(2, static_cast<int>(std::lround(linePixels))) : quantiseLine(linePixels);
+  int line =
+      exact ? std::max(2, static_cast<int>(std::lround(linePixels))) : quantiseLine(linePixels);
   // The wrap width scales with the rendered size, so it is kept in rendered pixels.
   int wrap = wrapPixels > 0 ? static_cast<int>(std::lround(wrapPixels * line / linePixels)) : 0;
   std::string key = text;
