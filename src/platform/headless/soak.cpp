@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
@@ -99,7 +100,11 @@ class Soak {
     dataDir_ = o_.dataDir;
     if (ownDir) {
       std::random_device rd;
-      dataDir_ = fs::temp_directory_path() /
+      // Memory-backed where there is such a folder: every settings write syncs to disk, and
+      // a soak writes thousands of them.
+      std::error_code ec;
+      fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+      dataDir_ = base /
                  ("mm-soak-" + std::to_string(o_.seed) + "-" + std::to_string(rd()));
     }
     fs::create_directories(dataDir_);
@@ -147,6 +152,9 @@ class Soak {
     opt.assetsDir = o_.assetsDir;
     // Never 0: that seeds the game from the clock, and the run would not replay.
     opt.seed = (o_.seed << 8) + static_cast<unsigned long long>(result_.restarts) + 1;
+    dying_.clear();
+    lastValues_.clear();
+    fileStat_ = {};
     driver_ = std::make_unique<GameDriver>(opt);
     auto& e = driver_->engine();
     e.log().echo = [this](const std::string& line, bool isError) {
@@ -158,6 +166,7 @@ class Soak {
       if (chained) chained(s);
       entered_ = s.name();
     };
+    if (o_.onBoot) o_.onBoot(e);
     noteSort_ = StaticVariables::noteSort;
     entered_ = e.sceneName();
     checkAfterEntry();
@@ -216,22 +225,33 @@ class Soak {
 
   void checkFrame() {
     auto& e = driver_->engine();
-    auto objects = e.allObjects();
-    std::set<const eng::GameObject*> live;
-    std::set<const eng::Component*> components;
+    const auto& objects = e.allObjects();
+    // Sorted vectors and exact type tests: this runs after every frame of a long soak.
+    live_.clear();
+    components_.clear();
     int createdCuePlayers = 0;
     bool instanceFound = AudioScript::instance == nullptr;
 #ifdef MM_SOAK_ADS
     int adsManagers = 0;
     bool adsFound = MobAdsNetwork::instance == nullptr;
 #endif
+    // An object destroyed while a scene is being built goes at the end of the next frame; one
+    // that outlives two frame ends is never going.
+    std::vector<unsigned long long> dying;
     for (auto* o : objects) {
-      if (o->destroyed()) fault("destroyed object '" + o->name() + "' still in the scene after the frame");
-      live.insert(o);
+      if (o->destroyed()) {
+        if (std::find(dying_.begin(), dying_.end(), o->serial()) != dying_.end())
+          fault("destroyed object '" + o->name() + "' outlived the end of its frame");
+        dying.push_back(o->serial());
+      }
+      live_.push_back(o);
       for (auto& c : o->components()) {
-        components.insert(c.get());
-        if (auto* a = dynamic_cast<AudioScript*>(c.get())) {
-          if (a->bgMusicAudioSource && !a->removed()) ++createdCuePlayers;
+        components_.push_back(c.get());
+        // One program, linked statically: each type has one type_info, so addresses compare.
+        const std::type_info* type = &typeid(*c);
+        if (type == &typeid(AudioScript)) {
+          auto* a = static_cast<AudioScript*>(c.get());
+          if (a->bgMusicAudioSource && !a->removed() && !o->destroyed()) ++createdCuePlayers;
           if (a == AudioScript::instance) {
             instanceFound = true;
             if (persistentRoot(e, o))
@@ -239,13 +259,15 @@ class Soak {
           }
         }
 #ifdef MM_SOAK_ADS
-        if (auto* m = dynamic_cast<MobAdsNetwork*>(c.get())) {
-          if (!m->removed()) ++adsManagers;
+        if (type == &typeid(MobAdsNetwork)) {
+          auto* m = static_cast<MobAdsNetwork*>(c.get());
+          if (!m->removed() && !o->destroyed()) ++adsManagers;
           if (m == MobAdsNetwork::instance) adsFound = true;
         }
 #endif
       }
     }
+    dying_ = std::move(dying);
     if (!instanceFound) fault("AudioScript::instance points at no live cue player");
     if (createdCuePlayers > 1)
       fault(std::to_string(createdCuePlayers) + " cue players live in scene " + e.sceneName());
@@ -253,18 +275,25 @@ class Soak {
     if (!adsFound) fault("MobAdsNetwork::instance points at no live ads manager");
     if (adsManagers > 1) fault(std::to_string(adsManagers) + " ads managers live");
 #endif
+    std::sort(live_.begin(), live_.end());
+    std::sort(components_.begin(), components_.end());
     for (auto* owner : e.routineOwners())
-      if (!components.count(owner)) fault("a timed routine outlived its owner");
-    for (auto* t : e.tweens().targets())
-      if (!live.count(t)) fault("a tween outlived its object");
+      if (!std::binary_search(components_.begin(), components_.end(), owner))
+        fault("a timed routine outlived its owner");
+    for (const eng::GameObject* t : e.tweens().targets())
+      if (!std::binary_search(live_.begin(), live_.end(), t)) fault("a tween outlived its object");
 
     if (StaticVariables::noteSort < noteSort_)
       fault("noteSort fell from " + std::to_string(noteSort_) + " to " +
             std::to_string(StaticVariables::noteSort));
     noteSort_ = StaticVariables::noteSort;
 
-    checkProgress(e.settings().values(), "in memory");
-    checkStoredFile(e.settings());
+    // The file is written from the values in memory: while those stand still, so does it.
+    if (e.settings().values() != lastValues_ || !e.settings().persistent()) {
+      lastValues_ = e.settings().values();
+      checkProgress(lastValues_, "in memory");
+      checkStoredFile(e.settings());
+    }
   }
 
   void checkProgress(const Values& v, const char* where) {
@@ -507,8 +536,11 @@ class Soak {
   bool unlock_ = false;
   int noteSort_ = 0;
   struct stat fileStat_ {};
-  Values fileValues_;
+  Values fileValues_, lastValues_;
   std::set<std::string> errors_;
+  std::vector<unsigned long long> dying_;
+  std::vector<const eng::GameObject*> live_;
+  std::vector<const eng::Component*> components_;
 };
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Engine;
+}
+
 namespace mm {
 
 struct SoakOptions {
@@ -27,6 +31,8 @@ struct SoakOptions {
   std::filesystem::path assetsDir;  // empty: found as the game finds it
   // Stop early after this much wall time (0: no limit); the result says how far it got.
   double maxWallSeconds = 0;
+  // Called on every start of the program, after the game is installed (tests add scenes).
+  std::function<void(eng::Engine&)> onBoot;
   // Chance in a thousand, per event, that the program is ended and started again.
   int restartPerMille = 2;
 };

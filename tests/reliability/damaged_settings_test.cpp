@@ -1,0 +1,176 @@
+// Damaged settings files and places where they cannot be written: the game plays on, says so
+// in one log line, and never overwrites a file it could not read without keeping it aside.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "platform/headless/game_driver.h"
+#include "support/temp_dir.h"
+
+using eng::Log;
+using eng::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const fs::path& p, const std::string& content) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::vector<fs::path> keptAside(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+const std::string kProgress = "{\n  \"lvl2\": \"true\",\n  \"unlock\": 1\n}\n";
+
+// Runs fn in a child process (so that limits set there stay there) and returns its exit status.
+template <class F>
+int inChild(F fn) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 99;
+    try {
+      code = fn();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+TEST(DamagedSettings, AHugeSparseFileIsKeptAsideUnreadAndTheGamePlaysOn) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "settings.json";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "{\"lvl2\": \"true\",";
+  }
+  fs::resize_file(file, 100ull << 20);  // 100 MB, sparse: no disk used
+  mm::GameDriver d({.dataDir = dir.path()});
+  d.frames(10);
+  auto lines = d.takeLog();
+  int settingsLines = 0;
+  for (auto& l : lines) settingsLines += l.rfind("settings:", 0) == 0;
+  EXPECT_EQ(settingsLines, 1);
+  auto kept = keptAside(dir.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(fs::file_size(kept[0]), 100ull << 20);
+  d.engine().settings().SetString("lvl3", "true");
+  EXPECT_LT(fs::file_size(file), 4096u);
+}
+
+TEST(DamagedSettings, AFullDiskKeepsTheLastGoodFileWholeAndSaysSoOnce) {
+  // RLIMIT_FSIZE stands in for a full disk: writes past the limit fail with EFBIG (SIGXFSZ
+  // ignored, as a full disk raises no signal). The limit is below the size of the next file.
+  testing_support::TempDir dir;
+  spit(dir.path() / "settings.json", kProgress);
+  int status = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{16, 16};
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+    Log log;
+    Settings s(dir.path(), log);
+    if (s.GetString("lvl2") != "true") return 3;
+    s.SetString("lvl3", "true");
+    s.SetString("lvl4", "true");
+    s.SetInt("unlock", 1);
+    if (s.GetString("lvl4") != "true") return 4;  // plays on with what it holds
+    auto lines = log.take();
+    if (lines.size() != 1) return 5;
+    if (lines[0].find("cannot write") == std::string::npos) return 6;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(slurp(dir.path() / "settings.json"), kProgress);
+  EXPECT_FALSE(fs::exists(dir.path() / "settings.json.tmp"));
+}
+
+TEST(DamagedSettings, TheGameRunsWhenNoFileCanBeWrittenAtAll) {
+  testing_support::TempDir dir;
+  int status = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+    mm::GameDriver d({.dataDir = dir.path()});
+    d.engine().settings().SetString("lvl2", "true");
+    d.wait(5);
+    for (int i = 0; i < 20; ++i) d.tap("playButton");
+    d.wait(5);
+    int settingsLines = 0;
+    for (auto& l : d.engine().log().all()) settingsLines += l.rfind("settings:", 0) == 0;
+    return settingsLines == 1 ? 0 : 10 + settingsLines;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+namespace {
+// A read-only bind mount of a folder, where the system allows one (root in a container that
+// may mount); tests that need it are skipped elsewhere.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const fs::path& dir) : dir_(dir) {
+    if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
+    if (::mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      ::umount2(dir.c_str(), MNT_DETACH);
+      return;
+    }
+    ok_ = true;
+  }
+  ~ReadOnlyFolder() {
+    if (ok_) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  fs::path dir_;
+  bool ok_ = false;
+};
+}  // namespace
+
+TEST(DamagedSettings, InAReadOnlyFolderADamagedFileIsNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool readable;
+  };
+  const Case cases[] = {{"good", kProgress, true},
+                        {"truncated", "{\"lvl2\": \"tr", false},
+                        {"garbage", std::string("\xff\xfe\0\x01", 4), false}};
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    spit(data / "settings.json", c.content);
+    ReadOnlyFolder ro(data);
+    if (!ro.ok()) GTEST_SKIP() << "no read-only bind mount here";
+    Log log;
+    Settings s(data, log);
+    EXPECT_EQ(s.GetString("lvl2") == "true", c.readable) << c.what;
+    s.SetString("lvl5", "true");
+    s.SetString("lvl6", "true");
+    EXPECT_EQ(s.GetString("lvl6"), "true") << c.what;
+    EXPECT_EQ(log.take().size(), 1u) << c.what;
+    EXPECT_EQ(slurp(data / "settings.json"), c.content) << c.what;
+  }
+}

@@ -1,0 +1,85 @@
+// The short soak: a small child at every scene of the game for about 10^5 events, on both
+// builds (the sanitizer one turns any memory fault, leak or undefined behaviour into a crash
+// that names the seed and event). The long soak is tools/soak/README.md.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "platform/headless/soak.h"
+
+namespace {
+
+std::string report(const mm::SoakOptions& o, const mm::SoakResult& r) {
+  if (!r.failure) return "held";
+  return "seed " + std::to_string(o.seed) + " event " + std::to_string(r.failure->event) +
+         " in " + r.failure->scene + ": " + r.failure->what + "\n  replay: " +
+         mm::replayCommand(o, *r.failure);
+}
+
+}  // namespace
+
+TEST(Soak, ASmallChildAtEverySceneNeverBreaksTheGameOrItsProgress) {
+  std::map<std::string, long> entered;
+  std::set<std::string> progress;
+  long events = 0;
+  for (unsigned long long seed : {101, 202, 303, 404}) {
+    mm::SoakOptions o;
+    o.seed = seed;
+    o.events = 25000;
+    auto r = mm::runSoak(o);
+    ASSERT_FALSE(r.failure) << report(o, r);
+    EXPECT_EQ(r.events, o.events);
+    events += r.events;
+    for (auto& [name, n] : r.sceneEntries) entered[name] += n;
+    progress.insert(r.progress.begin(), r.progress.end());
+  }
+  // The soak is only worth its time if it gets everywhere and deep enough to earn progress.
+  for (auto& name : {"MainMenu", "Selection", "AtmLogin", "AtmOptions", "WithDrawal", "BillsMenu",
+                     "FastCash", "FundsTransfer", "BalanceInquiry", "PinChange", "VendingMenu",
+                     "Chocolate", "CupCake", "Food"})
+    EXPECT_GT(entered[name], 0) << name << " was never entered";
+  EXPECT_GE(progress.size(), 3u);
+  EXPECT_EQ(events, 100000);
+}
+
+namespace {
+// A scene with a fault of the kind the soak looks for: every visit keeps more objects
+// across loads, so the game grows for as long as the child plays.
+class Hoarder : public eng::Component {
+ public:
+  void Start() override {
+    for (int i = 0; i < 8; ++i) {
+      auto* o = gameObject().engine().create("hoard");
+      gameObject().engine().DontDestroyOnLoad(o);
+    }
+  }
+};
+
+void addHoarder(eng::Engine& e) {
+  e.addScene("Hoarder", [](eng::Scene& s) { s.create("hoarder")->AddComponent<Hoarder>(); });
+}
+}  // namespace
+
+TEST(Soak, AFaultIsReportedWithTheEventThatReplaysIt) {
+  mm::SoakOptions o;
+  o.seed = 7;
+  o.events = 20000;
+  o.onBoot = addHoarder;
+  o.restartPerMille = 0;
+  auto first = mm::runSoak(o);
+  ASSERT_TRUE(first.failure) << "the soak missed objects piling up across visits";
+  EXPECT_NE(first.failure->what.find("pile up"), std::string::npos) << first.failure->what;
+
+  // The replay stops at that event and fails there again, the same way.
+  o.replayUntil = first.failure->event;
+  std::vector<std::string> trace;
+  o.traceFrom = first.failure->event - 2;
+  o.trace = [&](long, const std::string& what) { trace.push_back(what); };
+  auto again = mm::runSoak(o);
+  ASSERT_TRUE(again.failure);
+  EXPECT_EQ(again.failure->event, first.failure->event);
+  EXPECT_EQ(again.failure->frame, first.failure->frame);
+  EXPECT_EQ(again.failure->what, first.failure->what);
+  EXPECT_FALSE(trace.empty());
+  EXPECT_EQ(mm::replayCommand(o, *again.failure),
+            "mm-soak --seed 7 --events 20000 --replay-until " + std::to_string(first.failure->event));
+}
