@@ -22,11 +22,12 @@ struct BillLook {
   const char* kind;     // what the bill is for
   const char* picture;  // the bill as printed
   const char* tile;     // its button in the bill menu
+  eng::Color title;     // the bill's name on its coloured top: whichever reads better there
 };
-constexpr BillLook kLooks[] = {{"Water", "svc_bill_water.svg", "svc_tile_water.svg"},
-                               {"Power", "svc_bill_power.svg", "svc_tile_power.svg"},
-                               {"Phone", "svc_bill_phone.svg", "svc_tile_phone.svg"},
-                               {"Toy shop", "svc_bill_toys.svg", "svc_tile_toys.svg"}};
+const BillLook kLooks[] = {{"Water", "svc_bill_water.svg", "svc_tile_water.svg", palette::white},
+                           {"Power", "svc_bill_power.svg", "svc_tile_power.svg", palette::navy},
+                           {"Phone", "svc_bill_phone.svg", "svc_tile_phone.svg", palette::navy},
+                           {"Toy shop", "svc_bill_toys.svg", "svc_tile_toys.svg", palette::white}};
 
 // The game's teal, deepened so that text on white paper stays easy to read.
 constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
@@ -103,7 +104,7 @@ void buildBillsMenu(Scene& s) {
                            {4.8f, 2.9f}, 5);
     picture->setLayer(Layer::UI);
     uiText(s, "billName", std::string(kLooks[i].kind) + " bill", {0.3f, 0.95f, 0}, 0.42f,
-           palette::white, 6, picture, true);
+           kLooks[i].title, 6, picture, true);
     uiText(s, "billAccount", std::string("Account: ") + bill.account, {0.3f, 0.05f, 0}, 0.42f,
            palette::navy, 6, picture, true);
     uiText(s, "billAmount", std::string("Amount: ") + bill.amount, {0.3f, -0.75f, 0}, 0.42f,
@@ -149,9 +150,11 @@ void buildBillsMenu(Scene& s) {
   c->invalidAmount = message("invalidAmount", "Oops! Wrong amount.");
 
   c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.3f, 0}, {5.6f, 1.7f}, 14);
-  uiText(s, "hintText", "Paying your bill...", {0, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint,
+  uiText(s, "hintText", "Paying your bill...", {0.3f, 0.3f, 0}, 0.45f, palette::navy, 15, c->hint,
          true);
-  uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  uiText(s, "hintWait", "Please wait", {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
+      ->setLayer(Layer::UI);
   c->hint->SetActive(false);
 
   // Just below the amount field and just above the bottom of the screen, at a scale that

@@ -66,10 +66,10 @@ void buildFastCash(Scene& s) {
 
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
   button(
-      s, "keyClear", "key_clear.svg", {-1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
+      s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
       "Clear", kReadableText, nullptr, palette::navy);
   button(
-      s, "keyCancel", "key_cancel.svg", {1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
+      s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
       "Cancel");
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
@@ -79,22 +79,23 @@ void buildFastCash(Scene& s) {
   // The slot's lip is drawn over the notes so they seem to come out of it.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -3.85f, 0}, {3.4f, 0.6f}, 0)->setLayer(Layer::UI);
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.3f, 0}, {2.3f, 2.4f}, 8);
-  text(s, "slipTitle", "RECEIPT", {0, 0.65f, 0}, 0.38f, palette::navy, 9, slip)
+  // The slip and the next button share the gap between the keys and the cash slot.
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.35f, 0}, {2.3f, 2.2f}, 8);
+  text(s, "slipTitle", "RECEIPT", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  text(s, "slipLine", "Fast cash", {0, 0.05f, 0}, 0.36f, palette::navy, 9, slip);
-  text(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, kPaperTeal, 9, slip);
+  text(s, "slipLine", "Fast cash", {0, 0.0f, 0}, 0.36f, palette::navy, 9, slip);
+  text(s, "slipThanks", "Thank you!", {0, -0.5f, 0}, 0.36f, kPaperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
   c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      s, "nextButton", "btn_next.svg", {-1.6f, -2.35f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
       "Next", 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {1.6f, -2.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {1.6f, -2.35f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;
 }
 

@@ -113,9 +113,11 @@ void buildFundsTransfer(Scene& s) {
 
   // The processing message covers the transfer button while the money is on its way.
   c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.5f, 0}, {5.8f, 1.9f}, 14);
-  uiText(s, "hintText", "Sending your money...", {0, 0.35f, 0}, 0.45f, palette::navy, 15, c->hint,
-         true);
-  uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  uiText(s, "hintText", "Sending your money...", {0.3f, 0.35f, 0}, 0.45f, palette::navy, 15,
+         c->hint, true);
+  uiText(s, "hintWait", "Please wait", {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
+      ->setLayer(Layer::UI);
   c->hint->SetActive(false);
 
   // Just below the amount field and just above the bottom of the screen, at a scale that
