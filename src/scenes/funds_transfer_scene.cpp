@@ -72,8 +72,8 @@ void buildFundsTransfer(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
-  uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::white, 5, nullptr, true);
-  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.55f, 0}, 0.38f,
+  uiText(s, "title", "Send Money", {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
+  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.35f, 0}, 0.38f,
          palette::yellow, 5);
   sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
 

@@ -99,8 +99,12 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   // The cover over the keypad while an order is served; the keys are free before the first
   // coin so that a child who presses them early hears them click.
   auto* hider = panel(s, "hider", "vend_hider.svg", {2.23f, 0.9f, 0}, {1.9f, 2.78f}, kCoverOrder);
-  sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider)
-      ->setLayer(eng::Layer::UI);
+  // Half see-through, so that it marks the covered keys without outshining the presented
+  // product or the next button while the rest of the machine is dimmed.
+  auto* hiderCoin =
+      sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider);
+  hiderCoin->setLayer(eng::Layer::UI);
+  hiderCoin->GetComponent<eng::SpriteRenderer>()->color = Color{1, 1, 1, 0.55f};
   hider->SetActive(false);
   c->hider = hider;
 
