@@ -47,6 +47,9 @@ void buildAtmLogin(eng::Scene& s) {
   screenText(s, "prompt", "Push your card into the slot", {0, 0.85f, 0}, 0.4f, palette::white, 4,
              nullptr, 4.2f);
 
+  // The cash slot at the foot of the front, as on the withdrawal screen's machine.
+  sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2);
+
   // The slot: a trigger the card touches. Its face draws over the inserted card (and under
   // the held one), so the card slides in behind it rather than over it.
   auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.6f, 0.5f}, 16);
@@ -74,6 +77,12 @@ void buildAtmLogin(eng::Scene& s) {
                      .cancel = [login] { login->Cancel(); },
                      .enter = [login] { login->Enter(); }});
   pad.panel->setLocalScale({padScale, padScale, 1});
+  // The words and digits keep the size they have on every other keypad.
+  std::vector<GameObject*> keys = pad.digits;
+  keys.insert(keys.end(), {pad.cancel, pad.clear, pad.enter});
+  for (auto* key : keys)
+    if (auto* label = key->findChild("label"))
+      label->GetComponent<eng::TextLabel>()->fontSize /= padScale;
   login->padButton = pad.panel;
   login->ArrayOfPadButtons = pad.digits;
   auto unscaled = [padScale](Vec2 v) { return Vec2{v.x / padScale, v.y / padScale}; };
