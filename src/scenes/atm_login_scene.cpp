@@ -102,9 +102,9 @@ void buildAtmLogin(eng::Scene& s) {
   pad.panel->SetActive(false);
 
   // The wrong-PIN message: kind, and says what to do.
-  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.28f, 0}, {4.4f, 1.15f}, 40);
+  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.36f, 0}, {4.4f, 1.06f}, 40);
   login->error->setLayer(Layer::UI);
-  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, 0.03f, 0},
+  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, -0.04f, 0},
              0.36f, palette::navy, 41, login->error, 4.0f);
   login->error->SetActive(false);
 
