@@ -68,12 +68,12 @@ void buildWithDrawal(eng::Scene& s) {
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.
-  sprite(s, "receiptBox", "wd_receipt_box.svg", {-1.85f, -1.55f, 0}, {1.2f, 1.1f}, 5);
+  sprite(s, "receiptBox", "wd_receipt_box.svg", {-1.95f, -1.55f, 0}, {1.1f, 1.1f}, 5);
   auto* rollShadow =
-      sprite(s, "rollShadow", "wd_roll_shadow.svg", {-1.85f, -1.45f, 0}, {0.9f, 0.75f}, 31);
+      sprite(s, "rollShadow", "wd_roll_shadow.svg", {-1.95f, -1.45f, 0}, {0.9f, 0.75f}, 31);
   rollShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
   c->reciptDoor =
-      sprite(s, "reciptDoor", "wd_receipt_door.svg", {-1.85f, -1.82f, 0}, {1.2f, 1.5f}, 35);
+      sprite(s, "reciptDoor", "wd_receipt_door.svg", {-1.95f, -1.82f, 0}, {1.1f, 1.5f}, 35);
 
   // Cash box: its compartment, the bundle's place, the service door and its four screws.
   sprite(s, "cashBox", "wd_cash_box.svg", {0.1f, -2.3f, 0}, {2.5f, 1.3f}, 5);
@@ -154,7 +154,7 @@ void buildWithDrawal(eng::Scene& s) {
              {0.8f, 0.7f}, "Put a new paper roll in the printer!", palette::white);
 
   // The end: the receipt slip, the burst and the way on.
-  c->slip = sprite(s, "slip", "slip.svg", {-1.85f, -2.75f, 0}, {1.6f, 2.4f}, 30);
+  c->slip = sprite(s, "slip", "slip.svg", {-1.95f, -2.75f, 0}, {1.6f, 2.4f}, 30);
   c->slip->setLayer(Layer::UI);
   uiText(s, "slipTitle", "Receipt", {0, 0.6f, 0}, 0.4f, palette::navy, 31, c->slip)
       ->GetComponent<eng::TextLabel>()
