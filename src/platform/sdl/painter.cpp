@@ -137,7 +137,7 @@ void Painter::drawText(const DrawItem& it) {
     cx = half - w / 2;
   Affine box = m * Affine{w, 0, 0, h, cx, 0};
   eng::Color c = it.color;
-  if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.45f};
+  if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
   drawTexture(r.texture, r.w, r.h, box, it, toSdl(c), exact);
 }
 
