@@ -16,8 +16,9 @@ namespace {
 // Rasters unused for this many frames go (a scene change leaves the old scene's behind).
 constexpr unsigned long long kIdleFrames = 600;
 
-// A button that cannot be used: colours pulled most of the way to grey and a little darker,
-// so a child sees at once that it does nothing, while it keeps its shape.
+// A button that cannot be used: colours pulled most of the way to grey, darker and flatter
+// (light keys too, which grey alone would leave as they are), so a child sees at once that
+// it does nothing, while it keeps its shape.
 void greyOut(SDL_Surface* s) {
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
@@ -26,7 +27,7 @@ void greyOut(SDL_Surface* s) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
       float l = 0.299f * r + 0.587f * g + 0.114f * b;
-      auto mix = [l](Uint8 c) { return static_cast<Uint8>((0.25f * c + 0.75f * l) * 0.82f + 30); };
+      auto mix = [l](Uint8 c) { return static_cast<Uint8>((0.2f * c + 0.8f * l) * 0.6f + 52); };
       row[x] = SDL_MapRGBA(s->format, mix(r), mix(g), mix(b), a);
     }
   }
