@@ -34,7 +34,8 @@ GameRun runGame(const std::vector<std::string>& args, const fs::path& errFile,
   pid_t pid = ::fork();
   if (pid == 0) {
     if (hideSystemFonts && fs::is_directory(kSystemFonts)) {
-      if (::unshare(CLONE_NEWNS) != 0 ||
+      // A mount namespace of its own; without root, inside a user namespace where one is allowed.
+      if ((::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
           ::mount("none", kSystemFonts.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
         ::_exit(kCannotHide);
