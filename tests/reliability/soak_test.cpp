@@ -40,6 +40,21 @@ TEST_P(Soak, ASmallChildAtEverySceneNeverBreaksTheGameOrItsProgress) {
 // Four seeds of 25 000 events: 10^5 events in all.
 INSTANTIATE_TEST_SUITE_P(FourSeeds, Soak, testing::Values(101ull, 202ull, 303ull, 404ull));
 
+// A child who has finished every lesson reaches every scene by play and keeps every key the
+// whole time (lessons that a random child never finishes write keys it never earns).
+TEST(SoakFinishedGame, EveryProgressKeyStaysWhileTheChildPlaysOn) {
+  mm::SoakOptions o;
+  o.seed = 505;
+  o.events = 25000;
+  o.finishedGame = true;
+  auto r = mm::runSoak(o);
+  ASSERT_FALSE(r.failure) << report(o, r);
+  EXPECT_EQ(r.events, o.events);
+  EXPECT_EQ(r.progress, (std::vector<std::string>{"lvl2", "lvl3", "lvl4", "lvl5", "lvl6", "lvl7",
+                                                  "lvl8", "lvl9", "lvl10", "unlock"}));
+  EXPECT_GT(r.restarts, 0);
+}
+
 namespace {
 // A scene with a fault of the kind the soak looks for: every visit keeps more objects
 // across loads, so the game grows for as long as the child plays.
