@@ -71,6 +71,9 @@ SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disab
 }
 
 SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
+  // SDL_image keeps a little memory behind for every file it cannot parse; a file with no
+  // <svg> element at all is turned away before it gets there.
+  if (p.svg.find("<svg") == std::string::npos) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(p.svg.data(), static_cast<int>(p.svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
