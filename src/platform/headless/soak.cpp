@@ -259,7 +259,8 @@ class Soak {
       for (auto& c : o->components()) {
         components_.push_back(c.get());
         // One program, linked statically: each type has one type_info, so addresses compare.
-        const std::type_info* type = &typeid(*c);
+        const eng::Component& component = *c;
+        const std::type_info* type = &typeid(component);
         if (type == &typeid(AudioScript)) {
           auto* a = static_cast<AudioScript*>(c.get());
           if (a->bgMusicAudioSource && !a->removed() && !o->destroyed()) ++createdCuePlayers;
