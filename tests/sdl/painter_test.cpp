@@ -152,7 +152,8 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
   EXPECT_GT(top - bottom, 0.6f) << "more than one line of text";
   EXPECT_NEAR((top + bottom) / 2, -2, 0.15f);
   EXPECT_EQ(at(1.3f, -2).r, 255) << "nothing past the wrap width";
-  EXPECT_EQ(sdltest::linesMentioning(e, "Font"), 0);
+  EXPECT_EQ(sdltest::linesMentioning(e, "couldn't"),
+            0);  // the font (shipped or the system's) loaded
 }
 
 }  // namespace

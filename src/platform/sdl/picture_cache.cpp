@@ -47,9 +47,13 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   std::ifstream in(dir_ / file, std::ios::binary);
   std::ostringstream ss;
   if (in) ss << in.rdbuf();
-  if (!in || ss.str().empty()) {
+  if (!in) {
     p.failed = true;
     log_.error("Picture '" + file + "' couldn't be loaded: no such file in assets/sprites");
+  } else if (ss.str().find("<svg") == std::string::npos) {
+    // Not handed to SDL_image at all: it keeps the empty image it parses out of such a file.
+    p.failed = true;
+    log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
   } else {
     p.svg = ss.str();
   }
