@@ -8,8 +8,6 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-// The game's teal, deepened so that text on white paper stays easy to read.
-constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
 
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
@@ -39,7 +37,8 @@ void buildBalanceInquiry(Scene& s) {
   auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.4f, 0}, {4.8f, 4.0f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 1.3f, 0}, 0.42f, palette::navy, 9, slip, true);
   uiText(s, "slipKind", "Balance inquiry", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
-  auto* balance = uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, kPaperTeal, 9, slip, true);
+  auto* balance =
+      uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
   uiText(s, "slipThanks", "Thank you!", {0, -1.2f, 0}, 0.38f, palette::blue, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);

@@ -29,25 +29,10 @@ const BillLook kLooks[] = {{"Water", "svc_bill_water.svg", "svc_tile_water.svg",
                            {"Phone", "svc_bill_phone.svg", "svc_tile_phone.svg", palette::navy},
                            {"Toy shop", "svc_bill_toys.svg", "svc_tile_toys.svg", palette::white}};
 
-// The game's teal, deepened so that text on white paper stays easy to read.
-constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
-
 // The entry fields stand right under the hint arrow's two places, so their middle is the
 // arrow's x; they are a little slimmer than a button so that the keypad fits beneath them.
 constexpr float kFieldX = -0.09f;
 constexpr Vec2 kFieldSize{2.9f, 0.72f};
-
-// A confirmed account number: its digits go and the field says it is done, leaving its middle
-// free for the hint arrow on its way to the amount field.
-GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
-  auto* mark = s.create("hidden1", nullptr, fieldCentre);
-  mark->setLayer(Layer::UI);
-  uiText(s, "doneText", "Done!", {-0.62f, 0, 0}, 0.45f, kPaperTeal, 11, mark, true);
-  sprite(s, "doneTick", "atm_tick.svg", {0.95f, 0, 0}, {0.56f, 0.56f}, 11, mark)
-      ->setLayer(Layer::UI);
-  mark->SetActive(false);
-  return mark;
-}
 
 // One entry row: its caption, its frame (which takes stray presses), and inside the frame the
 // tap target that opens the keypad, with the typed digits on it.
@@ -174,7 +159,7 @@ void buildBillsMenu(Scene& s) {
   auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   uiText(s, "slipLine", "Bill paid", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, kPaperTeal, 9, slip);
+  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;

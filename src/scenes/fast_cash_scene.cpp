@@ -8,8 +8,6 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-// The game's teal, deepened so that text on white paper stays easy to read.
-constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
 
 // A banknote template: the common note picture with its value printed large on it.
 GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
@@ -85,7 +83,7 @@ void buildFastCash(Scene& s) {
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
   text(s, "slipLine", "Fast cash", {0, 0.0f, 0}, 0.36f, palette::navy, 9, slip);
-  text(s, "slipThanks", "Thank you!", {0, -0.5f, 0}, 0.36f, kPaperTeal, 9, slip);
+  text(s, "slipThanks", "Thank you!", {0, -0.5f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;

@@ -18,27 +18,12 @@ GameObject* uiText(Scene& s, const std::string& name, const std::string& words, 
   return o;
 }
 
-// The game's teal, deepened so that text on white paper stays easy to read.
-constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
-
 // The entry fields stand right under the hint arrow's two places, so their middle is the
 // arrow's x; they are a little slimmer than a button so that the keypad fits beneath them.
 constexpr float kFieldX = 0.0f;
 constexpr Vec2 kFieldSize{2.9f, 0.72f};
 constexpr float kAccountY = -0.02f;
 constexpr Vec2 kTransferTouch{2.9f, 0.9f};
-
-// A confirmed account number: its digits go and the field says it is done, leaving its middle
-// free for the hint arrow on its way to the amount field.
-GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
-  auto* mark = s.create("hidden1", nullptr, fieldCentre);
-  mark->setLayer(Layer::UI);
-  uiText(s, "doneText", "Done!", {-0.62f, 0, 0}, 0.45f, kPaperTeal, 11, mark, true);
-  sprite(s, "doneTick", "atm_tick.svg", {0.95f, 0, 0}, {0.56f, 0.56f}, 11, mark)
-      ->setLayer(Layer::UI);
-  mark->SetActive(false);
-  return mark;
-}
 
 // One entry row: its caption, its frame (which takes stray presses, so the transfer button
 // beneath never gets them), and inside the frame the tap target with the typed digits.
@@ -137,7 +122,7 @@ void buildFundsTransfer(Scene& s) {
   auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   uiText(s, "slipLine", "Money sent", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, kPaperTeal, 9, slip);
+  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;

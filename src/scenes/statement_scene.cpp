@@ -8,8 +8,6 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-// The game's teal, deepened so that text on white paper stays easy to read.
-constexpr eng::Color kPaperTeal = eng::Color::hex(0x0B8A6B);
 
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
@@ -62,7 +60,7 @@ void buildStatement(Scene& s) {
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
-    const eng::Color sum = l.amount[0] == '+' ? kPaperTeal : palette::red;
+    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::red;
     uiText(s, "date" + n, l.date, {-2.3f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
     uiText(s, "what" + n, l.what, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
