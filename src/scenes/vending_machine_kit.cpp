@@ -113,7 +113,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
                        kPurseOrder, [c] { c->Coin(); });
   purse->setLayer(eng::Layer::World);
   // While the machine waits for a coin the purse pulses and an arrow beside it points at it.
-  auto* hintArrow = sprite(s, "coinHintArrow", "arrow_down.svg", {-1.62f, 3.67f, 0}, {0.5f, 0.6f},
+  auto* hintArrow = sprite(s, "coinHintArrow", "arrow_down.svg", {-1.66f, 3.67f, 0}, {0.46f, 0.55f},
                            kPurseOrder + 1);
   hintArrow->setLocalRotationZ(-90);
   auto* hint = purse->AddComponent<CoinHint>();

@@ -4,7 +4,7 @@
 #include "game/vending/vendingController_t.h"
 
 namespace {
-constexpr float kArrowBob = 0.15f;  // towards the purse and back
+constexpr float kArrowBob = 0.1f;  // towards the purse and back
 constexpr double kArrowPass = 0.5;
 }  // namespace
 
