@@ -29,6 +29,8 @@ shot shell_exit_dialog MainMenu 0 "$menu" $here/exit.script
 shot shell_rate_prompt MainMenu 0 "$menu" $here/rate.script
 shot shell_selection_locked Selection 0.5 ''
 shot shell_selection_unlocked Selection 0.5 '{"unlock":1}'
+# The house banner along the top, as a child sees it after Play: the card screen below it.
+shot shell_banner_login MainMenu 0.5 '' docs/play_fresh_to_login.script
 
 shot card_login_rest AtmLogin 1 ''
 shot card_login_slot AtmLogin 0 '' $here/login_slot.script

@@ -102,15 +102,16 @@ void buildAtmLogin(eng::Scene& s) {
   pad.panel->SetActive(false);
 
   // The wrong-PIN message: kind, and says what to do.
-  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.36f, 0}, {4.4f, 1.06f}, 40);
+  // Both sit just below the strip the house banner keeps along the top edge.
+  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 3.84f, 0}, {4.4f, 1.06f}, 40);
   login->error->setLayer(Layer::UI);
   screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, -0.04f, 0},
              0.36f, palette::navy, 41, login->error, 4.0f);
   login->error->SetActive(false);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.7f, 4.45f, 0}, {0.95f, 0.95f}, 20,
-                             [login] { login->nextScene(); });
+  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.72f, 3.93f, 0}, {0.86f, 0.86f},
+                             20, [login] { login->nextScene(); });
 
   hintArrow(s, {1.88f, -2.49f, 0});
 }

@@ -45,11 +45,12 @@ void buildPinChange(eng::Scene& s) {
   auto* controller = s.create("controller");
   auto* pc = controller->AddComponent<pinChangerController_t>();
 
-  auto* title = screenText(s, "title", "Make a new PIN", {0, 4.7f, 0}, 0.42f, palette::navy, 5);
+  // The title sits inside the screen, below the strip the house banner keeps at the top.
+  auto* title = screenText(s, "title", "Make a new PIN", {0, 3.6f, 0}, 0.42f, palette::white, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.5f, 0}, 0.42f,
+  screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.05f, 0}, 0.42f,
              palette::white, 5, nullptr, 5.2f);
-  sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.85f, 0}, {1.9f, 1.9f}, 2);
+  sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.75f, 0}, {1.9f, 1.9f}, 2);
 
   field(s, "newPin", "New PIN", {0, -0.32f, 0}, true, pc->pinSterics);
   field(s, "RePin", "Again", {0, -1.05f, 0}, false, pc->pinSterics2);
@@ -82,7 +83,7 @@ void buildPinChange(eng::Scene& s) {
       "Next", 0.44f);
   pc->nextButton->SetActive(false);
 
-  auto pad = keypad(s, "padButton", {0, 2.25f, 0}, 30,
+  auto pad = keypad(s, "padButton", {0, 2.15f, 0}, 30,
                     {.digit = [pc](int d) { pc->EnterPin(d); },
                      .clear = [pc] { pc->clear(); },
                      .cancel = [pc] { pc->Cancel(); },

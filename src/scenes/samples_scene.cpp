@@ -20,7 +20,7 @@ GameObject* block(Scene& s, const std::string& name, Vec3 pos, Color colour) {
 void buildSamples(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_sky.svg");
-  auto* title = text(s, "title", "Samples", {0, 4.4f, 0}, 0.5f, palette::navy, 5);
+  auto* title = text(s, "title", "Samples", {0, 4.08f, 0}, 0.5f, palette::navy, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
   text(s, "basicsTitle", "Basics", {0, 3.6f, 0}, 0.4f, palette::navy, 5);

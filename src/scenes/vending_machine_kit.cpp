@@ -1,6 +1,6 @@
 #include "scenes/vending_machine_kit.h"
 
-#include "game/media/Effects.h"
+#include "game/vending/CoinHint.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
 
@@ -112,7 +112,13 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* purse = button(s, "coinButton", "vend_purse.svg", {-2.46f, 3.67f, 0}, {1.3f, 1.15f},
                        kPurseOrder, [c] { c->Coin(); });
   purse->setLayer(eng::Layer::World);
-  purse->AddComponent<ScaleBtnEffect>();
+  // While the machine waits for a coin the purse pulses and an arrow beside it points at it.
+  auto* hintArrow = sprite(s, "coinHintArrow", "arrow_down.svg", {-1.66f, 3.67f, 0}, {0.46f, 0.55f},
+                           kPurseOrder + 1);
+  hintArrow->setLocalRotationZ(-90);
+  auto* hint = purse->AddComponent<CoinHint>();
+  hint->machine = c;
+  hint->arrow = hintArrow;
   auto* coin = sprite(s, "coin", "coin.svg", {-2.46f, 3.67f, 0}, {0.62f, 0.62f}, kCoinOrder);
   coin->SetActive(false);
   c->coin = coin;

@@ -60,3 +60,33 @@ TEST_F(HouseAds, TheRewardedPanelCountsDownThenRewards) {
   EXPECT_TRUE(MobAdsNetwork::rewardedAd->IsLoaded());
   EXPECT_EQ(failed, 0);
 }
+
+TEST_F(HouseAds, AHousePanelOverAnySceneClosesWithItsBigButtonAndLeavesNothingBehind) {
+  auto& d = *driver;
+  d.wait(1.2);
+  ASSERT_TRUE(d.tap("adCloseButton"));  // the opening interstitial
+  for (const auto& entry : d.engine().buildList()) {
+    SCOPED_TRACE(entry.name);
+    d.loadScene(entry.name);
+    d.frames(3);
+    if (d.find("adCloseButton")) d.tap("adCloseButton");  // one the scene itself asked for
+    d.frames(2);
+    for (const char* panel : {"houseInterstitial", "houseRewarded"}) {
+      SCOPED_TRACE(panel);
+      if (std::string(panel) == "houseInterstitial") {
+        ASSERT_TRUE(MobAdsNetwork::interstitial->IsLoaded());
+        MobAdsNetwork::instance->ShowInterstitial();
+      } else {
+        MobAdsNetwork::instance->ShowRewardedAd([] {}, [] {});
+      }
+      ASSERT_NE(d.find(panel), nullptr);
+      d.frames(5);
+      // No button of the scene can take the press from the panel's own button.
+      ASSERT_TRUE(d.tap("adCloseButton"));
+      EXPECT_EQ(d.find(panel), nullptr);
+      EXPECT_EQ(d.find("adDimmer"), nullptr);
+      d.frames(2);  // the next ad loads
+    }
+    EXPECT_EQ(d.sceneName(), entry.name);
+  }
+}

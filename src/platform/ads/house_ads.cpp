@@ -16,6 +16,9 @@ using eng::Vec3;
 constexpr Color kNavy = Color::hex(0x1D2B53);
 constexpr Color kWhite = Color::hex(0xFFFFFF);
 constexpr int kOrder = 900;  // above every scene's own panels
+// The banner: a slim strip along the very top edge (y 4.40 to 4.96). Screens keep their
+// buttons and titles below it.
+constexpr float kBannerY = 4.68f, kBannerWidth = 6.4f, kBannerHeight = 0.56f;
 
 // Tips for the panels: the house ads only ever advertise the game's own lessons.
 const char* const kTips[] = {
@@ -45,7 +48,8 @@ class RewardCountdown : public eng::Component {
     if (left <= 0) return;
     left -= gameObject().engine().deltaTime();
     if (left > 0) {
-      if (label) label->text = "A star for you in " + std::to_string(static_cast<int>(std::ceil(left)));
+      if (label)
+        label->text = "A star for you in " + std::to_string(static_cast<int>(std::ceil(left)));
       return;
     }
     if (label) label->text = "You earned a star!";
@@ -92,7 +96,8 @@ GameObject* persistentRoot(eng::Engine& e, const std::string& name, Vec3 pos,
 GameObject* modalPanel(eng::Engine& e, GameObject* root, float height) {
   auto* dim = picture(e, root, "adDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
   dim->AddComponent<eng::PointerBlocker>(Vec2{6.6667f, 10});
-  auto* card = picture(e, root, "adCard", "shell_house_panel.svg", {0, 0, 0}, {5.8f, height}, kOrder + 1);
+  auto* card =
+      picture(e, root, "adCard", "shell_house_panel.svg", {0, 0, 0}, {5.8f, height}, kOrder + 1);
   card->AddComponent<eng::PointerBlocker>(Vec2{5.8f, height});
   return card;
 }
@@ -101,7 +106,8 @@ GameObject* modalPanel(eng::Engine& e, GameObject* root, float height) {
 
 class HouseBanner : public BannerView, public std::enable_shared_from_this<HouseBanner> {
  public:
-  explicit HouseBanner(std::shared_ptr<NotificationQueue> q) : BannerView(q), queue_(std::move(q)) {}
+  explicit HouseBanner(std::shared_ptr<NotificationQueue> q)
+      : BannerView(q), queue_(std::move(q)) {}
   ~HouseBanner() override { removePanel(); }
 
   void LoadAd(const AdRequest&) override {
@@ -145,13 +151,14 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
     if (!eng::Engine::hasCurrent()) return;
     auto& e = eng::Engine::current();
     std::weak_ptr<HouseBanner> weak = weak_from_this();
-    panel_ = persistentRoot(e, "houseBanner", {0, 4.55f, 0}, [weak] {
+    panel_ = persistentRoot(e, "houseBanner", {0, kBannerY, 0}, [weak] {
       if (auto self = weak.lock()) self->panel_ = nullptr;
     });
-    picture(e, panel_, "bannerStrip", "shell_house_banner.svg", {0, 0, 0}, {6.4f, 0.8f}, kOrder - 10);
-    picture(e, panel_, "bannerCoin", "coin.svg", {-2.75f, 0, 0}, {0.6f, 0.6f}, kOrder - 9);
-    words(e, panel_, "bannerText", "Money Machines: learn and have fun!", {0.25f, 0, 0}, 0.36f,
-          kNavy, kOrder - 9, 5.4f);
+    picture(e, panel_, "bannerStrip", "shell_house_banner.svg", {0, 0, 0},
+            {kBannerWidth, kBannerHeight}, kOrder - 10);
+    picture(e, panel_, "bannerCoin", "coin.svg", {-2.88f, 0, 0}, {0.42f, 0.42f}, kOrder - 9);
+    words(e, panel_, "bannerText", "Money Machines: learn and have fun!", {0.15f, 0, 0}, 0.3f,
+          kNavy, kOrder - 9, 5.6f);
     panel_->setLayer(eng::Layer::UI);
   }
   void removePanel() {
@@ -236,7 +243,8 @@ class HouseInterstitial : public InterstitialAd,
 
 class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<HouseRewarded> {
  public:
-  explicit HouseRewarded(std::shared_ptr<NotificationQueue> q) : RewardedAd(q), queue_(std::move(q)) {}
+  explicit HouseRewarded(std::shared_ptr<NotificationQueue> q)
+      : RewardedAd(q), queue_(std::move(q)) {}
   ~HouseRewarded() override { removePanel(); }
 
   void LoadAd(const AdRequest&) override {

@@ -2,7 +2,8 @@
 // The offline SDK: the game's own "house" panels instead of a network. Nothing goes online and
 // nothing is tracked; every ad is a friendly panel made of engine objects on the screen layer,
 // kept across scene loads while it shows:
-// - the banner: a small strip at the top of the screen ("houseBanner");
+// - the banner: a slim strip along the top edge of the screen, clear of every screen's buttons
+//   and titles ("houseBanner");
 // - the interstitial: a panel with a tip and a big close button ("houseInterstitial",
 //   "adCloseButton");
 // - the rewarded ad: a panel with a short countdown, then the reward and the close button

@@ -1,0 +1,56 @@
+#include "game/vending/CoinHint.h"
+
+#include "game/media/Effects.h"
+#include "game/vending/vendingController_t.h"
+
+namespace {
+constexpr float kArrowBob = 0.1f;  // towards the purse and back
+constexpr double kArrowPass = 0.5;
+}  // namespace
+
+bool CoinHint::waitingForCoin(const vendingController_t& m) {
+  const bool dimmed = m.screenFader && m.screenFader->activeSelf();
+  return m.generateCoin && m.moenyCount < 1 && !dimmed;
+}
+
+void CoinHint::Start() {
+  if (arrow) {
+    arrowHome_ = arrow->position();
+    arrow->SetActive(false);
+  }
+  Update();
+}
+
+void CoinHint::Update() {
+  const bool wanted = machine && waitingForCoin(*machine);
+  if (wanted && !showing_) show();
+  if (!wanted && showing_) hide();
+}
+
+void CoinHint::OnDestroy() { pulse_ = nullptr; }
+
+void CoinHint::show() {
+  showing_ = true;
+  pulse_ = gameObject().AddComponent<ScaleBtnEffect>();
+  if (arrow) {
+    arrow->setPosition(arrowHome_);
+    arrow->SetActive(true);
+    eng::anim::MoveTo(arrow, {.position = eng::Vec3{arrowHome_.x - kArrowBob, arrowHome_.y, 0},
+                              .easeType = eng::Ease::OutSine,
+                              .time = kArrowPass,
+                              .loopType = eng::LoopType::PingPong});
+  }
+}
+
+void CoinHint::hide() {
+  showing_ = false;
+  if (pulse_) gameObject().RemoveComponent(pulse_);
+  pulse_ = nullptr;
+  eng::anim::Stop(&gameObject());
+  gameObject().setLocalScale({1, 1, 1});
+  if (arrow) {
+    eng::anim::Stop(arrow);
+    arrow->setPosition(arrowHome_);
+    arrow->SetActive(false);
+  }
+}
