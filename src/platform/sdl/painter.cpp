@@ -82,7 +82,11 @@ void Painter::draw(const render::DrawList& list) {
 // Whether an item has kept its pixel size since the last frame: a steady picture or text is
 // drawn pixel for pixel from a raster of its own size; one that grows or shrinks uses stepped,
 // smoothed rasters, so an animation does not rasterise every frame.
-bool Painter::steady(std::unordered_map<const void*, float>& last, const void* key, float size) {
+Painter::PartKey Painter::keyOf(const DrawItem& it, const void* part) {
+  return {it.object ? it.object->serial() : 0, part};
+}
+
+bool Painter::steady(LastSizes& last, const PartKey& key, float size) {
   auto [it, fresh] = last.try_emplace(key, size);
   if (fresh) return true;
   bool same = std::fabs(it->second - size) < 0.01f;
@@ -102,7 +106,7 @@ void Painter::drawPicture(const DrawItem& it, float) {
   float crop = it.crop > 0 ? it.crop : 1;
   float wpx = length(m.a, m.b) / crop, hpx = length(m.c, m.d);
   if (wpx < 0.5f || hpx < 0.5f) return;
-  bool exact = axisAligned(m) && steady(lastPicture_, it.picture, wpx * 4096 + hpx);
+  bool exact = axisAligned(m) && steady(lastPicture_, keyOf(it, it.picture), wpx * 4096 + hpx);
   int w = exact ? static_cast<int>(std::ceil(wpx - 0.02f)) : render::rasterSize(wpx);
   int h = exact ? static_cast<int>(std::ceil(hpx - 0.02f)) : render::rasterSize(hpx);
   SDL_Texture* t = pictures_.get(*it.picture, w, h, it.disabled, exact);
@@ -121,7 +125,7 @@ void Painter::drawText(const DrawItem& it) {
   float linePx = it.fontSize * unitY;
   if (linePx < 1 || unitX <= 0) return;
   float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX : 0;
-  bool exact = axisAligned(m) && steady(lastText_, it.text, linePx);
+  bool exact = axisAligned(m) && steady(lastText_, keyOf(it, it.text), linePx);
   const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align, exact);
   if (!r.texture || r.lineHeight <= 0) return;
   // Drawn pixel for pixel when exact; else scaled to the wanted line height.

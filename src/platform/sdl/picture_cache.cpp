@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -66,8 +69,52 @@ SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disab
   return rasterise(file, p, w, h, disabled, exact);
 }
 
-SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(p.svg.data(), static_cast<int>(p.svg.size()));
+// The picture's text with its outermost <svg> tag sized w x h and told to fill that box,
+// stretched along one axis if need be. SDL_image keeps a picture's own proportions, so this
+// lets a picture drawn squeezed be rasterised at the drawn size itself rather than at a larger
+// size that keeps its shape (for a full-screen glass that is nearly three times the pixels).
+// Returns the text unchanged when the tag has no plain size or view box to work from.
+std::string PictureCache::stretched(const std::string& svg, int w, int h) {
+  size_t open = svg.find("<svg");
+  if (open == std::string::npos) return svg;
+  size_t close = svg.find('>', open);
+  if (close == std::string::npos) return svg;
+  std::string tag = svg.substr(open + 4, close - open - 4);
+  // Takes the attribute out of the tag and gives its value ("" when absent).
+  auto take = [&tag](const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
+      if (eq == std::string::npos || tag[eq] != '=') continue;
+      size_t q = tag.find_first_not_of(" \t\r\n", eq + 1);
+      if (q == std::string::npos || (tag[q] != '"' && tag[q] != '\'')) continue;
+      size_t end = tag.find(tag[q], q + 1);
+      if (end == std::string::npos) return std::string();
+      std::string value = tag.substr(q + 1, end - q - 1);
+      tag.erase(at, end + 1 - at);
+      return value;
+    }
+    return std::string();
+  };
+  std::string width = take("width"), height = take("height"), viewBox = take("viewBox");
+  take("preserveAspectRatio");
+  if (viewBox.empty()) {
+    // Without a view box the size (in plain pixels) says which part of the drawing to show.
+    char* endW = nullptr;
+    char* endH = nullptr;
+    double vw = std::strtod(width.c_str(), &endW), vh = std::strtod(height.c_str(), &endH);
+    auto plain = [](const char* rest) { return !*rest || !std::strcmp(rest, "px"); };
+    if (!(vw > 0) || !(vh > 0) || !plain(endW) || !plain(endH)) return svg;
+    viewBox = "0 0 " + width.substr(0, endW - width.c_str()) + " " +
+              height.substr(0, endH - height.c_str());
+  }
+  std::string sized = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                      "\" viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\"";
+  return svg.substr(0, open + 4) + sized + tag + svg.substr(close);
+}
+
+SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
@@ -77,23 +124,7 @@ SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
 SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w, int h,
                                      bool disabled, bool exact) {
   auto t0 = std::chrono::steady_clock::now();
-  // SDL_image keeps the picture's own aspect and fits it inside the size asked for; a picture
-  // drawn at another aspect is rasterised to cover the drawn size, then squeezed when drawn, so
-  // it stays sharp along both axes.
-  int rw = w, rh = h;
-  if (p.aspect > 0) {
-    float cw = std::max(static_cast<float>(w), h * p.aspect);
-    rw = static_cast<int>(std::ceil(cw - 0.01f));
-    rh = static_cast<int>(std::ceil(cw / p.aspect - 0.01f));
-  }
-  SDL_Surface* s = load(p, rw, rh);
-  if (s && p.aspect <= 0 && s->w > 0 && s->h > 0) {
-    p.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
-    if (s->w + 1 < w || s->h + 1 < h) {
-      SDL_FreeSurface(s);
-      return rasterise(file, p, w, h, disabled, exact);
-    }
-  }
+  SDL_Surface* s = load(stretched(p.svg, w, h), w, h);
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);
     p.failed = true;

@@ -25,6 +25,8 @@ class PictureCache {
   // drawn pixel for pixel, unturned, and is sampled without smoothing (the cheapest and
   // sharpest way); the others are smoothed, as they are drawn turned or scaled.
   SDL_Texture* get(const std::string& file, int w, int h, bool disabled, bool exact = false);
+  // The SVG text sized to fill exactly w x h pixels (see the .cpp); public for the tests.
+  static std::string stretched(const std::string& svg, int w, int h);
   // Drops every raster (the window's scale changed); the files stay read.
   void dropRasters();
   // Drops rasters not used for a while, so a long session with many scenes stays small.
@@ -50,11 +52,10 @@ class PictureCache {
   struct Picture {
     bool failed = false;
     std::string svg;
-    float aspect = 0;  // width / height of the picture itself, known after its first raster
     std::vector<Raster> rasters;
   };
   Picture& picture(const std::string& file);
-  static SDL_Surface* load(const Picture& p, int w, int h);
+  static SDL_Surface* load(const std::string& svg, int w, int h);
   SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled,
                          bool exact);
 
