@@ -108,6 +108,8 @@ TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
     picture(s, "garbage.svg", {-1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 3, 0}, {1, 1});
+    // With a good picture beside it, the bad one is rasterised on a helper thread.
+    picture(s, "red_box.svg", {0, -3, 0}, {1, 1});
   });
   for (int i = 0; i < 3; ++i) {
     e.step(1.0 / 60);
@@ -122,6 +124,7 @@ TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
   EXPECT_GT(inside.r, 240);
   EXPECT_LT(inside.g, 235);
   EXPECT_GT(inside.b, 240);
+  expectColour(at(0, -3), 0xEE5253, "the good picture beside them");
 }
 
 TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {

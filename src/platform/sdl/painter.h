@@ -46,6 +46,7 @@ class Painter {
   };
   using LastSizes = std::unordered_map<PartKey, float, PartHash>;
   static PartKey keyOf(const render::DrawItem& it, const void* part);
+  bool rasterFor(const render::DrawItem& it, bool peek, PictureCache::Request& out);
   static bool steady(LastSizes& last, const PartKey& key, float size);
   void placeholder(const render::DrawItem& it);
   void queueShape(const render::DrawItem& it);
@@ -57,6 +58,7 @@ class Painter {
   float lastPpu_ = 0;
   std::vector<SDL_Vertex> shapes_;
   LastSizes lastPicture_, lastText_;
+  std::vector<PictureCache::Request> wanted_;
   unsigned long long frames_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -18,6 +20,8 @@ namespace mmsdl {
 namespace {
 // Rasters unused for this many frames go (a scene change leaves the old scene's behind).
 constexpr unsigned long long kIdleFrames = 600;
+// Threads that help rasterise a frame's new pictures, besides the drawing one.
+constexpr size_t kMostHelpers = 3;
 
 // A button that cannot be used: colours pulled most of the way to grey and a little darker,
 // so a child sees at once that it does nothing, while it keeps its shape.
@@ -58,15 +62,60 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   return p;
 }
 
+PictureCache::Raster* PictureCache::find(Picture& p, int w, int h, bool disabled, bool exact) {
+  for (auto& r : p.rasters)
+    if (r.w == w && r.h == h && r.disabled == disabled && r.exact == exact) return &r;
+  return nullptr;
+}
+
 SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled, bool exact) {
   Picture& p = picture(file);
   if (p.failed) return nullptr;
-  for (auto& r : p.rasters)
-    if (r.w == w && r.h == h && r.disabled == disabled && r.exact == exact) {
-      r.lastUsed = frame_;
-      return r.texture;
+  if (Raster* r = find(p, w, h, disabled, exact)) {
+    r->lastUsed = frame_;
+    return r->texture;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  SDL_Surface* s = drawSurface(p.svg, w, h, disabled);
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  return keep(file, p, {&file, w, h, disabled, exact}, s, ms);
+}
+
+void PictureCache::prepare(const std::vector<Request>& wanted) {
+  struct Job {
+    Request r;
+    Picture* p;
+    SDL_Surface* s = nullptr;
+    double ms = 0;
+  };
+  std::vector<Job> jobs;
+  for (const Request& r : wanted) {
+    Picture& p = picture(*r.file);
+    if (p.failed || find(p, r.w, r.h, r.disabled, r.exact)) continue;
+    bool twice = false;
+    for (const Job& j : jobs)
+      twice |= j.p == &p && j.r.w == r.w && j.r.h == r.h && j.r.disabled == r.disabled &&
+               j.r.exact == r.exact;
+    if (!twice) jobs.push_back({r, &p});
+  }
+  if (jobs.size() < 2) return;  // one raster: `get` makes it, no thread needed
+  std::atomic<size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      auto t0 = std::chrono::steady_clock::now();
+      jobs[i].s = drawSurface(jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled);
+      jobs[i].ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-  return rasterise(file, p, w, h, disabled, exact);
+  };
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  size_t helpers = std::min<size_t>({jobs.size() - 1, cores - 1, kMostHelpers});
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  for (Job& j : jobs) keep(*j.r.file, *j.p, j.r, j.s, j.ms);
 }
 
 // The picture's text with its outermost <svg> tag sized w x h and told to fill that box,
@@ -121,15 +170,10 @@ SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
   return s;
 }
 
-SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w, int h,
-                                     bool disabled, bool exact) {
-  auto t0 = std::chrono::steady_clock::now();
-  SDL_Surface* s = load(stretched(p.svg, w, h), w, h);
+SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, bool disabled) {
+  SDL_Surface* s = load(stretched(svg, w, h), w, h);
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);
-    p.failed = true;
-    p.svg.clear();
-    log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
     return nullptr;
   }
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888 &&
@@ -140,15 +184,27 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
     if (!s) return nullptr;
   }
   if (disabled) greyOut(s);
+  return s;
+}
+
+SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Request& r,
+                                SDL_Surface* s, double ms) {
+  if (!s) {
+    if (!p.failed)
+      log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
+    p.failed = true;
+    p.svg.clear();
+    return nullptr;
+  }
+  auto t0 = std::chrono::steady_clock::now();
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  p.rasters.push_back({w, h, disabled, exact, t, frame_});
+  SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, t, frame_});
   ++stats_.liveTextures;
-  double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
   stats_.rasterMs += ms;
   if (ms > stats_.slowestMs) {
