@@ -71,19 +71,21 @@ done
 echo "== scene loads, $rounds rounds"
 run "$bench/bench_scene_load" --rounds "$rounds" | tee "$work/loads.txt"
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g ? "ok" : "OVER")}'; }
-row() { printf '| %-34s | %10s | %10s | %6s | %-14s | %-4s |\n' "$@"; }
+row() { printf '| %-38s | %10s | %10s | %6s | %-14s | %-4s |\n' "$@"; }
+# The ratio is the median of each round's own ratio: game and bare of one round ran under the
+# same load from the rest of the machine.
 line3() {  # label, game file, bare file, goal ratio
   local g b r
   g=$(median "$2")
   b=$(median "$3")
-  r=$(ratio "$g" "$b")
+  paste "$work/$2" "$work/$3" | awk '{printf "%.3f\n", $1 / $2}' > "$work/ratio_$2"
+  r=$(median "ratio_$2")
   row "$1" "$g" "$b" "$r" "<= $4x bare" "$(verdict "$r" "$4")"
 }
 
 echo
-echo "== medians of $rounds rounds (ms unless told)"
+echo "== medians of $rounds rounds (ms unless told; ratio: median of the rounds' ratios)"
 row "figure" "game" "bare" "ratio" "goal" ""
 row "---" "---" "---" "---" "---" "---"
 line3 "start-up, first scene ($first)" start_game_first start_bare_first 2

@@ -208,7 +208,9 @@ TEST(PictureSizing, TheOutermostTagIsSizedToFillTheBox) {
   SDL_Init(0);
   for (const auto& head : fills) {
     std::string svg = mmsdl::PictureCache::stretched(head + body, 50, 200);
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), svg.size()), 50, 200);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 50, 200);
+    SDL_RWclose(rw);
     ASSERT_NE(s, nullptr) << svg;
     EXPECT_EQ(s->w, 50) << svg;
     EXPECT_EQ(s->h, 200) << svg;

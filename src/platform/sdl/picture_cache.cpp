@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/log.h"
 
@@ -109,12 +108,20 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
   };
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t helpers = std::min<size_t>({jobs.size() - 1, cores - 1, kMostHelpers});
-  std::vector<std::thread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  // SDL's own threads: SDL_image reports a bad picture through SDL's error text, kept per
+  // thread, and only SDL's threads free it when they end.
+  int cores = std::max(1, SDL_GetCPUCount());
+  size_t helpers =
+      std::min<size_t>({jobs.size() - 1, static_cast<size_t>(cores - 1), kMostHelpers});
+  std::vector<SDL_Thread*> threads;
+  auto entry = [](void* fn) {
+    (*static_cast<decltype(work)*>(fn))();
+    return 0;
+  };
+  for (size_t i = 0; i < helpers; ++i)
+    if (SDL_Thread* t = SDL_CreateThread(entry, "rasterise", &work)) threads.push_back(t);
   work();
-  for (auto& t : threads) t.join();
+  for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
   for (Job& j : jobs) keep(*j.r.file, *j.p, j.r, j.s, j.ms);
 }
 
@@ -171,6 +178,9 @@ SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
 }
 
 SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, bool disabled) {
+  // Text with no <svg> tag is no picture; it is not handed to SDL_image, which would keep a
+  // little of its failed parse for good.
+  if (svg.find("<svg") == std::string::npos) return nullptr;
   SDL_Surface* s = load(stretched(svg, w, h), w, h);
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);
