@@ -52,17 +52,21 @@ int main(int argc, char** argv) {
   CLI::App app{"Money Machines: a pretend cash machine and vending machines for young children"};
   app.set_version_flag("--version", std::string("money-machines ") + MM_VERSION);
   bool headless = false, fullscreen = false, mute = false, verbose = false;
-  std::string dataDir, scene, script, screenshot, window;
+  std::string dataDir, assetsDir, scene, script, screenshot, window;
   unsigned long long seed = 0;
   double after = 0;
   long frames = -1;
   app.add_flag("--headless", headless, "Run without a window (scripts, tests)");
   app.add_option("--data-dir", dataDir, "Folder of the stored settings");
+  app.add_option(
+      "--assets", assetsDir,
+      "Folder of the game's pictures, sounds, fonts and settings (default: the installed one)");
   app.add_option("--scene", scene, "First scene to open");
   app.add_option("--seed", seed, "Seed of the random numbers");
   app.add_option("--script", script, "Script of commands to run (- for standard input)");
   app.add_option("--screenshot", screenshot, "Draw one frame offscreen and write it as PNG");
-  app.add_option("--after", after, "Seconds of game time before the screenshot")->check(CLI::NonNegativeNumber);
+  app.add_option("--after", after, "Seconds of game time before the screenshot")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--window", window, "Window size, WxH");
   app.add_flag("--fullscreen", fullscreen, "Open full screen");
   app.add_flag("--mute", mute, "Play without sound");
@@ -70,7 +74,8 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "Echo the game's log to standard error");
   CLI11_PARSE(app, argc, argv);
 
-  auto assets = mm::findAssets(programDir(argv[0]));
+  auto assets =
+      assetsDir.empty() ? mm::findAssets(programDir(argv[0])) : std::filesystem::path(assetsDir);
   if (headless && screenshot.empty()) {
     if (seed == 0) seed = 1;
     return runHeadless(dataDir, assets, scene, seed, script, frames);

@@ -10,8 +10,8 @@
 namespace scenes {
 
 namespace {
-eng::GameObject* testButton(eng::Scene& s, const std::string& name, eng::Vec3 pos, std::function<void()> fn,
-                       const std::string& label) {
+eng::GameObject* testButton(eng::Scene& s, const std::string& name, eng::Vec3 pos,
+                            std::function<void()> fn, const std::string& label) {
   return kit::button(s, name, "btn_secondary.svg", pos, {3.0f, 0.9f}, 20, std::move(fn), label,
                      kit::kReadableText, nullptr, kit::palette::navy);
 }
@@ -32,41 +32,57 @@ void buildAdTest(eng::Scene& s) {
   auto* panelObj = s.create("AdsCallingScript");
   auto* ads = panelObj->AddComponent<AdsCallingScript>();
   const float lx = -1.62f, rx = 1.62f;
-  testButton(s, "initButton", {lx, 2.6f, 0}, [ads] { ads->InitializeAds(); }, "Start ads");
-  testButton(s, "interstitialButton", {rx, 2.6f, 0}, [ads] { ads->ShowIntersitial(); }, "Interstitial");
-  testButton(s, "bannerButton", {lx, 1.5f, 0}, [ads] { ads->ShowBanner(); }, "Show banner");
-  testButton(s, "hideBannerButton", {rx, 1.5f, 0}, [ads] { ads->HideBanner(); }, "Hide banner");
-  testButton(s, "rewardedButton", {lx, 0.4f, 0}, [ads] { ads->ShowRewardedAd(); }, "Rewarded");
+  testButton(
+      s, "initButton", {lx, 2.6f, 0}, [ads] { ads->InitializeAds(); }, "Start ads");
+  testButton(
+      s, "interstitialButton", {rx, 2.6f, 0}, [ads] { ads->ShowIntersitial(); }, "Interstitial");
+  testButton(
+      s, "bannerButton", {lx, 1.5f, 0}, [ads] { ads->ShowBanner(); }, "Show banner");
+  testButton(
+      s, "hideBannerButton", {rx, 1.5f, 0}, [ads] { ads->HideBanner(); }, "Hide banner");
+  testButton(
+      s, "rewardedButton", {lx, 0.4f, 0}, [ads] { ads->ShowRewardedAd(); }, "Rewarded");
   text(s, "successLabel", "Rewards:", {0.9f, 0.62f, 0}, kReadableText, palette::navy, 10);
-  ads->successCount = text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::teal, 10)
-                          ->GetComponent<eng::TextLabel>();
+  ads->successCount =
+      text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::teal, 10)
+          ->GetComponent<eng::TextLabel>();
   text(s, "failLabel", "Failures:", {0.9f, 0.12f, 0}, kReadableText, palette::navy, 10);
   ads->failCOunt = text(s, "failCOunt", "0", {2.4f, 0.12f, 0}, kReadableText, palette::red, 10)
                        ->GetComponent<eng::TextLabel>();
 
   auto* sample = s.create("TestScript")->AddComponent<TestScript>();
-  testButton(s, "countEventButton", {lx, -0.9f, 0}, [sample] { sample->CountEvent(); }, "Count event");
-  testButton(s, "forcePromptButton", {rx, -0.9f, 0}, [sample] { sample->ForcePrompt(); }, "Rate prompt");
+  testButton(
+      s, "countEventButton", {lx, -0.9f, 0}, [sample] { sample->CountEvent(); }, "Count event");
+  testButton(
+      s, "forcePromptButton", {rx, -0.9f, 0}, [sample] { sample->ForcePrompt(); }, "Rate prompt");
 
   auto* consent = s.create("ConcentAndPolicy")->AddComponent<ConcentAndPolicy>();
-  testButton(s, "privacyButton", {lx, -2.0f, 0}, [consent] { consent->ShowPrivacy(); }, "Privacy");
-  button(s, "homeButton", "btn_home.svg", {rx, -2.0f, 0}, {1.0f, 1.0f}, 20, [menu] { menu->mainMenu(); });
+  testButton(
+      s, "privacyButton", {lx, -2.0f, 0}, [consent] { consent->ShowPrivacy(); }, "Privacy");
+  button(s, "homeButton", "btn_home.svg", {rx, -2.0f, 0}, {1.0f, 1.0f}, 20,
+         [menu] { menu->mainMenu(); });
 
   consent->consentPanel = shell::dimmer(s, "consentPanel", 200);
-  auto* card = panel(s, "consentCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 201, consent->consentPanel);
+  auto* card =
+      panel(s, "consentCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 201, consent->consentPanel);
   text(s, "consentText", "Grown-ups: may the game's ads be chosen for you?", {0, 1.2f, 0}, 0.42f,
        palette::navy, 202, card, 5.2f);
-  button(s, "acceptButton", "btn_primary.svg", {-1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
-         [consent] { consent->Accept(); }, "Yes", 0.45f, card);
-  button(s, "declineButton", "btn_secondary.svg", {1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
-         [consent] { consent->Decline(); }, "No", 0.45f, card, palette::navy);
+  button(
+      s, "acceptButton", "btn_primary.svg", {-1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
+      [consent] { consent->Accept(); }, "Yes", 0.45f, card);
+  button(
+      s, "declineButton", "btn_secondary.svg", {1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
+      [consent] { consent->Decline(); }, "No", 0.45f, card, palette::navy);
 
   consent->privacyPanel = shell::dimmer(s, "privacyPanel", 210);
-  auto* pcard = panel(s, "privacyCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 211, consent->privacyPanel);
-  text(s, "privacyText", "Ads here are the game's own panels: nothing is sent and nothing is tracked.",
-       {0, 1.0f, 0}, 0.4f, palette::navy, 212, pcard, 5.2f);
-  button(s, "privacyOkButton", "btn_primary.svg", {0, -1.3f, 0}, {2.6f, 1.1f}, 213,
-         [consent] { consent->PrivacyOkay(); }, "OK", 0.45f, pcard);
+  auto* pcard =
+      panel(s, "privacyCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 211, consent->privacyPanel);
+  text(s, "privacyText",
+       "Ads here are the game's own panels: nothing is sent and nothing is tracked.", {0, 1.0f, 0},
+       0.4f, palette::navy, 212, pcard, 5.2f);
+  button(
+      s, "privacyOkButton", "btn_primary.svg", {0, -1.3f, 0}, {2.6f, 1.1f}, 213,
+      [consent] { consent->PrivacyOkay(); }, "OK", 0.45f, pcard);
   consent->privacyPanel->SetActive(false);
 }
 

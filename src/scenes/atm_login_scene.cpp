@@ -34,21 +34,25 @@ void buildAtmLogin(eng::Scene& s) {
 
   // The screen: the PIN hint and, until the keypad covers it, what to do first.
   login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin, {0, 1.85f, 0},
-                           0.44f, palette::navy, 5, nullptr, 4.2f);
+                           0.46f, palette::white, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;
   login->hint->SetActive(false);
   login->hintChanged = s.create("hintChanged", nullptr, {0, 1.85f, 0});
   login->hintChanged->setLayer(Layer::UI);
-  auto* changedText = screenText(s, "pinCodeTxtHint", "Your new PIN is ", {0, 0, 0}, 0.44f,
-                                 palette::navy, 5, login->hintChanged, 4.2f);
+  auto* changedText = screenText(s, "pinCodeTxtHint", "Your new PIN is ", {0, 0, 0}, 0.46f,
+                                 palette::white, 5, login->hintChanged, 4.2f);
   login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
   login->pinCodeTxtHint->bold = true;
   login->hintChanged->SetActive(false);
-  screenText(s, "prompt", "Push your card into the slot", {0, 0.95f, 0}, 0.38f, palette::navy, 4,
+  screenText(s, "prompt", "Push your card into the slot", {0, 0.85f, 0}, 0.4f, palette::white, 4,
              nullptr, 4.2f);
 
-  // The slot: a trigger the card touches.
-  auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.6f, 0.5f}, 10);
+  // The cash slot at the foot of the front, as on the withdrawal screen's machine.
+  sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2);
+
+  // The slot: a trigger the card touches. Its face draws over the inserted card (and under
+  // the held one), so the card slides in behind it rather than over it.
+  auto* slot = sprite(s, "card_slot", "card_slot.svg", {1.76f, -1.93f, 0}, {1.6f, 0.5f}, 16);
   auto* slotBox = slot->AddComponent<eng::Collider2D>();
   slotBox->size = {1.6f, 0.5f};
   slotBox->isTrigger = true;
@@ -62,20 +66,35 @@ void buildAtmLogin(eng::Scene& s) {
   // Above the screen, where the keypad that comes up with the card cannot hide it.
   hitBurst(s, {0, 2.6f, 0});
 
-  // The keypad, with the masked PIN in a white field on the screen above it (covering the
-  // prompt, which has done its job by then).
-  auto pad = keypad(s, "padButton", {0, -2.62f, 0}, 30,
+  // The keypad, a little smaller than elsewhere so that it fits the lower front, on a plate
+  // that closes over the slot and the card; the masked PIN shows in a white field on the
+  // screen above it (covering the prompt, which has done its job by then).
+  const Vec3 padCentre{0, -2.61f, 0};
+  const float padScale = 0.92f;
+  auto pad = keypad(s, "padButton", padCentre, 30,
                     {.digit = [login](int d) { login->EnterPin(d); },
                      .clear = [login] { login->clear(); },
                      .cancel = [login] { login->Cancel(); },
                      .enter = [login] { login->Enter(); }});
+  pad.panel->setLocalScale({padScale, padScale, 1});
+  // The words and digits keep the size they have on every other keypad.
+  std::vector<GameObject*> keys = pad.digits;
+  keys.insert(keys.end(), {pad.cancel, pad.clear, pad.enter});
+  for (auto* key : keys)
+    if (auto* label = key->findChild("label"))
+      label->GetComponent<eng::TextLabel>()->fontSize /= padScale;
   login->padButton = pad.panel;
   login->ArrayOfPadButtons = pad.digits;
+  auto unscaled = [padScale](Vec2 v) { return Vec2{v.x / padScale, v.y / padScale}; };
+  auto* plate = sprite(s, "padPlate", "atm_lower_plate.svg", {0, 0, 0}, unscaled({5.28f, 4.16f}),
+                       29, pad.panel);
+  plate->setLayer(Layer::UI);
+  const float fieldY = (0.72f - padCentre.y) / padScale;
   auto* field =
-      sprite(s, "pinField", "atm_field.svg", {0, 0.75f + 2.62f, 0}, {4.2f, 1.1f}, 31, pad.panel);
+      sprite(s, "pinField", "atm_field.svg", {0, fieldY, 0}, unscaled({4.2f, 1.1f}), 31, pad.panel);
   field->setLayer(Layer::UI);
   login->pinSterics =
-      screenText(s, "pinSterics", "", {0, -0.12f, 0}, 0.8f, palette::navy, 32, field)
+      screenText(s, "pinSterics", "", {0, -0.13f, 0}, 0.87f, palette::navy, 32, field)
           ->GetComponent<eng::TextLabel>();
   auto* digits = screenText(s, "pinTxt", "", {0, 0, 0}, 0.4f, palette::navy, 32, field);
   login->pinTxt = digits->GetComponent<eng::TextLabel>();
@@ -83,9 +102,9 @@ void buildAtmLogin(eng::Scene& s) {
   pad.panel->SetActive(false);
 
   // The wrong-PIN message: kind, and says what to do.
-  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.28f, 0}, {4.4f, 1.15f}, 40);
+  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 4.36f, 0}, {4.4f, 1.06f}, 40);
   login->error->setLayer(Layer::UI);
-  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, 0.03f, 0},
+  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, -0.04f, 0},
              0.36f, palette::navy, 41, login->error, 4.0f);
   login->error->SetActive(false);
 

@@ -33,7 +33,7 @@ void buildAtmOptions(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
   sprite(s, "atm_screen", "atm_screen.svg", {0, 0.05f, 0}, {6.4f, 9.7f}, 0);
-  auto* title = text(s, "title", "What shall we do?", {0, 4.05f, 0}, 0.56f, palette::navy, 5);
+  auto* title = text(s, "title", "What shall we do?", {0, 4.05f, 0}, 0.56f, palette::white, 5);
   title->setLayer(eng::Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -59,6 +59,11 @@ void buildAtmOptions(eng::Scene& s) {
     cover->setLayer(eng::Layer::UI);
     sprite(s, "padlock", "padlock.svg", {-0.8f, 0, 0}, {0.95f, 0.95f}, 14, cover)
         ->setLayer(eng::Layer::UI);
+    // The cover keeps the word readable, so a parent sees what the child will open next.
+    auto* lockedWord =
+        text(s, "lockedWord", o.word, {0.5f, 0, 0}, 0.42f, palette::navy, 14, cover, 1.8f);
+    lockedWord->setLayer(eng::Layer::UI);
+    lockedWord->GetComponent<eng::TextLabel>()->bold = true;
     // The menu only ever enables: the options a child has not earned start disabled.
     const bool alwaysOpen = i == 0 || i == 6;
     b->GetComponent<eng::Button>()->interactable = alwaysOpen;

@@ -8,6 +8,7 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
+
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
                    bool bold = false) {
@@ -36,7 +37,8 @@ void buildBalanceInquiry(Scene& s) {
   auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.4f, 0}, {4.8f, 4.0f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 1.3f, 0}, 0.42f, palette::navy, 9, slip, true);
   uiText(s, "slipKind", "Balance inquiry", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
-  auto* balance = uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, palette::teal, 9, slip, true);
+  auto* balance =
+      uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
   uiText(s, "slipThanks", "Thank you!", {0, -1.2f, 0}, 0.38f, palette::blue, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
@@ -46,6 +48,7 @@ void buildBalanceInquiry(Scene& s) {
   c->nextButton = button(
       s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
       "Next", 0.45f);
+  c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

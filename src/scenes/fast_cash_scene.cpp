@@ -8,10 +8,11 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
+
 // A banknote template: the common note picture with its value printed large on it.
 GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
   const std::string value = std::to_string(amount);
-  auto* note = sprite(s, name, "note_" + value + ".svg", {0, -4.167f, 0}, {2.6f, 1.2f}, 3);
+  auto* note = sprite(s, name, "note_" + value + ".svg", {0, -4.167f, 0}, {2.4f, 1.2f}, 3);
   text(s, "value", value, {0, 0, 0}, 0.55f, palette::navy, 4, note)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
@@ -32,26 +33,27 @@ void buildFastCash(Scene& s) {
   title->setLayer(Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
-  // The amount pad: one press takes out that amount at once.
+  // The amount pad: one press takes out that amount at once. Each button is the note it
+  // brings, so the child sees the colour and the number of the money they pick.
   auto* pad = s.create("padButton", nullptr, {0, 1.6f, 0});
   pad->setLayer(Layer::UI);
-  text(s, "pick", "Pick an amount", {0, 1.45f, 0}, 0.42f, palette::yellow, 6, pad)
+  text(s, "pick", "Pick an amount", {0, 1.6f, 0}, 0.45f, palette::yellow, 6, pad)
       ->setLayer(Layer::UI);
   const int amounts[] = {10, 20, 50, 100};
-  const Vec3 places[] = {
-      {-1.35f, 0.55f, 0}, {1.35f, 0.55f, 0}, {-1.35f, -0.8f, 0}, {1.35f, -0.8f, 0}};
+  const Vec3 places[] = {{-1.4f, 0.7f, 0}, {1.4f, 0.7f, 0}, {-1.4f, -0.75f, 0}, {1.4f, -0.75f, 0}};
   for (int i = 0; i < 4; ++i) {
     const std::string value = std::to_string(amounts[i]);
-    button(
-        s, "amount" + value, "btn_primary.svg", places[i], {2.4f, 1.1f}, 6,
-        [c, value] { c->EnterPin(value); }, value, 0.6f, pad);
+    auto* b = button(
+        s, "amount" + value, "note_" + value + ".svg", places[i], {2.4f, 1.2f}, 6,
+        [c, value] { c->EnterPin(value); }, value, 0.55f, pad, palette::navy);
+    b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   }
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
   c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::white,
                     6, nullptr, 5.2f);
-  c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::yellow, 6,
-                     nullptr, 5.2f);
+  c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::yellow,
+                     6, nullptr, 5.2f);
   for (auto* t : {c->textLid, c->textLid1}) {
     t->setLayer(Layer::UI);
     t->SetActive(false);
@@ -62,10 +64,10 @@ void buildFastCash(Scene& s) {
 
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
   button(
-      s, "keyClear", "key_clear.svg", {-1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
+      s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
       "Clear", kReadableText, nullptr, palette::navy);
   button(
-      s, "keyCancel", "key_cancel.svg", {1.6f, -0.55f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
+      s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
       "Cancel");
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
@@ -75,21 +77,23 @@ void buildFastCash(Scene& s) {
   // The slot's lip is drawn over the notes so they seem to come out of it.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -3.85f, 0}, {3.4f, 0.6f}, 0)->setLayer(Layer::UI);
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.3f, 0}, {2.3f, 2.4f}, 8);
-  text(s, "slipTitle", "RECEIPT", {0, 0.65f, 0}, 0.38f, palette::navy, 9, slip)
+  // The slip and the next button share the gap between the keys and the cash slot.
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.35f, 0}, {2.3f, 2.2f}, 8);
+  text(s, "slipTitle", "RECEIPT", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  text(s, "slipLine", "Fast cash", {0, 0.05f, 0}, 0.36f, palette::navy, 9, slip);
-  text(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
+  text(s, "slipLine", "Fast cash", {0, 0.0f, 0}, 0.36f, palette::navy, 9, slip);
+  text(s, "slipThanks", "Thank you!", {0, -0.5f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
   c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {-1.6f, -2.3f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      s, "nextButton", "btn_next.svg", {-1.6f, -2.35f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
       "Next", 0.45f);
+  c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {1.6f, -2.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {1.6f, -2.35f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;
 }
 

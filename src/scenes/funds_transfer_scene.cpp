@@ -18,6 +18,13 @@ GameObject* uiText(Scene& s, const std::string& name, const std::string& words, 
   return o;
 }
 
+// The entry fields stand right under the hint arrow's two places, so their middle is the
+// arrow's x; they are a little slimmer than a button so that the keypad fits beneath them.
+constexpr float kFieldX = 0.0f;
+constexpr Vec2 kFieldSize{2.9f, 0.72f};
+constexpr float kAccountY = -0.02f;
+constexpr Vec2 kTransferTouch{2.9f, 0.9f};
+
 // One entry row: its caption, its frame (which takes stray presses, so the transfer button
 // beneath never gets them), and inside the frame the tap target with the typed digits.
 struct Field {
@@ -29,12 +36,12 @@ Field entryField(Scene& s, const std::string& frameName, const std::string& capt
                  const std::string& caption, const std::string& targetName,
                  const std::string& shownName, float y) {
   Field f;
-  f.caption =
-      uiText(s, captionName, caption, {-2.3f, y, 0}, 0.38f, palette::white, 10, nullptr, true);
-  f.frame = panel(s, frameName, "atm_field.svg", {0.1f, y, 0}, {2.9f, 0.8f}, 10);
-  auto* target = sprite(s, targetName, "", {0, 0, 0}, {2.9f, 0.8f}, 12, f.frame);
+  f.caption = uiText(s, captionName, caption, {kFieldX - 2.2f, y, 0}, 0.38f, palette::white, 10,
+                     nullptr, true);
+  f.frame = panel(s, frameName, "atm_field.svg", {kFieldX, y, 0}, kFieldSize, 10);
+  auto* target = sprite(s, targetName, "", {0, 0, 0}, kFieldSize, 12, f.frame);
   target->setLayer(Layer::UI);
-  target->AddComponent<eng::Collider2D>()->size = {2.9f, 0.8f};
+  target->AddComponent<eng::Collider2D>()->size = kFieldSize;
   target->AddComponent<pinchangerCollider_t>();
   f.shown = uiText(s, shownName, "", {0, 0, 0}, 0.5f, palette::navy, 13, target, true)
                 ->GetComponent<eng::TextLabel>();
@@ -50,24 +57,28 @@ void buildFundsTransfer(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
-  uiText(s, "title", "Send Money", {0, 4.3f, 0}, 0.55f, palette::white, 5, nullptr, true);
-  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.55f, 0}, 0.38f,
+  uiText(s, "title", "Send Money", {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
+  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.35f, 0}, 0.38f,
          palette::yellow, 5);
   sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;
   // the field's frame covers it while an entry is open.
-  button(
-      s, "transferButton", "btn_primary.svg", {0, -0.05f, 0}, {2.7f, 0.8f}, 6,
+  // Its touch area is taller than its picture, and the account field's frame blocks that
+  // whole area, so the button never peeks out from under the field.
+  auto* send = button(
+      s, "transferButton", "btn_primary.svg", {kFieldX, kAccountY, 0}, kFieldSize, 6,
       [c] { c->MenueButton(); }, "Send money", 0.4f);
+  send->GetComponent<eng::Button>()->size = kTransferTouch;
 
   auto* arrow = hintArrow(s, {0, 0.56f, 0});
   arrow->GetComponent<eng::SpriteRenderer>()->size = {0.55f, 0.45f};
   arrow->setLayer(Layer::UI);
 
   auto account =
-      entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", -0.05f);
-  auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.9f);
+      entryField(s, "accountField", "accountTxt", "Account", "newPin", "pinSterics", kAccountY);
+  account.frame->GetComponent<eng::PointerBlocker>()->size = kTransferTouch;
+  auto amount = entryField(s, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2", -0.86f);
   c->accountField = account.frame;
   c->accountTxt = account.caption;
   c->pinSterics = account.shown;
@@ -81,20 +92,22 @@ void buildFundsTransfer(Scene& s) {
   c->pinTxt2 = digits2->AddComponent<eng::TextLabel>("", 0.4f);
   digits2->SetActive(false);
 
-  c->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.15f, -0.05f, 0}, {0.6f, 0.6f}, 11);
-  c->hidden1->setLayer(Layer::UI);
-  c->hidden1->SetActive(false);
+  c->hidden1 = doneMark(s, {kFieldX, kAccountY, 0});
   c->hidden2 = s.create("hidden2");
   c->hidden2->SetActive(false);
 
   // The processing message covers the transfer button while the money is on its way.
   c->hint = panel(s, "hint", "atm_bubble.svg", {0, -0.5f, 0}, {5.8f, 1.9f}, 14);
-  uiText(s, "hintText", "Sending your money...", {0, 0.35f, 0}, 0.45f, palette::navy, 15, c->hint,
-         true);
-  uiText(s, "hintWait", "Please wait", {0, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  uiText(s, "hintText", "Sending your money...", {0.3f, 0.35f, 0}, 0.45f, palette::navy, 15,
+         c->hint, true);
+  uiText(s, "hintWait", "Please wait", {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
+      ->setLayer(Layer::UI);
   c->hint->SetActive(false);
 
-  auto pad = keypad(s, "padButton", {0, -3.22f, 0}, 30,
+  // Just below the amount field and just above the bottom of the screen, at a scale that
+  // keeps every key a fingertip wide.
+  auto pad = keypad(s, "padButton", {0, -3.09f, 0}, 30,
                     {.digit = [c](int d) { c->EnterPin(d); },
                      .clear = [c] { c->clear(); },
                      .cancel = [c] { c->Cancel(); },
@@ -106,19 +119,20 @@ void buildFundsTransfer(Scene& s) {
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.6f, -3.2f, 0}, {2.6f, 2.7f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
   uiText(s, "slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   uiText(s, "slipLine", "Money sent", {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::teal, 9, slip);
+  uiText(s, "slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
   c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {1.6f, -3.2f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
+      s, "nextButton", "btn_next.svg", {1.5f, -3.0f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
       "Next", 0.45f);
+  c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.6f, -3.2f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {-1.5f, -3.0f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 
 }  // namespace scenes

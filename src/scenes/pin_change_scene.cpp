@@ -25,7 +25,9 @@ GameObject* field(Scene& s, const std::string& name, const std::string& caption,
   hit->size = {4.6f, 0.8f};  // the whole box is a comfortable touch target
   hit->setEnabled(tappable);
   box->AddComponent<pinchangerCollider_t>();
-  text(s, "caption", caption, {-1.2f, 0, 0}, 0.36f, palette::blue, 6, box);
+  auto* words = text(s, "caption", caption, {-2.0f, 0, 0}, 0.4f, palette::blue, 6, box);
+  words->GetComponent<eng::TextLabel>()->align = eng::TextLabel::Align::Left;
+  words->GetComponent<eng::TextLabel>()->bold = true;
   stars = text(s, "pinSterics" + std::string(name == "newPin" ? "" : "2"), "", {1.0f, -0.1f, 0},
                0.6f, palette::navy, 6, box)
               ->GetComponent<eng::TextLabel>();
@@ -46,7 +48,7 @@ void buildPinChange(eng::Scene& s) {
   auto* title = screenText(s, "title", "Make a new PIN", {0, 4.7f, 0}, 0.42f, palette::navy, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
   screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.5f, 0}, 0.42f,
-             palette::navy, 5, nullptr, 5.2f);
+             palette::white, 5, nullptr, 5.2f);
   sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.85f, 0}, {1.9f, 1.9f}, 2);
 
   field(s, "newPin", "New PIN", {0, -0.32f, 0}, true, pc->pinSterics);

@@ -28,7 +28,8 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
   o->setLayer(Layer::UI);
   o->AddComponent<Button>(std::move(onClick));
   if (!label.empty()) {
-    auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
+    auto* l =
+        text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
     l->setLayer(Layer::UI);
   }
   return o;
@@ -40,6 +41,18 @@ GameObject* panel(Scene& s, const std::string& name, const std::string& picture,
   o->setLayer(Layer::UI);
   o->AddComponent<PointerBlocker>(size);
   return o;
+}
+
+GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
+  auto* mark = s.create("hidden1", nullptr, fieldCentre);
+  mark->setLayer(eng::Layer::UI);
+  auto* words = text(s, "doneText", "Done!", {-0.62f, 0, 0}, 0.45f, palette::paperTeal, 11, mark);
+  words->setLayer(eng::Layer::UI);
+  words->GetComponent<eng::TextLabel>()->bold = true;
+  sprite(s, "doneTick", "atm_tick.svg", {0.95f, 0, 0}, {0.56f, 0.56f}, 11, mark)
+      ->setLayer(eng::Layer::UI);
+  mark->SetActive(false);
+  return mark;
 }
 
 GameObject* background(Scene& s, const std::string& picture) {
@@ -61,9 +74,12 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
     int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
     Vec3 p{left + col * step, top - row * step, 0};
     auto digit = a.digit;
-    k.digits[d] = button(s, "key" + std::to_string(d), "key_digit.svg", p, {key, key}, order + 1,
-                         [digit, d] { if (digit) digit(d); }, std::to_string(d), 0.52f, k.panel,
-                         palette::navy);
+    k.digits[d] = button(
+        s, "key" + std::to_string(d), "key_digit.svg", p, {key, key}, order + 1,
+        [digit, d] {
+          if (digit) digit(d);
+        },
+        std::to_string(d), 0.52f, k.panel, palette::navy);
   }
   const float sx = width / 2 - gap - sideW / 2;
   k.cancel = button(s, "keyCancel", "key_cancel.svg", {sx, top, 0}, {sideW, key}, order + 1,

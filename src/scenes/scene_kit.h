@@ -26,6 +26,8 @@ constexpr Color red = Color::hex(0xEE5253);
 constexpr Color purple = Color::hex(0x8854D0);
 constexpr Color grey = Color::hex(0xDFE4EA);
 constexpr Color white = Color::hex(0xFFFFFF);
+// The teal, deepened so that text on white paper stays easy to read.
+constexpr Color paperTeal = Color::hex(0x0B8A6B);
 }  // namespace palette
 
 // Text a child must read is at least this high.
@@ -44,6 +46,9 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
 // A panel on the screen layer that takes presses over its area (dialogs, covers).
 GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                   Vec2 size, int order, GameObject* parent = nullptr);
+// A confirmed account number on the service screens: its digits go and the field says it is
+// done ("hidden1", inactive until shown), leaving its middle free for the hint arrow.
+GameObject* doneMark(Scene& s, Vec3 fieldCentre);
 // A full-screen picture behind everything.
 GameObject* background(Scene& s, const std::string& picture);
 

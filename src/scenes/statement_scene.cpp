@@ -8,6 +8,7 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
+
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
                    eng::TextLabel::Align align = eng::TextLabel::Align::Center, bool bold = false) {
@@ -19,16 +20,18 @@ GameObject* uiText(Scene& s, const std::string& name, const std::string& words, 
   return o;
 }
 
-// What the child's pretend account did this month: date, where, and how much in or out.
+// What the child's pretend account did this month: date, where (with a little picture for
+// those who cannot read the word yet), and how much in or out.
 struct Line {
   const char* date;
+  const char* picture;
   const char* what;
   const char* amount;
 };
-constexpr Line kLines[] = {{"Dec 01", "Toy shop", "-12"},
-                           {"Dec 03", "Pocket money", "+20"},
-                           {"Dec 05", "Bakery", "-4"},
-                           {"Dec 08", "Book shop", "-9"}};
+constexpr Line kLines[] = {{"Dec 01", "svc_icon_toy.svg", "Toy shop", "-12"},
+                           {"Dec 03", "coin.svg", "Pocket money", "+20"},
+                           {"Dec 05", "svc_icon_bread.svg", "Bakery", "-4"},
+                           {"Dec 08", "svc_icon_book.svg", "Book shop", "-9"}};
 }  // namespace
 
 void buildStatement(Scene& s) {
@@ -57,9 +60,10 @@ void buildStatement(Scene& s) {
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
-    const eng::Color sum = l.amount[0] == '+' ? palette::teal : palette::red;
+    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::red;
     uiText(s, "date" + n, l.date, {-2.3f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
-    uiText(s, "what" + n, l.what, {-0.85f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
+    sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
+    uiText(s, "what" + n, l.what, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
     uiText(s, "sum" + n, l.amount, {2.3f, y, 0}, 0.36f, sum, 9, slip, Align::Right, true);
   }
   slip->setLayer(Layer::UI);
@@ -69,6 +73,7 @@ void buildStatement(Scene& s) {
   c->nextButton = button(
       s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
       "Next", 0.45f);
+  c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }

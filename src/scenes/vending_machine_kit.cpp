@@ -28,10 +28,13 @@ const char* const kNumbers[2] = {"1", "2"};
 // Sorting orders inside the world layer: the machine, the products on the shelves (1), a
 // dropping product (2, set by the controller), the glass and the shelf tags, then the dimmer,
 // the glow and the presented product (11, set by ObjectTap), and the travelling coin on top.
+// The purse and the coin count sit in the world under the dimmer too, so that nothing but the
+// presented product (and later the next button) stays bright.
 constexpr int kMachineOrder = -10;
 constexpr int kShelfProductOrder = 1;
 constexpr int kGlassOrder = 3;
 constexpr int kTagOrder = 4;
+constexpr int kPurseOrder = 6;
 constexpr int kDimmerOrder = 8;
 constexpr int kGlowOrder = 10;
 constexpr int kCoinOrder = 12;
@@ -76,8 +79,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
 
   // Coin count on the little screen above the keypad.
   sprite(s, "coinIcon", "coin.svg", {1.82f, 2.68f, 0}, {0.5f, 0.5f}, kTagOrder);
-  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.68f, 0}, 0.5f, palette::yellow, kKeyOrder);
-  money->setLayer(eng::Layer::UI);
+  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.68f, 0}, 0.5f, palette::yellow, kPurseOrder);
   money->GetComponent<eng::TextLabel>()->bold = true;
   c->moneyTxt = money->GetComponent<eng::TextLabel>();
 
@@ -97,14 +99,19 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   // The cover over the keypad while an order is served; the keys are free before the first
   // coin so that a child who presses them early hears them click.
   auto* hider = panel(s, "hider", "vend_hider.svg", {2.23f, 0.9f, 0}, {1.9f, 2.78f}, kCoverOrder);
-  sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider)
-      ->setLayer(eng::Layer::UI);
+  // Half see-through, so that it marks the covered keys without outshining the presented
+  // product or the next button while the rest of the machine is dimmed.
+  auto* hiderCoin =
+      sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider);
+  hiderCoin->setLayer(eng::Layer::UI);
+  hiderCoin->GetComponent<eng::SpriteRenderer>()->color = Color{1, 1, 1, 0.55f};
   hider->SetActive(false);
   c->hider = hider;
 
   // The purse the coins come from; the coin leaves it at (-2.46, 3.67).
   auto* purse = button(s, "coinButton", "vend_purse.svg", {-2.46f, 3.67f, 0}, {1.3f, 1.15f},
-                       kKeyOrder, [c] { c->Coin(); });
+                       kPurseOrder, [c] { c->Coin(); });
+  purse->setLayer(eng::Layer::World);
   purse->AddComponent<ScaleBtnEffect>();
   auto* coin = sprite(s, "coin", "coin.svg", {-2.46f, 3.67f, 0}, {0.62f, 0.62f}, kCoinOrder);
   coin->SetActive(false);
@@ -121,6 +128,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
       s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
       [c] { c->nextScene(); }, "Next", 0.5f);
   next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  next->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   next->SetActive(false);
   c->nextButton = next;
 

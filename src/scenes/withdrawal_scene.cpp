@@ -48,48 +48,48 @@ GameObject* noteTemplate(Scene& s, const std::string& name, const std::string& p
 void buildWithDrawal(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
-  sprite(s, "atmBody", "atm_body.svg", {0, -0.3f, 0}, {6.3f, 9.6f}, 0);
+  sprite(s, "atmBody", "wd_body.svg", {0, 0, 0}, {6.4f, 9.8f}, 0);
 
   auto* controllerObj = s.create("controller");
   auto* c = controllerObj->AddComponent<withDrawlController_t>();
 
   // Screen: what to type and what was typed.
-  sprite(s, "atmScreen", "atm_screen.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 2);
-  c->text1 = uiText(s, "text1", "How much money?", {0, 3.95f, 0}, 0.5f, palette::navy, 5);
+  sprite(s, "atmScreen", "atm_screen.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 2);
+  c->text1 = uiText(s, "text1", "How much money?", {0, 3.7f, 0}, 0.5f, palette::white, 5);
   c->text1->GetComponent<eng::TextLabel>()->bold = true;
-  c->text2 = uiText(s, "text2", "Type it and press Enter", {0, 3.38f, 0}, kReadableText,
-                    palette::navy, 5);
-  sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.45f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
+  c->text2 = uiText(s, "text2", "Type it and press Enter", {0, 3.13f, 0}, 0.4f, palette::white, 5);
+  sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.2f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
   c->pinTxt =
-      uiText(s, "pinTxt", "", {0, 2.45f, 0}, 0.6f, palette::navy, 6)->GetComponent<eng::TextLabel>();
-  c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.5f, 0}, {5.2f, 0.6f}, 4);
+      uiText(s, "pinTxt", "", {0, 2.2f, 0}, 0.6f, palette::navy, 6)->GetComponent<eng::TextLabel>();
+  c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.27f, 0}, {5.2f, 0.6f}, 4);
   c->hint->setLayer(Layer::UI);
   uiText(s, "hintWords", "Try 50, 100, 150 ... up to 50000", {0, 0, 0}, kReadableText,
          palette::navy, 5, c->hint, 5.0f);
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.
-  sprite(s, "receiptBox", "wd_receipt_box.svg", {-1.95f, -1.55f, 0}, {1.2f, 1.1f}, 5);
-  auto* rollShadow = sprite(s, "rollShadow", "wd_roll_shadow.svg", {-1.95f, -1.45f, 0},
-                            {0.9f, 0.75f}, 31);
+  sprite(s, "receiptBox", "wd_receipt_box.svg", {-1.95f, -1.55f, 0}, {1.1f, 1.1f}, 5);
+  auto* rollShadow =
+      sprite(s, "rollShadow", "wd_roll_shadow.svg", {-1.95f, -1.45f, 0}, {0.9f, 0.75f}, 31);
   rollShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
-  c->reciptDoor = sprite(s, "reciptDoor", "wd_receipt_door.svg", {-1.95f, -1.82f, 0},
-                         {1.2f, 1.5f}, 35);
+  c->reciptDoor =
+      sprite(s, "reciptDoor", "wd_receipt_door.svg", {-1.95f, -1.82f, 0}, {1.1f, 1.5f}, 35);
 
   // Cash box: its compartment, the bundle's place, the service door and its four screws.
   sprite(s, "cashBox", "wd_cash_box.svg", {0.1f, -2.3f, 0}, {2.5f, 1.3f}, 5);
-  auto* cashShadow = sprite(s, "cashShadow", "wd_cash_shadow.svg", {0.1f, -2.32f, 0},
-                            {1.3f, 0.8f}, 21);
+  auto* cashShadow =
+      sprite(s, "cashShadow", "wd_cash_shadow.svg", {0.1f, -2.32f, 0}, {1.3f, 0.8f}, 21);
   cashShadow->GetComponent<eng::SpriteRenderer>()->color = Color::clear();
   c->door = sprite(s, "door", "wd_door.svg", {0.1f, -1.8f, 0}, {2.6f, 2.2f}, 25);
   sprite(s, "doorHandle", "wd_door_handle.svg", {0.92f, 0, 0}, {0.26f, 0.9f}, 26, c->door);
   sprite(s, "doorSign", "wd_door_sign.svg", {0, 0.2f, 0}, {1.1f, 0.62f}, 26, c->door);
   sprite(s, "doorVent", "wd_door_vent.svg", {0, -0.45f, 0}, {1.3f, 0.36f}, 26, c->door);
   sprite(s, "doorKeyhole", "wd_door_keyhole.svg", {0.92f, -0.62f, 0}, {0.2f, 0.28f}, 26, c->door);
-  const Vec3 holes[4] = {{-1.02f, 0.82f, 0}, {1.02f, 0.82f, 0}, {-1.02f, -0.82f, 0},
-                         {1.02f, -0.82f, 0}};
+  const Vec3 holes[4] = {
+      {-1.02f, 0.82f, 0}, {1.02f, 0.82f, 0}, {-1.02f, -0.82f, 0}, {1.02f, -0.82f, 0}};
   for (int i = 0; i < 4; ++i)
-    sprite(s, "hole" + std::to_string(i), "wd_screw_hole.svg", holes[i], {0.34f, 0.34f}, 26, c->door);
+    sprite(s, "hole" + std::to_string(i), "wd_screw_hole.svg", holes[i], {0.34f, 0.34f}, 26,
+           c->door);
   c->openScrew = "wd_screw_open.svg";
   c->closeScrew = "wd_screw_closed.svg";
   for (int i = 0; i < 4; ++i) {
@@ -105,14 +105,14 @@ void buildWithDrawal(eng::Scene& s) {
   // The things the child brings in, waiting off to the right.
   c->cash = sprite(s, "cash", "wd_cash_bundle.svg", {4.4f, -1.81f, 0}, {1.3f, 0.8f}, 30);
   c->roll = sprite(s, "roll", "wd_roll.svg", {4.3f, -0.3f, 0}, {0.9f, 0.75f}, 40);
-  c->screwDriver = sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0},
-                          {1.6f, 0.8f}, 45);
+  c->screwDriver =
+      sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0}, {1.6f, 0.8f}, 45);
   auto* tip = s.create("driver", c->screwDriver, {-0.72f, 0, 0});
   tip->AddComponent<eng::Collider3D>()->size = {0.24f, 0.24f};
-  c->screwDriverTop = sprite(s, "screwDriverTop", "wd_screwdriver_top.svg", {-6.025f, -0.37f, 0},
-                             {1.3f, 1.3f}, 46);
-  auto* turn = sprite(s, "turnArrow", "wd_turn_arrow.svg", {0, 0, 0}, {1.9f, 1.9f}, 47,
-                      c->screwDriverTop);
+  c->screwDriverTop =
+      sprite(s, "screwDriverTop", "wd_screwdriver_top.svg", {-6.025f, -0.37f, 0}, {1.3f, 1.3f}, 46);
+  auto* turn =
+      sprite(s, "turnArrow", "wd_turn_arrow.svg", {0, 0, 0}, {1.9f, 1.9f}, 47, c->screwDriverTop);
   turn->GetComponent<eng::SpriteRenderer>()->flipX = true;  // counter-clockwise: loosening
   c->screwDriverTop->SetActive(false);
 
@@ -136,32 +136,35 @@ void buildWithDrawal(eng::Scene& s) {
   c->textLid->SetActive(false);
 
   // Servicing notices and popups, on the screen so the service area stays free.
-  c->outofCash = notice(s, "outofCash", "panel.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 20,
-                        "wd_no_cash.svg", {1.5f, 1.2f}, "Oh no! The machine has no money left.",
-                        palette::navy);
+  c->outofCash =
+      notice(s, "outofCash", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20, "wd_no_cash.svg",
+             {1.5f, 1.2f}, "Oh no! The machine has no money left.", palette::navy);
   c->outofCash->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
   c->outofCash->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
-  c->cashpopup = notice(s, "cashpopup", "panel_dark.svg", {0, 1.95f, 0}, {5.3f, 1.5f}, 22,
-                        "wd_screwdriver.svg", {1.0f, 0.5f},
-                        "Open the door with the screwdriver and put the money in!",
-                        palette::white);
-  c->outofRecepit = notice(s, "outofRecepit", "panel.svg", {0, 2.75f, 0}, {5.6f, 3.4f}, 20,
-                           "wd_no_paper.svg", {1.5f, 1.2f},
-                           "Oh no! The paper for receipts has run out.", palette::navy);
+  c->cashpopup = notice(
+      s, "cashpopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_screwdriver.svg",
+      {1.0f, 0.5f}, "Open the door with the screwdriver, then put the money in!", palette::white);
+  c->outofRecepit =
+      notice(s, "outofRecepit", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20, "wd_no_paper.svg",
+             {1.5f, 1.2f}, "Oh no! The paper for receipts has run out.", palette::navy);
   c->outofRecepit->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
   c->outofRecepit->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
-  c->recepitPopup = notice(s, "recepitPopup", "panel_dark.svg", {0, 1.95f, 0}, {5.3f, 1.5f}, 22,
-                           "wd_roll.svg", {0.8f, 0.7f}, "Put a new paper roll in the printer!",
-                           palette::white);
+  c->recepitPopup =
+      notice(s, "recepitPopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_roll.svg",
+             {0.8f, 0.7f}, "Put a new paper roll in the printer!", palette::white);
 
   // The end: the receipt slip, the burst and the way on.
   c->slip = sprite(s, "slip", "slip.svg", {-1.95f, -2.75f, 0}, {1.6f, 2.4f}, 30);
   c->slip->setLayer(Layer::UI);
-  uiText(s, "slipTitle", "Receipt", {0, 0.7f, 0}, kReadableText, palette::navy, 31, c->slip);
-  uiText(s, "slipWords", "Thank you!", {0, -0.1f, 0}, kReadableText, palette::blue, 31, c->slip);
+  uiText(s, "slipTitle", "Receipt", {0, 0.6f, 0}, 0.4f, palette::navy, 31, c->slip)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
+  uiText(s, "slipWords", "Thank you!", {0, -0.05f, 0}, kReadableText, palette::blue, 31, c->slip,
+         1.4f);
   c->slip->SetActive(false);
-  c->nextbutton = button(s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
-                         [c] { c->nextScene(); }, "Next", 0.45f);
+  c->nextbutton = button(
+      s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
+      [c] { c->nextScene(); }, "Next", 0.45f);
   c->nextbutton->SetActive(false);
   hitBurst(s, {0, -3.4f, 0});
 }

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -34,7 +35,8 @@ void spit(const fs::path& p, const std::string& content) {
 std::vector<fs::path> keptAside(const fs::path& dir) {
   std::vector<fs::path> out;
   for (auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) out.push_back(e.path());
+    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
+      out.push_back(e.path());
   return out;
 }
 
@@ -172,5 +174,53 @@ TEST(DamagedSettings, InAReadOnlyFolderADamagedFileIsNeverOverwritten) {
     EXPECT_EQ(s.GetString("lvl6"), "true") << c.what;
     EXPECT_EQ(log.take().size(), 1u) << c.what;
     EXPECT_EQ(slurp(data / "settings.json"), c.content) << c.what;
+  }
+}
+
+TEST(DamagedSettings, TheGamePlaysOnFromADamagedFileAndKeepsWhatItEarnsNext) {
+  struct Case {
+    const char* what;
+    std::string content;  // empty with `folder`: a folder stands where the file should be
+    bool folder = false;
+  };
+  const Case cases[] = {{"empty", ""},
+                        {"truncated", kProgress.substr(0, 14)},
+                        {"binary garbage", std::string("\x7f"
+                                                       "ELF\0\x02\x01\xff\xfe",
+                                                       9)},
+                        {"a folder", "", true}};
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "settings.json";
+    if (c.folder)
+      fs::create_directories(file / "inside");
+    else
+      spit(file, c.content);
+    std::map<std::string, std::string> earned;
+    {
+      mm::GameDriver d({.dataDir = dir.path()});
+      d.loadScene("BalanceInquiry");
+      d.wait(7.5);
+      ASSERT_TRUE(d.tap("nextButton")) << c.what;
+      d.wait(2);
+      int settingsLines = 0;
+      for (auto& l : d.takeLog()) settingsLines += l.rfind("settings:", 0) == 0;
+      EXPECT_EQ(settingsLines, 1) << c.what;
+      for (auto& [k, v] : d.engine().settings().values())
+        if (k.rfind("lvl", 0) == 0 && std::holds_alternative<std::string>(v))
+          earned[k] = std::get<std::string>(v);
+      EXPECT_FALSE(earned.empty()) << c.what << ": the lesson earned nothing";
+    }
+    if (c.folder) {
+      EXPECT_TRUE(fs::is_directory(file / "inside")) << c.what;
+      continue;
+    }
+    auto kept = keptAside(dir.path());
+    ASSERT_EQ(kept.size(), 1u) << c.what;
+    EXPECT_EQ(slurp(kept[0]), c.content) << c.what;
+    mm::GameDriver again({.dataDir = dir.path()});
+    for (auto& [k, v] : earned)
+      EXPECT_EQ(again.engine().settings().GetString(k), v) << c.what << " " << k;
+    for (auto& l : again.takeLog()) EXPECT_NE(l.rfind("settings:", 0), 0u) << c.what << ": " << l;
   }
 }

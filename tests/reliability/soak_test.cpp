@@ -1,44 +1,58 @@
 // The short soak: a small child at every scene of the game for about 10^5 events, on both
 // builds (the sanitizer one turns any memory fault, leak or undefined behaviour into a crash
 // that names the seed and event). The long soak is tools/soak/README.md.
+#include "platform/headless/soak.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "platform/headless/soak.h"
 
 namespace {
 
 std::string report(const mm::SoakOptions& o, const mm::SoakResult& r) {
   if (!r.failure) return "held";
-  return "seed " + std::to_string(o.seed) + " event " + std::to_string(r.failure->event) +
-         " in " + r.failure->scene + ": " + r.failure->what + "\n  replay: " +
-         mm::replayCommand(o, *r.failure);
+  return "seed " + std::to_string(o.seed) + " event " + std::to_string(r.failure->event) + " in " +
+         r.failure->scene + ": " + r.failure->what +
+         "\n  replay: " + mm::replayCommand(o, *r.failure);
 }
 
 }  // namespace
 
-TEST(Soak, ASmallChildAtEverySceneNeverBreaksTheGameOrItsProgress) {
-  std::map<std::string, long> entered;
-  std::set<std::string> progress;
-  long events = 0;
-  for (unsigned long long seed : {101, 202, 303, 404}) {
-    mm::SoakOptions o;
-    o.seed = seed;
-    o.events = 25000;
-    auto r = mm::runSoak(o);
-    ASSERT_FALSE(r.failure) << report(o, r);
-    EXPECT_EQ(r.events, o.events);
-    events += r.events;
-    for (auto& [name, n] : r.sceneEntries) entered[name] += n;
-    progress.insert(r.progress.begin(), r.progress.end());
-  }
+// One test a seed, so that the suite runs them side by side: on the sanitizer build a seed
+// takes about a minute.
+class Soak : public testing::TestWithParam<unsigned long long> {};
+
+TEST_P(Soak, ASmallChildAtEverySceneNeverBreaksTheGameOrItsProgress) {
+  mm::SoakOptions o;
+  o.seed = GetParam();
+  o.events = 25000;
+  auto r = mm::runSoak(o);
+  ASSERT_FALSE(r.failure) << report(o, r);
+  EXPECT_EQ(r.events, o.events);
   // The soak is only worth its time if it gets everywhere and deep enough to earn progress.
   for (auto& name : {"MainMenu", "Selection", "AtmLogin", "AtmOptions", "WithDrawal", "BillsMenu",
                      "FastCash", "FundsTransfer", "BalanceInquiry", "PinChange", "VendingMenu",
                      "Chocolate", "CupCake", "Food"})
-    EXPECT_GT(entered[name], 0) << name << " was never entered";
-  EXPECT_GE(progress.size(), 3u);
-  EXPECT_EQ(events, 100000);
+    EXPECT_GT(r.sceneEntries[name], 0) << name << " was never entered";
+  EXPECT_GE(r.progress.size(), 3u);
+}
+
+// Four seeds of 25 000 events: 10^5 events in all.
+INSTANTIATE_TEST_SUITE_P(FourSeeds, Soak, testing::Values(101ull, 202ull, 303ull, 404ull));
+
+// A child who has finished every lesson reaches every scene by play and keeps every key the
+// whole time (lessons that a random child never finishes write keys it never earns).
+TEST(SoakFinishedGame, EveryProgressKeyStaysWhileTheChildPlaysOn) {
+  mm::SoakOptions o;
+  o.seed = 505;
+  o.events = 25000;
+  o.finishedGame = true;
+  auto r = mm::runSoak(o);
+  ASSERT_FALSE(r.failure) << report(o, r);
+  EXPECT_EQ(r.events, o.events);
+  EXPECT_EQ(r.progress, (std::vector<std::string>{"lvl2", "lvl3", "lvl4", "lvl5", "lvl6", "lvl7",
+                                                  "lvl8", "lvl9", "lvl10", "unlock"}));
+  EXPECT_GT(r.restarts, 0);
 }
 
 namespace {
@@ -59,7 +73,7 @@ void addHoarder(eng::Engine& e) {
 }
 }  // namespace
 
-TEST(Soak, AFaultIsReportedWithTheEventThatReplaysIt) {
+TEST(SoakChecks, AFaultIsReportedWithTheEventThatReplaysIt) {
   mm::SoakOptions o;
   o.seed = 7;
   o.events = 20000;
@@ -80,6 +94,7 @@ TEST(Soak, AFaultIsReportedWithTheEventThatReplaysIt) {
   EXPECT_EQ(again.failure->frame, first.failure->frame);
   EXPECT_EQ(again.failure->what, first.failure->what);
   EXPECT_FALSE(trace.empty());
-  EXPECT_EQ(mm::replayCommand(o, *again.failure),
-            "mm-soak --seed 7 --events 20000 --replay-until " + std::to_string(first.failure->event));
+  EXPECT_EQ(
+      mm::replayCommand(o, *again.failure),
+      "mm-soak --seed 7 --events 20000 --replay-until " + std::to_string(first.failure->event));
 }

@@ -108,7 +108,7 @@ TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
     picture(s, "garbage.svg", {-1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 3, 0}, {1, 1});
-    // With a good picture beside it, the bad one is rasterised on a helper thread.
+    // A good picture in the same frame still shows.
     picture(s, "red_box.svg", {0, -3, 0}, {1, 1});
   });
   for (int i = 0; i < 3; ++i) {
@@ -156,7 +156,8 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
   EXPECT_GT(top - bottom, 0.6f) << "more than one line of text";
   EXPECT_NEAR((top + bottom) / 2, -2, 0.15f);
   EXPECT_EQ(at(1.3f, -2).r, 255) << "nothing past the wrap width";
-  EXPECT_EQ(sdltest::linesMentioning(e, "Font"), 0);
+  EXPECT_EQ(sdltest::linesMentioning(e, "couldn't"),
+            0);  // the font (shipped or the system's) loaded
 }
 
 // A picture drawn at other proportions than its own is rasterised at the drawn size itself,

@@ -1,12 +1,15 @@
 // mm-soak: a small child at the screen for as long as you like (see tools/soak/README.md).
 //
 //   mm-soak [--seed S] [--seeds N] [--events N] [--minutes M] [--replay-until K]
-//           [--trace-last T] [--data-dir DIR]
+//           [--trace-last T] [--data-dir DIR] [--finished]
+//
+// Of several seeds, every other one (S+1, S+3, ...) starts as a child who has finished every
+// lesson; --finished starts them all so.
 //
 // Exit status 0 when every run held, 1 on the first failure (with the line that replays it).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -14,9 +17,10 @@
 
 namespace {
 [[noreturn]] void usage() {
-  std::fprintf(stderr,
-               "usage: mm-soak [--seed S] [--seeds N] [--events N] [--minutes M]\n"
-               "               [--replay-until K] [--trace-last T] [--data-dir DIR]\n");
+  std::fprintf(
+      stderr,
+      "usage: mm-soak [--seed S] [--seeds N] [--events N] [--minutes M]\n"
+      "               [--replay-until K] [--trace-last T] [--data-dir DIR] [--finished]\n");
   std::exit(2);
 }
 
@@ -31,8 +35,13 @@ int main(int argc, char** argv) {
   mm::SoakOptions o;
   long long seeds = 1, traceLast = 20;
   double minutes = 0;
+  bool allFinished = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--finished") {
+      allFinished = true;
+      continue;
+    }
     if (i + 1 >= argc) usage();
     long long v = 0;
     const char* val = argv[++i];
@@ -47,12 +56,18 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!number(val, v)) usage();
-    if (a == "--seed") o.seed = static_cast<unsigned long long>(v);
-    else if (a == "--seeds") seeds = v;
-    else if (a == "--events") o.events = static_cast<long>(v);
-    else if (a == "--replay-until") o.replayUntil = static_cast<long>(v);
-    else if (a == "--trace-last") traceLast = v;
-    else usage();
+    if (a == "--seed")
+      o.seed = static_cast<unsigned long long>(v);
+    else if (a == "--seeds")
+      seeds = v;
+    else if (a == "--events")
+      o.events = static_cast<long>(v);
+    else if (a == "--replay-until")
+      o.replayUntil = static_cast<long>(v);
+    else if (a == "--trace-last")
+      traceLast = v;
+    else
+      usage();
   }
   if (o.replayUntil >= 0) {
     seeds = 1;
@@ -67,6 +82,7 @@ int main(int argc, char** argv) {
   auto start = std::chrono::steady_clock::now();
   for (long long k = 0; k < seeds; ++k) {
     o.seed = first + static_cast<unsigned long long>(k);
+    o.finishedGame = allFinished || k % 2 == 1;
     if (budget > 0) {
       std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
       if (spent.count() >= budget) break;
@@ -79,10 +95,11 @@ int main(int argc, char** argv) {
     for (auto& [name, n] : r.sceneEntries) scenes += " " + name + "=" + std::to_string(n);
     std::string progress;
     for (auto& p : r.progress) progress += " " + p;
-    std::printf("seed %llu: %ld events, %llu frames, %.0f s of play, %d restarts\n  entered:%s\n"
-                "  progress:%s\n",
-                o.seed, r.events, r.frames, r.gameSeconds, r.restarts, scenes.c_str(),
-                progress.empty() ? " none" : progress.c_str());
+    std::printf(
+        "seed %llu%s: %ld events, %llu frames, %.0f s of play, %d restarts\n  entered:%s\n"
+        "  progress:%s\n",
+        o.seed, o.finishedGame ? " (finished game)" : "", r.events, r.frames, r.gameSeconds,
+        r.restarts, scenes.c_str(), progress.empty() ? " none" : progress.c_str());
     for (auto& line : r.errorLines) std::printf("  error line: %s\n", line.c_str());
     if (r.failure) {
       std::printf("FAIL seed %llu event %ld (frame %llu, scene %s): %s\n  replay: %s\n", o.seed,

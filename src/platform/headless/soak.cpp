@@ -45,7 +45,8 @@ struct Whereabouts {
 void writeNumber(char*& p, unsigned long long v) {
   char tmp[24];
   int n = 0;
-  do tmp[n++] = static_cast<char>('0' + v % 10); while ((v /= 10) && n < 24);
+  do tmp[n++] = static_cast<char>('0' + v % 10);
+  while ((v /= 10) && n < 24);
   while (n) *p++ = tmp[--n];
 }
 
@@ -53,7 +54,9 @@ void sayWhere() {
   if (!g_where.active) return;
   char buf[256];
   char* p = buf;
-  auto put = [&](const char* s) { while (*s) *p++ = *s++; };
+  auto put = [&](const char* s) {
+    while (*s) *p++ = *s++;
+  };
   put("\nmm-soak: died in seed ");
   writeNumber(p, g_where.seed);
   put(" at event ");
@@ -103,11 +106,12 @@ class Soak {
       // Memory-backed where there is such a folder: every settings write syncs to disk, and
       // a soak writes thousands of them.
       std::error_code ec;
-      fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-      dataDir_ = base /
-                 ("mm-soak-" + std::to_string(o_.seed) + "-" + std::to_string(rd()));
+      fs::path base =
+          fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+      dataDir_ = base / ("mm-soak-" + std::to_string(o_.seed) + "-" + std::to_string(rd()));
     }
     fs::create_directories(dataDir_);
+    if (o_.finishedGame && !fs::exists(dataDir_ / "settings.json")) writeFinishedGame();
     installLastWords();
     g_where = {o_.seed, -1, o_.events, true};
     auto started = std::chrono::steady_clock::now();
@@ -145,6 +149,13 @@ class Soak {
 
  private:
   // ------------------------------------------------------------ the program
+
+  void writeFinishedGame() {
+    nlohmann::json j = nlohmann::json::object();
+    for (const char* k : kProgressKeys) j[k] = "true";
+    j["unlock"] = 1;
+    std::ofstream(dataDir_ / "settings.json") << j.dump(2) << "\n";
+  }
 
   void boot() {
     GameDriver::Options opt;
@@ -248,7 +259,8 @@ class Soak {
       for (auto& c : o->components()) {
         components_.push_back(c.get());
         // One program, linked statically: each type has one type_info, so addresses compare.
-        const std::type_info* type = &typeid(*c);
+        const eng::Component& component = *c;
+        const std::type_info* type = &typeid(component);
         if (type == &typeid(AudioScript)) {
           auto* a = static_cast<AudioScript*>(c.get());
           if (a->bgMusicAudioSource && !a->removed() && !o->destroyed()) ++createdCuePlayers;
@@ -305,14 +317,18 @@ class Soak {
     };
     for (const char* k : kProgressKeys) {
       bool set = readString(k) == "true";
-      if (set) progress_.insert(k);
-      else if (progress_.count(k)) fault(std::string("progress key ") + k + " lost " + where);
+      if (set)
+        progress_.insert(k);
+      else if (progress_.count(k))
+        fault(std::string("progress key ") + k + " lost " + where);
     }
     auto it = v.find("unlock");
-    bool unlocked = it != v.end() && std::holds_alternative<int>(it->second) &&
-                    std::get<int>(it->second) == 1;
-    if (unlocked) unlock_ = true;
-    else if (unlock_) fault(std::string("\"unlock\" no longer 1 ") + where);
+    bool unlocked =
+        it != v.end() && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == 1;
+    if (unlocked)
+      unlock_ = true;
+    else if (unlock_)
+      fault(std::string("\"unlock\" no longer 1 ") + where);
   }
 
   void checkStoredFile(const eng::Settings& s) {
@@ -334,9 +350,12 @@ class Soak {
       if (j.is_discarded() || !j.is_object()) fault("the settings file does not parse");
       fileValues_.clear();
       for (auto& [k, v] : j.items()) {
-        if (v.is_string()) fileValues_[k] = v.get<std::string>();
-        else if (v.is_number_integer()) fileValues_[k] = v.get<int>();
-        else fault("the settings file holds a value of a kind never written: " + k);
+        if (v.is_string())
+          fileValues_[k] = v.get<std::string>();
+        else if (v.is_number_integer())
+          fileValues_[k] = v.get<int>();
+        else
+          fault("the settings file holds a value of a kind never written: " + k);
       }
       checkProgress(fileValues_, "in the settings file");
     }
@@ -458,7 +477,7 @@ class Soak {
     auto t = targets();
     if (r < 330) {
       auto* b = chance(900) || t.disabledButtons.empty() ? oneOf(t.enabledButtons)
-                                                          : oneOf(t.disabledButtons);
+                                                         : oneOf(t.disabledButtons);
       if (!b) b = oneOf(t.disabledButtons);
       if (b) {
         say("taps button " + named(b));
@@ -472,7 +491,8 @@ class Soak {
       say("taps at " + at(w));
       tapAt(w, 1 + pick(2));
     } else if (r < 480) {
-      eng::Vec3 w = chance(500) || t.colliders.empty() ? anywhere() : oneOf(t.colliders)->position();
+      eng::Vec3 w =
+          chance(500) || t.colliders.empty() ? anywhere() : oneOf(t.colliders)->position();
       int hold = 1 + pick(90);
       say("presses at " + at(w) + " for " + std::to_string(hold) + " frames");
       tapAt(w, hold);
@@ -484,7 +504,8 @@ class Soak {
       say("drags " + named(from) + " to " + at(end) + " in " + std::to_string(steps) + " steps");
       drag(from->position(), end, steps);
     } else if (r < 660) {
-      eng::Vec3 centre = !t.colliders.empty() && chance(700) ? oneOf(t.colliders)->position() : anywhere();
+      eng::Vec3 centre =
+          !t.colliders.empty() && chance(700) ? oneOf(t.colliders)->position() : anywhere();
       float radius = between(0.1f, 1.2f), turns = between(0.5f, 4);
       int steps = 8 + pick(60);
       say("circles around " + at(centre) + " r " + std::to_string(radius) + " turns " +
@@ -549,7 +570,7 @@ SoakResult runSoak(const SoakOptions& options) { return Soak(options).run(); }
 
 std::string replayCommand(const SoakOptions& o, const SoakFailure& f) {
   return "mm-soak --seed " + std::to_string(o.seed) + " --events " + std::to_string(o.events) +
-         " --replay-until " + std::to_string(f.event);
+         (o.finishedGame ? " --finished" : "") + " --replay-until " + std::to_string(f.event);
 }
 
 }  // namespace mm

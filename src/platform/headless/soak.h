@@ -35,6 +35,9 @@ struct SoakOptions {
   std::function<void(eng::Engine&)> onBoot;
   // Chance in a thousand, per event, that the program is ended and started again.
   int restartPerMille = 2;
+  // Start as a child who has finished every lesson: before the first start the settings file
+  // holds every progress key, so that every scene opens by play and every key is watched.
+  bool finishedGame = false;
 };
 
 struct SoakFailure {
@@ -45,7 +48,7 @@ struct SoakFailure {
 };
 
 struct SoakResult {
-  long events = 0;             // events played
+  long events = 0;  // events played
   unsigned long long frames = 0;
   double gameSeconds = 0;
   int restarts = 0;

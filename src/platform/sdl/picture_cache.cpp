@@ -22,8 +22,9 @@ constexpr unsigned long long kIdleFrames = 600;
 // Threads that help rasterise a frame's new pictures, besides the drawing one.
 constexpr size_t kMostHelpers = 3;
 
-// A button that cannot be used: colours pulled most of the way to grey and a little darker,
-// so a child sees at once that it does nothing, while it keeps its shape.
+// A button that cannot be used: colours pulled most of the way to grey, darker and flatter
+// (light keys too, which grey alone would leave as they are), so a child sees at once that
+// it does nothing, while it keeps its shape.
 void greyOut(SDL_Surface* s) {
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
@@ -32,7 +33,7 @@ void greyOut(SDL_Surface* s) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
       float l = 0.299f * r + 0.587f * g + 0.114f * b;
-      auto mix = [l](Uint8 c) { return static_cast<Uint8>((0.25f * c + 0.75f * l) * 0.82f + 30); };
+      auto mix = [l](Uint8 c) { return static_cast<Uint8>((0.2f * c + 0.8f * l) * 0.6f + 52); };
       row[x] = SDL_MapRGBA(s->format, mix(r), mix(g), mix(b), a);
     }
   }
@@ -52,9 +53,13 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   std::ifstream in(dir_ / file, std::ios::binary);
   std::ostringstream ss;
   if (in) ss << in.rdbuf();
-  if (!in || ss.str().empty()) {
+  if (!in) {
     p.failed = true;
     log_.error("Picture '" + file + "' couldn't be loaded: no such file in assets/sprites");
+  } else if (ss.str().find("<svg") == std::string::npos) {
+    // Not handed to SDL_image at all: it keeps the empty image it parses out of such a file.
+    p.failed = true;
+    log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
   } else {
     p.svg = ss.str();
   }
@@ -170,6 +175,9 @@ std::string PictureCache::stretched(const std::string& svg, int w, int h) {
 }
 
 SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
+  // SDL_image keeps a little memory behind for every file it cannot parse; a file with no
+  // <svg> element at all is turned away before it gets there.
+  if (svg.find("<svg") == std::string::npos) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -178,9 +186,6 @@ SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
 }
 
 SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, bool disabled) {
-  // Text with no <svg> tag is no picture; it is not handed to SDL_image, which would keep a
-  // little of its failed parse for good.
-  if (svg.find("<svg") == std::string::npos) return nullptr;
   SDL_Surface* s = load(stretched(svg, w, h), w, h);
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);

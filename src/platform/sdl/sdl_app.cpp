@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/log.h"
 #include "game/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
@@ -69,6 +70,20 @@ struct Libraries {
     SDL_Quit();
   }
 };
+
+// Without any font the game cannot show a word: it says so and stops instead of playing on
+// with blank buttons.
+bool fontUsable(const fs::path& assetsDir) {
+  eng::Log log;
+  TextCache probe(nullptr, assetsDir / "fonts", log);
+  if (probe.hasFont()) return true;
+  for (const auto& line : log.all()) std::fprintf(stderr, "money-machines: %s\n", line.c_str());
+  std::fprintf(stderr,
+               "money-machines: no font to write with: put Andika-Regular.ttf in %s "
+               "(or install the Andika font)\n",
+               (assetsDir / "fonts").string().c_str());
+  return false;
+}
 
 class WindowApp {
  public:
@@ -226,6 +241,7 @@ int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
+  if (!fontUsable(o.assetsDir)) return 1;
   WindowApp app(o, install);
   return app.run();
 }
@@ -256,6 +272,7 @@ int runScreenshot(const AppOptions& o) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Libraries libs(0);
   if (!libs.ok) return 1;
+  if (!fontUsable(o.assetsDir)) return 1;
   mm::GameDriver::Options d;
   d.dataDir = o.dataDir;
   d.assetsDir = o.assetsDir;

@@ -13,35 +13,51 @@ namespace {
 constexpr unsigned long long kIdleFrames = 600;
 constexpr int kMeasurePoints = 64;
 
-// The shipped font, or the system's copy of the same font when assets/fonts lacks it.
-fs::path findFont(const fs::path& dir, bool bold) {
+const fs::path kSystemFonts = "/usr/share/fonts/truetype/andika";
+
+// The Andika face of this weight in one folder (any upright face that is not bold will do for
+// the regular one).
+fs::path fontIn(const fs::path& dir, bool bold) {
   std::error_code ec;
   const char* want = bold ? "Bold" : "Regular";
-  for (const fs::path& d : {dir, fs::path("/usr/share/fonts/truetype/andika")}) {
-    if (!fs::is_directory(d, ec)) continue;
-    fs::path any;
-    for (auto& e : fs::directory_iterator(d, ec)) {
-      auto name = e.path().filename().string();
-      if (e.path().extension() != ".ttf") continue;
-      if (name.find("Italic") != std::string::npos) continue;
-      if (name.find(want) != std::string::npos) return e.path();
-      if (any.empty() && !bold) any = e.path();
-    }
-    if (!any.empty()) return any;
+  if (!fs::is_directory(dir, ec)) return {};
+  fs::path any;
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    auto name = e.path().filename().string();
+    if (e.path().extension() != ".ttf") continue;
+    if (name.find("Italic") != std::string::npos) continue;
+    if (name.find(want) != std::string::npos) return e.path();
+    if (any.empty() && !bold && name.find("Bold") == std::string::npos) any = e.path();
   }
-  return {};
+  return any;
+}
+
+// The shipped font, or the system's copy of the same font when assets/fonts lacks it (said
+// once in the log, naming the file that is missing).
+fs::path findFont(const fs::path& dir, bool bold, eng::Log& log) {
+  if (auto f = fontIn(dir, bold); !f.empty()) return f;
+  fs::path missing = dir / (bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
+  fs::path system = fontIn(kSystemFonts, bold);
+  if (!system.empty())
+    log.error("Font " + missing.string() + " is missing: using " + system.string());
+  return system;
 }
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, fs::path fontsDir, eng::Log& log)
     : renderer_(renderer), log_(log) {
   if (!TTF_WasInit()) TTF_Init();
-  regular_ = findFont(fontsDir, false);
-  bold_ = findFont(fontsDir, true);
-  if (bold_.empty()) bold_ = regular_;
+  regular_ = findFont(fontsDir, false, log_);
   if (regular_.empty()) {
-    log_.error("Font couldn't be loaded: no Andika font in assets/fonts");
+    log_.error("Font couldn't be loaded: no Andika font in " + fontsDir.string() + " nor in " +
+               kSystemFonts.string());
     return;
+  }
+  bold_ = findFont(fontsDir, true, log_);
+  if (bold_.empty()) {
+    bold_ = regular_;
+    log_.error("Font " + (fontsDir / "Andika-Bold.ttf").string() + " is missing: using " +
+               regular_.string() + " for bold text");
   }
   if (TTF_Font* f = TTF_OpenFont(regular_.string().c_str(), kMeasurePoints)) {
     int skip = TTF_FontLineSkip(f);

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Makes the screenshots of the shell, card and withdrawal screens in docs/.
+# Run from the repository root after building: docs/shots/make.sh [build/default/money-machines]
+set -euo pipefail
+game=${1:-build/default/money-machines}
+here=docs/shots
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# shot NAME SCENE AFTER SETTINGS-JSON [SCRIPT]
+shot() {
+  local name=$1 scene=$2 after=$3 settings=$4 script=${5:-}
+  local data="$tmp/$name"
+  mkdir -p "$data"
+  [ -n "$settings" ] && printf '%s\n' "$settings" > "$data/settings.json"
+  local args=(--screenshot "docs/$name.png" --scene "$scene" --after "$after" --window 720x1080
+              --data-dir "$data")
+  [ -n "$script" ] && args+=(--script "$script")
+  "$game" "${args[@]}" > /dev/null
+  echo "docs/$name.png"
+}
+
+menu='{"PolicyOff":100}'
+shot shell_main_menu_policy MainMenu 1.5 ''
+shot shell_house_interstitial MainMenu 1.5 "$menu"
+shot shell_main_menu MainMenu 0 "$menu" $here/menu.script
+shot shell_loading_bar MainMenu 0 "$menu" $here/loading.script
+shot shell_exit_dialog MainMenu 0 "$menu" $here/exit.script
+shot shell_rate_prompt MainMenu 0 "$menu" $here/rate.script
+shot shell_selection_locked Selection 0.5 ''
+shot shell_selection_unlocked Selection 0.5 '{"unlock":1}'
+
+shot card_login_rest AtmLogin 1 ''
+shot card_login_slot AtmLogin 0 '' $here/login_slot.script
+shot card_login_keypad AtmLogin 0 '' $here/login_keypad.script
+shot card_login_wrong AtmLogin 0 '' $here/login_wrong.script
+shot card_login_changed AtmLogin 0.5 '{"pinNumber":"2468"}'
+shot card_options_fresh AtmOptions 0.5 ''
+shot card_options_progress AtmOptions 0.5 '{"lvl2":"true","lvl3":"true","lvl4":"true"}'
+shot card_pin_change PinChange 0.5 ''
+shot card_pin_change_keypad PinChange 0.3 '' $here/pin_keypad.script
+shot card_pin_change_second PinChange 0.3 '' $here/pin_second.script
+shot card_pin_change_fields PinChange 0.3 '' $here/pin_fields.script
+shot card_pin_change_done PinChange 2.5 '' $here/pin_done.script
+
+# The withdrawal stages are cuts of the whole play-through.
+play=docs/wd_playthrough.script
+cut() { sed -n "3,$1p" $play > "$tmp/wd_$2.script"; echo "$tmp/wd_$2.script"; }
+shot wd_0_keypad_hint WithDrawal 0 '' $here/wd_hint.script
+shot wd_1_out_of_cash WithDrawal 0 '' "$(cut 7 cash)"
+shot wd_2_screw_turning WithDrawal 0 '' "$(cut 50 screw)"
+shot wd_3_door_open_cash WithDrawal 0 '' "$(cut 392 door)"
+shot wd_4_receipt_door_open WithDrawal 0 '' "$(cut 786 receipt)"
+shot wd_5_notes_and_slip WithDrawal 1.5 '' "$(cut 795 notes)"

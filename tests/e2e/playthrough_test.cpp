@@ -1,0 +1,309 @@
+// The whole game played headless as a child plays it, from the committed scripts in docs/
+// (the same files a person replays with `money-machines --headless --script FILE`): the real
+// program through a pipe, and once in this process where a stage starts from stored progress.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/game_driver.h"
+#include "platform/headless/script_runner.h"
+#include "support/temp_dir.h"
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDocs = fs::path(MM_SOURCE_ASSETS).parent_path() / "docs";
+
+// What a run printed, line by line, sorted the way the checks read it.
+struct Played {
+  int status = -1;
+  std::vector<json> lines;
+
+  std::vector<std::string> scenes() const {
+    std::vector<std::string> out;
+    for (auto& l : lines)
+      if (l.contains("scene")) out.push_back(l["scene"]);
+    return out;
+  }
+  // Every `dump NAME` of an object, in the order the script asked for them (its first match).
+  std::vector<json> dumps(const std::string& name) const {
+    std::vector<json> out;
+    for (auto& l : lines)
+      if (l.contains("objects") && !l["objects"].empty() && l["objects"][0]["name"] == name)
+        out.push_back(l["objects"][0]);
+    return out;
+  }
+  // Every object of every `dump NAME` of that name (a name that many objects share).
+  std::vector<json> all(const std::string& name) const {
+    std::vector<json> out;
+    for (auto& l : lines)
+      if (l.contains("objects"))
+        for (auto& o : l["objects"])
+          if (o["name"] == name) out.push_back(o);
+    return out;
+  }
+  std::vector<json> prefs() const {
+    std::vector<json> out;
+    for (auto& l : lines)
+      if (l.contains("prefs")) out.push_back(l["prefs"]);
+    return out;
+  }
+  // The lines from `from` on, `count` of them: one script's share of a run of several.
+  Played slice(size_t from, size_t count) const {
+    Played p;
+    p.status = status;
+    p.lines.assign(lines.begin() + std::min(from, lines.size()),
+                   lines.begin() + std::min(from + count, lines.size()));
+    return p;
+  }
+  std::string errors() const {
+    std::string out;
+    for (auto& l : lines)
+      if (l.contains("error")) out += l["error"].get<std::string>() + "\n";
+    return out;
+  }
+};
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+Played parse(const std::string& text, int status) {
+  Played p;
+  p.status = status;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) p.lines.push_back(json::parse(l));
+  return p;
+}
+
+#ifdef MM_GAME_BINARY
+// The real program on `dataDir`, fed the scripts one after another on its standard input.
+Played playProgram(const fs::path& dataDir, const std::vector<std::string>& scripts,
+                   const std::string& scene = "") {
+  std::string cmd = "cat";
+  for (auto& s : scripts) cmd += " " + quoted(kDocs / s);
+  cmd += " | " + quoted(MM_GAME_BINARY) + " --headless --data-dir " + quoted(dataDir);
+  if (!scene.empty()) cmd += " --scene " + scene;
+  cmd += " --script -";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return {};
+  std::string all;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, pipe)) all += buf;
+  const int rc = pclose(pipe);
+  return parse(all, WIFEXITED(rc) ? WEXITSTATUS(rc) : -1);
+}
+#endif
+
+// A script run in this process on a driver the test has prepared.
+Played playHere(mm::GameDriver& d, const std::string& script) {
+  std::ifstream in(kDocs / script);
+  EXPECT_TRUE(in) << script;
+  std::ostringstream out;
+  mm::ScriptRunner runner(d, out);
+  const int status = runner.run(in);
+  return parse(out.str(), status);
+}
+
+// How many lines a script prints when every command succeeds.
+size_t printedLines(const std::string& script) {
+  std::ifstream in(kDocs / script);
+  size_t n = 0;
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream words(l);
+    std::string cmd;
+    words >> cmd;
+    n += cmd == "status" || cmd == "dump" || cmd == "prefs" || cmd == "log" || cmd == "sounds";
+  }
+  return n;
+}
+
+bool interactable(const json& o) { return o.value("interactable", false); }
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The keys a child presses for the PIN the game starts with.
+std::string defaultPinKeys() {
+  auto config = json::parse(readFile(fs::path(MM_SOURCE_ASSETS) / "config" / "game.json"));
+  std::string keys;
+  for (char d : config["defaultPin"].get<std::string>()) keys += std::string("tap key") + d + "\n";
+  return keys + "tap keyEnter\n";
+}
+
+const std::vector<std::string> kToLogin{"MainMenu", "Selection", "AtmLogin"};
+const std::vector<std::string> kLogin{"AtmLogin", "AtmOptions"};
+const std::vector<std::string> kLessons{
+    "AtmOptions",    "WithDrawal", "AtmLogin",   "AtmOptions",     "BillsMenu", "AtmLogin",
+    "AtmOptions",    "FastCash",   "AtmLogin",   "AtmOptions",     "Statement", "AtmOptions",
+    "FundsTransfer", "AtmLogin",   "AtmOptions", "BalanceInquiry", "Selection"};
+const std::vector<std::string> kVending{"Selection", "VendingMenu", "Chocolate", "VendingMenu",
+                                        "CupCake",   "VendingMenu", "Food",      "VendingMenu"};
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+void expectToLogin(const Played& p) {
+  auto policy = p.dumps("PolicyButton");
+  ASSERT_EQ(policy.size(), 1u);
+  EXPECT_TRUE(policy[0]["active"]) << "the policy panel is up on a first start";
+  auto bar = p.dumps("loadingSilder");
+  ASSERT_EQ(bar.size(), 1u);
+  EXPECT_TRUE(bar[0]["active"]) << "the loading bar shows on the way to the mode selection";
+  EXPECT_GT(bar[0]["value"].get<double>(), 0.0);
+  ASSERT_FALSE(p.prefs().empty());
+  EXPECT_EQ(p.prefs().back()["PolicyOff"], 100);
+}
+
+void expectLogin(const Played& p) {
+  auto pad = p.dumps("padButton");
+  ASSERT_FALSE(pad.empty());
+  EXPECT_TRUE(pad[0]["active"]) << "the keypad is up once the card is in";
+}
+
+// Each lesson: its button open and the next one shut on the way in, the next one open on
+// the way back, and its key stored.
+void expectLessons(const Played& p) {
+  EXPECT_TRUE(p.dumps("outofCash").at(0)["active"]) << "the first amount finds no cash";
+  EXPECT_TRUE(p.dumps("outofRecepit").at(0)["active"]) << "the second finds no receipt paper";
+  EXPECT_TRUE(p.dumps("slip").at(0)["active"]) << "the third pays out with a slip";
+  for (int b = 1; b <= 5; ++b) {
+    SCOPED_TRACE("atmButtonOptions" + std::to_string(b));
+    auto seen = p.dumps("atmButtonOptions" + std::to_string(b));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(interactable(seen[0])) << "shut before the lesson before it";
+    EXPECT_TRUE(interactable(seen[1])) << "open after it";
+  }
+  auto prefs = p.prefs();
+  ASSERT_GE(prefs.size(), 6u);
+  prefs.erase(prefs.begin(), prefs.end() - 6);  // one after each lesson
+  for (int lesson = 0; lesson < 6; ++lesson) {
+    SCOPED_TRACE("lesson " + std::to_string(lesson));
+    const std::string key = "lvl" + std::to_string(lesson + 2);
+    const std::string later = "lvl" + std::to_string(lesson + 3);
+    EXPECT_EQ(prefs[lesson].value(key, ""), "true");
+    if (lesson < 5) {
+      EXPECT_FALSE(prefs[lesson].contains(later));
+    }
+    EXPECT_EQ(prefs[lesson].value("unlock", 0), lesson == 5 ? 1 : 0);
+  }
+}
+
+void expectVending(const Played& p) {
+  ASSERT_FALSE(p.dumps("DinnerWare").empty());
+  EXPECT_TRUE(interactable(p.dumps("DinnerWare")[0])) << "the vending machine is open";
+  for (int b = 1; b <= 2; ++b) {
+    SCOPED_TRACE("vendingButtons" + std::to_string(b));
+    auto seen = p.dumps("vendingButtons" + std::to_string(b));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_FALSE(interactable(seen[0]));
+    EXPECT_TRUE(interactable(seen[1]));
+  }
+  auto prefs = p.prefs();
+  ASSERT_GE(prefs.size(), 3u);
+  prefs.erase(prefs.begin(), prefs.end() - 3);  // one after each machine
+  EXPECT_EQ(prefs[0].value("lvl9", ""), "true");
+  EXPECT_FALSE(prefs[0].contains("lvl10"));
+  EXPECT_EQ(prefs[1].value("lvl10", ""), "true");
+  EXPECT_EQ(prefs[2].value("lvl10", ""), "true");
+}
+
+}  // namespace
+
+TEST(Playthrough, TheLoginScriptsTypeTheDefaultPin) {
+  for (auto* script :
+       {"play_login.script", "play_atm_lessons.script", "play_check_progress.script"}) {
+    SCOPED_TRACE(script);
+    EXPECT_NE(readFile(kDocs / script).find(defaultPinKeys()), std::string::npos);
+  }
+}
+
+#ifdef MM_GAME_BINARY
+TEST(Playthrough, FromAFreshFolderThePolicyPlayAndTheLoadingBarLeadToTheCardScreen) {
+  testing_support::TempDir dir;
+  auto p = playProgram(dir.path(), {"play_fresh_to_login.script"});
+  EXPECT_EQ(p.status, 0) << p.errors();
+  EXPECT_EQ(p.scenes(), kToLogin);
+  expectToLogin(p);
+}
+
+TEST(Playthrough, TheCardIntoTheSlotAndTheDefaultPinOpenTheOptions) {
+  testing_support::TempDir dir;
+  auto p = playProgram(dir.path(), {"play_login.script"}, "AtmLogin");
+  EXPECT_EQ(p.status, 0) << p.errors();
+  EXPECT_EQ(p.scenes(), kLogin);
+  expectLogin(p);
+}
+
+TEST(Playthrough, TheSixCashMachineLessonsInOrderEachOpenTheNextThenTheVendingMachine) {
+  testing_support::TempDir dir;
+  auto p = playProgram(dir.path(), {"play_atm_lessons.script"}, "AtmOptions");
+  EXPECT_EQ(p.status, 0) << p.errors();
+  EXPECT_EQ(p.scenes(), kLessons);
+  expectLessons(p);
+}
+#endif
+
+TEST(Playthrough, TheThreeVendingMachinesInOrderFromTheModeSelection) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.dataDir = dir.path(), .scene = "MainMenu"});
+  d.engine().settings().SetInt("unlock", 1);  // the cash machine lessons, done before
+  d.loadScene("Selection");
+  auto p = playHere(d, "play_vending.script");
+  EXPECT_EQ(p.status, 0) << p.errors();
+  EXPECT_EQ(p.scenes(), kVending);
+  expectVending(p);
+  EXPECT_EQ(d.sceneName(), "VendingMenu");
+}
+
+#ifdef MM_GAME_BINARY
+TEST(Playthrough, TheWholeGameInOneRunThenARestartKeepsEverythingEarned) {
+  testing_support::TempDir dir;
+  const std::vector<std::string> scripts{"play_fresh_to_login.script", "play_login.script",
+                                         "play_atm_lessons.script", "play_vending.script"};
+  auto p = playProgram(dir.path(), scripts);
+  EXPECT_EQ(p.status, 0) << p.errors();
+  // Each script checks where it stands first, so the joins show up twice.
+  EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending}));
+  std::vector<Played> part;
+  size_t at = 0;
+  for (auto& s : scripts) {
+    part.push_back(p.slice(at, printedLines(s)));
+    at += printedLines(s);
+  }
+  EXPECT_EQ(at, p.lines.size());
+  expectToLogin(part[0]);
+  expectLogin(part[1]);
+  expectLessons(part[2]);
+  expectVending(part[3]);
+
+  auto again = playProgram(dir.path(), {"play_check_progress.script"});
+  EXPECT_EQ(again.status, 0) << again.errors();
+  const std::vector<std::string> restart{"MainMenu", "Selection", "AtmLogin", "AtmOptions",
+                                         "VendingMenu"};
+  EXPECT_EQ(again.scenes(), restart);
+  EXPECT_FALSE(again.dumps("PolicyButton").at(0)["active"]) << "the policy is asked once only";
+  EXPECT_TRUE(interactable(again.dumps("DinnerWare").at(0)));
+  EXPECT_FALSE(again.dumps("lockButton").at(0)["active"]);
+  for (int b = 0; b < 7; ++b)
+    EXPECT_TRUE(interactable(again.dumps("atmButtonOptions" + std::to_string(b)).at(0))) << b;
+  auto covers = again.all("locked");
+  EXPECT_EQ(covers.size(), 7u);
+  for (auto& cover : covers) EXPECT_FALSE(cover["active"]) << "no padlock left on the options";
+  for (int b = 0; b < 3; ++b)
+    EXPECT_TRUE(interactable(again.dumps("vendingButtons" + std::to_string(b)).at(0))) << b;
+}
+#endif
