@@ -32,7 +32,10 @@ struct Item {
 };
 
 SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h);
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);

@@ -1,16 +1,23 @@
 // Writes what a scene's frame draws, one item a line, for the bare SDL program to draw the
 // same pictures and texts without the game:
 //   bench_dump_scene SCENE SECONDS > items.txt
+//   bench_dump_scene --first-scene      (prints the name of the scene the game opens with)
 // Lines: "P file x y w h angle r g b a" (window pixels of a 720x1080 window, degrees
 // clockwise) or "T line_px x y r g b a text".
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/headless/game_driver.h"
 #include "platform/render/draw_list.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--first-scene") {
+    mm::GameDriver d(mm::GameDriver::Options{});
+    std::printf("%s\n", d.sceneName().c_str());
+    return 0;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: bench_dump_scene SCENE SECONDS\n");
     return 2;

@@ -2,6 +2,7 @@
 // turned and mirrored, a visible placeholder (and one log line) for a bad picture, texts.
 #include "platform/sdl/painter.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,8 @@ TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
     picture(s, "garbage.svg", {-1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 0, 0}, {2, 2});
     picture(s, "no_such_picture.svg", {1.5f, 3, 0}, {1, 1});
+    // A good picture in the same frame still shows.
+    picture(s, "red_box.svg", {0, -3, 0}, {1, 1});
   });
   for (int i = 0; i < 3; ++i) {
     e.step(1.0 / 60);
@@ -121,6 +124,7 @@ TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
   EXPECT_GT(inside.r, 240);
   EXPECT_LT(inside.g, 235);
   EXPECT_GT(inside.b, 240);
+  expectColour(at(0, -3), 0xEE5253, "the good picture beside them");
 }
 
 TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
@@ -154,6 +158,83 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
   EXPECT_EQ(at(1.3f, -2).r, 255) << "nothing past the wrap width";
   EXPECT_EQ(sdltest::linesMentioning(e, "couldn't"),
             0);  // the font (shipped or the system's) loaded
+}
+
+// A picture drawn at other proportions than its own is rasterised at the drawn size itself,
+// filling it (rasterising a larger picture and squeezing it costs up to three times the time).
+TEST_F(PainterTest, SqueezedPictureIsRasterisedAtTheDrawnSize) {
+  auto& e = makeEngine([](Scene& s) { picture(s, "half_blue.svg", {0, 0, 0}, {1, 3}); });
+  draw();
+  SDL_Texture* t = painter->pictures().get("half_blue.svg", 108, 324, false, true);
+  ASSERT_NE(t, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 108);
+  EXPECT_EQ(h, 324);
+  EXPECT_EQ(painter->pictures().stats().rasters, 1) << "the drawn raster is the one asked for";
+  expectColour(at(-0.4f, 1.45f), 0x2E86DE, "top left blue");
+  expectColour(at(0.4f, -1.45f), 0xFECA57, "bottom right yellow");
+  expectColour(at(0.6f, 0), 0xFFFFFF, "nothing beside it");
+  EXPECT_EQ(sdltest::linesMentioning(e, "half_blue"), 0);
+}
+
+// After a scene change a new picture is rasterised once, at its own size, even where its
+// object takes the place in memory of one of the old scene's at another size.
+TEST_F(PainterTest, ANewScenesPicturesAreRasterisedOnce) {
+  auto& e = makeEngine([](Scene& s) { picture(s, "red_box.svg", {0, 0, 0}, {1, 1}); });
+  e.addScene("next", [](Scene& s) { picture(s, "red_box.svg", {0, 0, 0}, {2.03f, 2.03f}); });
+  draw();
+  int before = painter->pictures().stats().rasters;
+  ASSERT_TRUE(e.loadSceneNow("next"));
+  e.step(0);
+  for (int i = 0; i < 3; ++i) {
+    draw();
+    e.step(1.0 / 60);
+  }
+  EXPECT_EQ(painter->pictures().stats().rasters - before, 1);
+  expectColour(at(0.99f, 0), 0xEE5253, "drawn at its new size");
+}
+
+TEST(PictureSizing, TheOutermostTagIsSizedToFillTheBox) {
+  const std::string body = R"(<rect x="0" y="0" width="100" height="100" fill="#2E86DE"/>)"
+                           R"(<rect x="100" y="0" width="100" height="100" fill="#FECA57"/></svg>)";
+  const std::string fills[] = {
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">)",
+      // No view box: the plain size gives it. Single quotes and spaces round '='.
+      R"(<?xml version="1.0"?><svg xmlns='http://www.w3.org/2000/svg' width = '200px' height='100'>)",
+      // A tag of its own keeping the proportions, and attributes that only end in "width".
+      R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" preserveAspectRatio="xMidYMid meet")"
+      R"( viewBox="0 0 200 100" width="20cm" height="10cm">)",
+  };
+  SDL_Init(0);
+  for (const auto& head : fills) {
+    std::string svg = mmsdl::PictureCache::stretched(head + body, 50, 200);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 50, 200);
+    SDL_RWclose(rw);
+    ASSERT_NE(s, nullptr) << svg;
+    EXPECT_EQ(s->w, 50) << svg;
+    EXPECT_EQ(s->h, 200) << svg;
+    if (head.find("stroke-width") != std::string::npos) {
+      EXPECT_NE(svg.find(R"(stroke-width="3")"), std::string::npos) << svg;
+    }
+    auto rgb = [s](int x, int y) {
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b);
+      return Rgb{r, g, b};
+    };
+    expectColour(rgb(12, 2), 0x2E86DE, "top left: " + svg);
+    expectColour(rgb(12, 197), 0x2E86DE, "bottom left: " + svg);
+    expectColour(rgb(37, 2), 0xFECA57, "top right: " + svg);
+    expectColour(rgb(37, 197), 0xFECA57, "bottom right: " + svg);
+    SDL_FreeSurface(s);
+  }
+  // Nothing to size it by (no view box, a size in centimetres), or not a picture: left alone.
+  for (const std::string& other :
+       {std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2cm" height="1cm">)") + body,
+        std::string("This is not a picture")})
+    EXPECT_EQ(mmsdl::PictureCache::stretched(other, 50, 200), other);
+  SDL_Quit();
 }
 
 }  // namespace

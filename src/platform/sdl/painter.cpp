@@ -47,6 +47,14 @@ void Painter::draw(const render::DrawList& list) {
   SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
                 static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  // Every raster missing for this frame is made at once, on several threads: a new scene's
+  // pictures then cost about the slowest one rather than all of them in turn.
+  wanted_.clear();
+  for (const DrawItem& it : list.items) {
+    PictureCache::Request r;
+    if (it.kind == DrawItem::Kind::Picture && rasterFor(it, true, r)) wanted_.push_back(r);
+  }
+  pictures_.prepare(wanted_);
   for (const DrawItem& it : list.items) {
     switch (it.kind) {
       case DrawItem::Kind::Solid:
@@ -82,7 +90,11 @@ void Painter::draw(const render::DrawList& list) {
 // Whether an item has kept its pixel size since the last frame: a steady picture or text is
 // drawn pixel for pixel from a raster of its own size; one that grows or shrinks uses stepped,
 // smoothed rasters, so an animation does not rasterise every frame.
-bool Painter::steady(std::unordered_map<const void*, float>& last, const void* key, float size) {
+Painter::PartKey Painter::keyOf(const DrawItem& it, const void* part) {
+  return {it.object ? it.object->serial() : 0, part};
+}
+
+bool Painter::steady(LastSizes& last, const PartKey& key, float size) {
   auto [it, fresh] = last.try_emplace(key, size);
   if (fresh) return true;
   bool same = std::fabs(it->second - size) < 0.01f;
@@ -96,23 +108,44 @@ bool axisAligned(const Affine& m) {
 }
 }  // namespace
 
-void Painter::drawPicture(const DrawItem& it, float) {
+// The raster a picture item is drawn from this frame; false when it is too small to draw.
+// `peek` leaves the remembered sizes as they are (the pre-pass looks before the drawing does).
+bool Painter::rasterFor(const DrawItem& it, bool peek, PictureCache::Request& out) {
   const Affine& m = it.xform;
   // The raster covers the whole picture, even when only part of it is shown.
   float crop = it.crop > 0 ? it.crop : 1;
   float wpx = length(m.a, m.b) / crop, hpx = length(m.c, m.d);
-  if (wpx < 0.5f || hpx < 0.5f) return;
-  bool exact = axisAligned(m) && steady(lastPicture_, it.picture, wpx * 4096 + hpx);
-  int w = exact ? static_cast<int>(std::ceil(wpx - 0.02f)) : render::rasterSize(wpx);
-  int h = exact ? static_cast<int>(std::ceil(hpx - 0.02f)) : render::rasterSize(hpx);
-  SDL_Texture* t = pictures_.get(*it.picture, w, h, it.disabled, exact);
+  if (wpx < 0.5f || hpx < 0.5f) return false;
+  float size = wpx * 4096 + hpx;
+  PartKey key = keyOf(it, it.picture);
+  bool exact = false;
+  if (axisAligned(m)) {
+    if (peek) {
+      auto found = lastPicture_.find(key);
+      exact = found == lastPicture_.end() || std::fabs(found->second - size) < 0.01f;
+    } else {
+      exact = steady(lastPicture_, key, size);
+    }
+  }
+  out.file = it.picture;
+  out.w = exact ? static_cast<int>(std::ceil(wpx - 0.02f)) : render::rasterSize(wpx);
+  out.h = exact ? static_cast<int>(std::ceil(hpx - 0.02f)) : render::rasterSize(hpx);
+  out.disabled = it.disabled;
+  out.exact = exact;
+  return true;
+}
+
+void Painter::drawPicture(const DrawItem& it, float) {
+  PictureCache::Request r;
+  if (!rasterFor(it, false, r)) return;
+  SDL_Texture* t = pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
   if (!t) {
     placeholder(it);
     return;
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  drawTexture(t, tw, th, m, it, toSdl(it.color), exact);
+  drawTexture(t, tw, th, it.xform, it, toSdl(it.color), r.exact);
 }
 
 void Painter::drawText(const DrawItem& it) {
@@ -121,7 +154,7 @@ void Painter::drawText(const DrawItem& it) {
   float linePx = it.fontSize * unitY;
   if (linePx < 1 || unitX <= 0) return;
   float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX : 0;
-  bool exact = axisAligned(m) && steady(lastText_, it.text, linePx);
+  bool exact = axisAligned(m) && steady(lastText_, keyOf(it, it.text), linePx);
   const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align, exact);
   if (!r.texture || r.lineHeight <= 0) return;
   // Drawn pixel for pixel when exact; else scaled to the wanted line height.

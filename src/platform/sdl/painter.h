@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -31,7 +32,22 @@ class Painter {
   void drawText(const render::DrawItem& it);
   void drawTexture(SDL_Texture* t, int tw, int th, const eng::Affine& m, const render::DrawItem& it,
                    SDL_Color tint, bool exact);
-  static bool steady(std::unordered_map<const void*, float>& last, const void* key, float size);
+  // An item's part from frame to frame: its object (by serial, never reused, unlike an
+  // address after a scene change) and the part's own field.
+  struct PartKey {
+    unsigned long long object;
+    const void* part;
+    bool operator==(const PartKey& o) const { return object == o.object && part == o.part; }
+  };
+  struct PartHash {
+    size_t operator()(const PartKey& k) const {
+      return std::hash<unsigned long long>()(k.object) * 31 + std::hash<const void*>()(k.part);
+    }
+  };
+  using LastSizes = std::unordered_map<PartKey, float, PartHash>;
+  static PartKey keyOf(const render::DrawItem& it, const void* part);
+  bool rasterFor(const render::DrawItem& it, bool peek, PictureCache::Request& out);
+  static bool steady(LastSizes& last, const PartKey& key, float size);
   void placeholder(const render::DrawItem& it);
   void queueShape(const render::DrawItem& it);
   void flushShapes();
@@ -41,7 +57,8 @@ class Painter {
   TextCache texts_;
   float lastPpu_ = 0;
   std::vector<SDL_Vertex> shapes_;
-  std::unordered_map<const void*, float> lastPicture_, lastText_;
+  LastSizes lastPicture_, lastText_;
+  std::vector<PictureCache::Request> wanted_;
   unsigned long long frames_ = 0;
 };
 

@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +19,8 @@ namespace mmsdl {
 namespace {
 // Rasters unused for this many frames go (a scene change leaves the old scene's behind).
 constexpr unsigned long long kIdleFrames = 600;
+// Threads that help rasterise a frame's new pictures, besides the drawing one.
+constexpr size_t kMostHelpers = 3;
 
 // A button that cannot be used: colours pulled most of the way to grey, darker and flatter
 // (light keys too, which grey alone would leave as they are), so a child sees at once that
@@ -60,53 +66,129 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   return p;
 }
 
+PictureCache::Raster* PictureCache::find(Picture& p, int w, int h, bool disabled, bool exact) {
+  for (auto& r : p.rasters)
+    if (r.w == w && r.h == h && r.disabled == disabled && r.exact == exact) return &r;
+  return nullptr;
+}
+
 SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled, bool exact) {
   Picture& p = picture(file);
   if (p.failed) return nullptr;
-  for (auto& r : p.rasters)
-    if (r.w == w && r.h == h && r.disabled == disabled && r.exact == exact) {
-      r.lastUsed = frame_;
-      return r.texture;
-    }
-  return rasterise(file, p, w, h, disabled, exact);
+  if (Raster* r = find(p, w, h, disabled, exact)) {
+    r->lastUsed = frame_;
+    return r->texture;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  SDL_Surface* s = drawSurface(p.svg, w, h, disabled);
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  return keep(file, p, {&file, w, h, disabled, exact}, s, ms);
 }
 
-SDL_Surface* PictureCache::load(const Picture& p, int w, int h) {
+void PictureCache::prepare(const std::vector<Request>& wanted) {
+  struct Job {
+    Request r;
+    Picture* p;
+    SDL_Surface* s = nullptr;
+    double ms = 0;
+  };
+  std::vector<Job> jobs;
+  for (const Request& r : wanted) {
+    Picture& p = picture(*r.file);
+    if (p.failed || find(p, r.w, r.h, r.disabled, r.exact)) continue;
+    bool twice = false;
+    for (const Job& j : jobs)
+      twice |= j.p == &p && j.r.w == r.w && j.r.h == r.h && j.r.disabled == r.disabled &&
+               j.r.exact == r.exact;
+    if (!twice) jobs.push_back({r, &p});
+  }
+  if (jobs.size() < 2) return;  // one raster: `get` makes it, no thread needed
+  std::atomic<size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      auto t0 = std::chrono::steady_clock::now();
+      jobs[i].s = drawSurface(jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled);
+      jobs[i].ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+  };
+  // SDL's own threads: SDL_image reports a bad picture through SDL's error text, kept per
+  // thread, and only SDL's threads free it when they end.
+  int cores = std::max(1, SDL_GetCPUCount());
+  size_t helpers =
+      std::min<size_t>({jobs.size() - 1, static_cast<size_t>(cores - 1), kMostHelpers});
+  std::vector<SDL_Thread*> threads;
+  auto entry = [](void* fn) {
+    (*static_cast<decltype(work)*>(fn))();
+    return 0;
+  };
+  for (size_t i = 0; i < helpers; ++i)
+    if (SDL_Thread* t = SDL_CreateThread(entry, "rasterise", &work)) threads.push_back(t);
+  work();
+  for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
+  for (Job& j : jobs) keep(*j.r.file, *j.p, j.r, j.s, j.ms);
+}
+
+// The picture's text with its outermost <svg> tag sized w x h and told to fill that box,
+// stretched along one axis if need be. SDL_image keeps a picture's own proportions, so this
+// lets a picture drawn squeezed be rasterised at the drawn size itself rather than at a larger
+// size that keeps its shape (for a full-screen glass that is nearly three times the pixels).
+// Returns the text unchanged when the tag has no plain size or view box to work from.
+std::string PictureCache::stretched(const std::string& svg, int w, int h) {
+  size_t open = svg.find("<svg");
+  if (open == std::string::npos) return svg;
+  size_t close = svg.find('>', open);
+  if (close == std::string::npos) return svg;
+  std::string tag = svg.substr(open + 4, close - open - 4);
+  // Takes the attribute out of the tag and gives its value ("" when absent).
+  auto take = [&tag](const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
+      if (eq == std::string::npos || tag[eq] != '=') continue;
+      size_t q = tag.find_first_not_of(" \t\r\n", eq + 1);
+      if (q == std::string::npos || (tag[q] != '"' && tag[q] != '\'')) continue;
+      size_t end = tag.find(tag[q], q + 1);
+      if (end == std::string::npos) return std::string();
+      std::string value = tag.substr(q + 1, end - q - 1);
+      tag.erase(at, end + 1 - at);
+      return value;
+    }
+    return std::string();
+  };
+  std::string width = take("width"), height = take("height"), viewBox = take("viewBox");
+  take("preserveAspectRatio");
+  if (viewBox.empty()) {
+    // Without a view box the size (in plain pixels) says which part of the drawing to show.
+    char* endW = nullptr;
+    char* endH = nullptr;
+    double vw = std::strtod(width.c_str(), &endW), vh = std::strtod(height.c_str(), &endH);
+    auto plain = [](const char* rest) { return !*rest || !std::strcmp(rest, "px"); };
+    if (!(vw > 0) || !(vh > 0) || !plain(endW) || !plain(endH)) return svg;
+    viewBox = "0 0 " + width.substr(0, endW - width.c_str()) + " " +
+              height.substr(0, endH - height.c_str());
+  }
+  std::string sized = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                      "\" viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\"";
+  return svg.substr(0, open + 4) + sized + tag + svg.substr(close);
+}
+
+SDL_Surface* PictureCache::load(const std::string& svg, int w, int h) {
   // SDL_image keeps a little memory behind for every file it cannot parse; a file with no
   // <svg> element at all is turned away before it gets there.
-  if (p.svg.find("<svg") == std::string::npos) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(p.svg.data(), static_cast<int>(p.svg.size()));
+  if (svg.find("<svg") == std::string::npos) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   return s;
 }
 
-SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w, int h,
-                                     bool disabled, bool exact) {
-  auto t0 = std::chrono::steady_clock::now();
-  // SDL_image keeps the picture's own aspect and fits it inside the size asked for; a picture
-  // drawn at another aspect is rasterised to cover the drawn size, then squeezed when drawn, so
-  // it stays sharp along both axes.
-  int rw = w, rh = h;
-  if (p.aspect > 0) {
-    float cw = std::max(static_cast<float>(w), h * p.aspect);
-    rw = static_cast<int>(std::ceil(cw - 0.01f));
-    rh = static_cast<int>(std::ceil(cw / p.aspect - 0.01f));
-  }
-  SDL_Surface* s = load(p, rw, rh);
-  if (s && p.aspect <= 0 && s->w > 0 && s->h > 0) {
-    p.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
-    if (s->w + 1 < w || s->h + 1 < h) {
-      SDL_FreeSurface(s);
-      return rasterise(file, p, w, h, disabled, exact);
-    }
-  }
+SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, bool disabled) {
+  SDL_Surface* s = load(stretched(svg, w, h), w, h);
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);
-    p.failed = true;
-    p.svg.clear();
-    log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
     return nullptr;
   }
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888 &&
@@ -117,15 +199,27 @@ SDL_Texture* PictureCache::rasterise(const std::string& file, Picture& p, int w,
     if (!s) return nullptr;
   }
   if (disabled) greyOut(s);
+  return s;
+}
+
+SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Request& r,
+                                SDL_Surface* s, double ms) {
+  if (!s) {
+    if (!p.failed)
+      log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
+    p.failed = true;
+    p.svg.clear();
+    return nullptr;
+  }
+  auto t0 = std::chrono::steady_clock::now();
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  p.rasters.push_back({w, h, disabled, exact, t, frame_});
+  SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, t, frame_});
   ++stats_.liveTextures;
-  double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
   stats_.rasterMs += ms;
   if (ms > stats_.slowestMs) {

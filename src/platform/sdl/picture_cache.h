@@ -25,6 +25,16 @@ class PictureCache {
   // drawn pixel for pixel, unturned, and is sampled without smoothing (the cheapest and
   // sharpest way); the others are smoothed, as they are drawn turned or scaled.
   SDL_Texture* get(const std::string& file, int w, int h, bool disabled, bool exact = false);
+  // Makes the rasters of `wanted` that are not made yet, several at a time on worker threads
+  // (textures are then made on this one), so that the `get` calls that follow find them.
+  struct Request {
+    const std::string* file;
+    int w, h;
+    bool disabled, exact;
+  };
+  void prepare(const std::vector<Request>& wanted);
+  // The SVG text sized to fill exactly w x h pixels (see the .cpp); public for the tests.
+  static std::string stretched(const std::string& svg, int w, int h);
   // Drops every raster (the window's scale changed); the files stay read.
   void dropRasters();
   // Drops rasters not used for a while, so a long session with many scenes stays small.
@@ -50,13 +60,18 @@ class PictureCache {
   struct Picture {
     bool failed = false;
     std::string svg;
-    float aspect = 0;  // width / height of the picture itself, known after its first raster
     std::vector<Raster> rasters;
   };
   Picture& picture(const std::string& file);
-  static SDL_Surface* load(const Picture& p, int w, int h);
-  SDL_Texture* rasterise(const std::string& file, Picture& p, int w, int h, bool disabled,
-                         bool exact);
+  static SDL_Surface* load(const std::string& svg, int w, int h);
+  // The picture drawn into a new surface, greyed when `disabled`; null if it can't be drawn.
+  // Touches nothing shared, so workers may call it.
+  static SDL_Surface* drawSurface(const std::string& svg, int w, int h, bool disabled);
+  // Turns a drawn surface (freed here) into a kept raster; a null surface marks the picture
+  // as bad and logs it once.
+  SDL_Texture* keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s,
+                    double ms);
+  Raster* find(Picture& p, int w, int h, bool disabled, bool exact);
 
   SDL_Renderer* renderer_;
   std::filesystem::path dir_;
