@@ -16,6 +16,10 @@ class Button : public Copyable<Button> {
   explicit Button(std::function<void()> onClick) : onClick(std::move(onClick)) {}
   std::function<void()> onClick;
   bool interactable = true;
+  // Whether the front ends draw the button greyed while it is not interactable. A button the
+  // game turns off to mark it as the one chosen clears this, so it keeps its colours (and the
+  // game shows the choice some other way) while it still takes no taps.
+  bool greyWhenOff = true;
   Vec2 size{0, 0};
   bool pressed() const { return pressed_; }
 

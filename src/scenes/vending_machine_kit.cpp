@@ -1,6 +1,7 @@
 #include "scenes/vending_machine_kit.h"
 
 #include "game/vending/CoinHint.h"
+#include "game/vending/PickedKey.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
 
@@ -21,7 +22,8 @@ constexpr float kShelfScale = 0.6f;
 constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
 constexpr float kKeyColumnX[2] = {1.78f, 2.68f};
 constexpr float kKeyRowY[3] = {1.8f, 0.9f, 0.0f};
-constexpr Vec2 kKey{0.8f, 0.8f};  // a small finger's size, a tenth of a unit apart
+constexpr Vec2 kKey{0.8f, 0.8f};           // a small finger's size, a tenth of a unit apart
+constexpr Vec2 kPickedRing{0.92f, 0.92f};  // just round the key, clear of its neighbours
 const char* const kLetters[3] = {"A", "B", "C"};
 const char* const kNumbers[2] = {"1", "2"};
 
@@ -38,8 +40,9 @@ constexpr int kPurseOrder = 6;
 constexpr int kDimmerOrder = 8;
 constexpr int kGlowOrder = 10;
 constexpr int kCoinOrder = 12;
-// Screen layer.
+// Screen layer: the keys, their labels (21) and the ring round a picked key.
 constexpr int kKeyOrder = 20;
+constexpr int kPickedOrder = 22;
 constexpr int kCoverOrder = 30;
 constexpr int kEndButtonOrder = 40;
 
@@ -50,6 +53,12 @@ GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos
   auto* b = k->GetComponent<eng::Button>();
   b->onClick = [act, b] { act(b); };
   k->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  // The controller turns the picked key off; it should look chosen, not broken.
+  b->greyWhenOff = false;
+  auto* ring = sprite(s, "picked", "vend_key_picked.svg", {0, 0, 0}, kPickedRing, kPickedOrder, k);
+  ring->setLayer(eng::Layer::UI);
+  ring->SetActive(false);
+  k->AddComponent<PickedKey>()->ring = ring;
   return k;
 }
 }  // namespace

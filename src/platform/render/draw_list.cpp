@@ -59,7 +59,7 @@ struct Walker {
     for (auto& c : o.components()) {
       if (c->removed()) continue;
       if (auto* b = dynamic_cast<const eng::Button*>(c.get())) {
-        if (!b->interactable) disabled = true;
+        if (!b->interactable && b->greyWhenOff) disabled = true;
         if (b->pressed()) m = m * scaleBy(kPressedScale, kPressedScale);
         break;
       }

@@ -36,7 +36,7 @@ struct DrawItem {
   const std::string* picture = nullptr;  // Picture: file name in assets/sprites
   bool flipX = false;
   float crop = 1;         // fraction of the picture shown, from its left edge
-  bool disabled = false;  // a button that cannot be used: drawn greyed
+  bool disabled = false;  // a button that cannot be used (and greys when off): drawn greyed
   // Text.
   const std::string* text = nullptr;
   float fontSize = 0;  // line height in the object's local units

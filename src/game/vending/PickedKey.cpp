@@ -1,0 +1,14 @@
+#include "game/vending/PickedKey.h"
+
+void PickedKey::Start() {
+  if (ring) ring->SetActive(false);
+  Update();
+}
+
+void PickedKey::Update() {
+  const auto* b = gameObject().GetComponent<eng::Button>();
+  const bool now = b && !b->interactable;
+  if (now == picked_) return;
+  picked_ = now;
+  if (ring) ring->SetActive(now);
+}
