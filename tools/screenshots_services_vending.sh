@@ -64,13 +64,14 @@ SETTINGS='{"lvl9": "true", "lvl10": "true"}'
 shot vend_menu_unlocked VendingMenu 1
 SETTINGS=
 
-# Each machine: waiting for a coin, a product in the tray, the product presented with the
-# glow, and the next button after the third product.
+# Each machine: waiting for a coin, a letter and a number picked (ringed) before OK, a product
+# in the tray, the product presented with the glow, and the next button after the third one.
 buy() { printf 'tap coinButton\\nwait 2.6\\ntap %s\\ntap %s\\ntap okButton\\nwait 2.1\\n' "$1" "$2"; }
 take='press -0.56 -2.94\nrelease\n'
 for machine in Chocolate CupCake Food; do
   low=$(echo "$machine" | tr 'A-Z' 'a-z')
   shot "vend_${low}_wait" "$machine" 1
+  shot "vend_${low}_picked" "$machine" 0 'tap coinButton\nwait 2.6\ntap A\ntap 2\nwait 0.2\n'
   shot "vend_${low}_tray" "$machine" 0 "$(buy A 1)wait 0.2\n"
   shot "vend_${low}_present" "$machine" 0 "$(buy A 1)${take}wait 1.5\n"
   three="$(buy A 1)${take}wait 5.1\n$(buy B 2)${take}wait 5.1\n$(buy C 1)${take}wait 5.1\n"
