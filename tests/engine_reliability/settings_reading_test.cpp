@@ -6,35 +6,22 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 using eng::Log;
 using eng::Settings;
 namespace fs = std::filesystem;
 
-namespace {
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void spit(const fs::path& p, const std::string& content) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-std::vector<fs::path> keptAside(const fs::path& dir) {
-  std::vector<fs::path> out;
-  for (auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) out.push_back(e.path());
-  return out;
-}
-}  // namespace
+using testing_support::keptAside;
+using testing_support::slurp;
+using testing_support::spit;
 
 TEST(SettingsReading, IntegersOutsideTheRangeOfAStoredIntegerAreDamageNotWrappedValues) {
   // A number too large for any integer type of the reader must not come back as -1 or 0.
   const std::string cases[] = {"{\"unlock\": 18446744073709551615}",
                                "{\"unlock\": 18446744073709551617}",
-                               "{\"unlock\": -9223372036854775809}",
-                               "{\"unlock\": 4294967297}"};
+                               "{\"unlock\": -9223372036854775809}", "{\"unlock\": 4294967297}"};
   for (const auto& content : cases) {
     testing_support::TempDir dir;
     spit(dir.path() / "settings.json", content);
@@ -59,4 +46,3 @@ TEST(SettingsReading, EveryDamagedFileIsKeptEvenWhenTwoAreFoundInTheSameSecond) 
   std::set<std::string> contents{slurp(kept[0]), slurp(kept[1])};
   EXPECT_EQ(contents, (std::set<std::string>{first, second}));
 }
-

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "platform/headless/game_driver.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 using eng::Log;
@@ -22,23 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void spit(const fs::path& p, const std::string& content) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-std::vector<fs::path> keptAside(const fs::path& dir) {
-  std::vector<fs::path> out;
-  for (auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
-      out.push_back(e.path());
-  return out;
-}
+using testing_support::keptAside;
+using testing_support::slurp;
+using testing_support::spit;
 
 const std::string kProgress = "{\n  \"lvl2\": \"true\",\n  \"unlock\": 1\n}\n";
 

@@ -3,13 +3,13 @@
 AudioScript* AudioScript::instance = nullptr;
 
 void AudioScript::Create() {
-  struct Spec {
+  struct SourceEntry {
     std::string* clip;
     eng::AudioSource** source;
     bool loop;
     float volume;
   };
-  const Spec table[] = {
+  const SourceEntry table[] = {
       {&bgMusic, &bgMusicAudioSource, true, 0.4f},
       {&brush, &brushSource, true, 1.0f},
       {&atmInsert, &atmInsertSource, false, 1.0f},
