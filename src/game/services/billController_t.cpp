@@ -4,25 +4,7 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 
-namespace {
-void show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void setText(eng::TextLabel* l, const std::string& t) {
-  if (l) l->text = t;
-}
-std::string textOf(const eng::TextLabel* l) { return l ? l->text : std::string(); }
-void enable(eng::GameObject* button, bool on) {
-  if (button)
-    if (auto* b = button->GetComponent<eng::Button>()) b->interactable = on;
-}
-// The fields are found even while hidden: the end of a payment switches them off after the
-// amount step has already hidden them.
-void fieldBox(const char* name, bool on) {
-  if (auto* field = eng::Engine::current().FindAny(name))
-    if (auto* box = field->GetComponent<eng::Collider2D>()) box->setEnabled(on);
-}
-}  // namespace
+using namespace services;
 
 void billController_t::Start() {
   StaticVariables::passwordNumber = 0;
@@ -36,8 +18,6 @@ void billController_t::Start() {
 void billController_t::OnDestroy() {
   if (obj == this) obj = nullptr;
 }
-
-void billController_t::Update() { eng::Debug(std::to_string(numberOfClicks)); }
 
 void billController_t::MenueButton(int buttonNumber) {
   StaticVariables::billNumber = buttonNumber;
@@ -58,35 +38,14 @@ void billController_t::MenueButton(int buttonNumber) {
 
 void billController_t::EnterPin(int val) {
   playCue(-111);
-  ++numberOfClicks;
-  const bool account = StaticVariables::passwordNumber == 0;
-  eng::TextLabel* digits = account ? pinTxt : pinTxt2;
-  eng::TextLabel* shown = account ? pinSterics : pinSterics2;
-  const size_t limit = account ? kAccountDigits : kAmountDigits;
-  if (!digits) return;
-  if (digits->text.size() < limit) {
-    digits->text += std::to_string(val);
-    setText(shown, digits->text);
-    enable(enterButton, false);
-  }
-  if (digits->text.size() == limit) {
-    for (auto* key : ArrayOfPadButtons) enable(key, false);
-    enable(enterButton, true);
-  }
+  typeDigit(val);
 }
 
 void billController_t::clear() {
   playCue(-111);
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
-  const bool account = StaticVariables::passwordNumber == 0;
-  eng::TextLabel* digits = account ? pinTxt : pinTxt2;
-  eng::TextLabel* shown = account ? pinSterics : pinSterics2;
-  numberOfClicks = numberOfClicks > 0 ? numberOfClicks - 1 : 0;
-  for (auto* key : ArrayOfPadButtons) enable(key, true);
-  if (digits && !digits->text.empty()) digits->text.pop_back();
-  setText(shown, textOf(digits));
-  enable(enterButton, false);
+  eraseDigit();
 }
 
 void billController_t::Cancel() {
@@ -94,20 +53,8 @@ void billController_t::Cancel() {
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   StaticVariables::txt2 = false;
-  setText(pinTxt, "");
-  numberOfClicks = 0;
-  show(padButton, false);
-  setText(pinSterics, "");
-  if (pinSterics) show(&pinSterics->gameObject(), true);
-  enable(enterButton, false);
-  setText(pinTxt2, "");
-  setText(pinSterics2, "");
-  for (auto* key : ArrayOfPadButtons) enable(key, true);
+  resetEntry(true);
   downArrow(-0.09f, 0.95f);
-  show(hidden1, false);
-  StaticVariables::passwordNumber = 0;
-  fieldBox("RePin", false);
-  fieldBox("newPin", true);
 }
 
 void billController_t::Enter() {
@@ -121,15 +68,7 @@ void billController_t::Enter() {
       show(invalidAccountNumber, true);
       return;
     }
-    show(padButton, false);
-    StaticVariables::passwordNumber = 1;
-    numberOfClicks = 0;
-    if (pinSterics) show(&pinSterics->gameObject(), false);
-    show(hidden1, true);
-    fieldBox("RePin", true);
-    downArrow(-0.09f, -0.07f);
-    for (auto* key : ArrayOfPadButtons) enable(key, true);
-    enable(enterButton, false);
+    toAmountField(-0.09f, -0.07f);
     StaticVariables::txt2 = true;
   } else if (StaticVariables::txt2) {
     if (!known) return;
@@ -137,18 +76,7 @@ void billController_t::Enter() {
       show(invalidAmount, true);
       return;
     }
-    eng::Debug(textOf(pinTxt));
-    eng::Debug(textOf(pinTxt2));
-    eng::Debug("yes");
-    numberOfClicks = 0;
-    show(hidden2, false);
-    show(hidden1, false);
-    show(padButton, false);
-    show(hint, true);
-    show(amountTxt, false);
-    show(amountField, false);
-    show(accountTxt, false);
-    show(accountField, false);
+    startProcessing();
     show(optionButttons, false);
     StartCoroutine(wiatForTansection());
   }
@@ -162,20 +90,7 @@ eng::Routine billController_t::wiatForTansection() {
   show(slip, true);
   playCue(9);
   co_await eng::wait(2.0);
-  setText(pinTxt, "");
-  numberOfClicks = 0;
-  show(padButton, false);
-  setText(pinSterics, "");
-  if (pinSterics) show(&pinSterics->gameObject(), true);
-  enable(enterButton, false);
-  setText(pinTxt2, "");
-  numberOfClicks = 0;
-  setText(pinSterics2, "");
-  for (auto* key : ArrayOfPadButtons) enable(key, true);
-  show(hidden1, false);
-  StaticVariables::passwordNumber = 0;
-  fieldBox("RePin", false);
-  fieldBox("newPin", false);
+  resetEntry(false);
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(8);

@@ -1,0 +1,84 @@
+#include "game/services/TwoFieldEntry.h"
+
+#include "game/shell/StaticVariables.h"
+
+using namespace services;
+
+void TwoFieldEntry::Update() { eng::Debug(std::to_string(numberOfClicks)); }
+
+void TwoFieldEntry::typeDigit(int val) {
+  ++numberOfClicks;
+  const bool account = StaticVariables::passwordNumber == 0;
+  eng::TextLabel* digits = account ? pinTxt : pinTxt2;
+  eng::TextLabel* shown = account ? pinSterics : pinSterics2;
+  const size_t limit = account ? kAccountDigits : kAmountDigits;
+  if (!digits) return;
+  if (digits->text.size() < limit) {
+    digits->text += std::to_string(val);
+    setText(shown, digits->text);
+    enable(enterButton, false);
+  }
+  if (digits->text.size() == limit) {
+    for (auto* key : ArrayOfPadButtons) enable(key, false);
+    enable(enterButton, true);
+  }
+}
+
+void TwoFieldEntry::eraseDigit() {
+  const bool account = StaticVariables::passwordNumber == 0;
+  eng::TextLabel* digits = account ? pinTxt : pinTxt2;
+  eng::TextLabel* shown = account ? pinSterics : pinSterics2;
+  numberOfClicks = numberOfClicks > 0 ? numberOfClicks - 1 : 0;
+  for (auto* key : ArrayOfPadButtons) enable(key, true);
+  if (digits && !digits->text.empty()) digits->text.pop_back();
+  setText(shown, textOf(digits));
+  enable(enterButton, false);
+}
+
+void TwoFieldEntry::resetEntry(bool accountTappable) {
+  setText(pinTxt, "");
+  numberOfClicks = 0;
+  show(padButton, false);
+  setText(pinSterics, "");
+  if (pinSterics) show(&pinSterics->gameObject(), true);
+  enable(enterButton, false);
+  setText(pinTxt2, "");
+  setText(pinSterics2, "");
+  for (auto* key : ArrayOfPadButtons) enable(key, true);
+  show(hidden1, false);
+  StaticVariables::passwordNumber = 0;
+  fieldBox("RePin", false);
+  fieldBox("newPin", accountTappable);
+}
+
+void TwoFieldEntry::toAmountField(float arrowX, float arrowY) {
+  show(padButton, false);
+  StaticVariables::passwordNumber = 1;
+  numberOfClicks = 0;
+  if (pinSterics) show(&pinSterics->gameObject(), false);
+  show(hidden1, true);
+  fieldBox("RePin", true);
+  downArrow(arrowX, arrowY);
+  for (auto* key : ArrayOfPadButtons) enable(key, true);
+  enable(enterButton, false);
+}
+
+void TwoFieldEntry::startProcessing() {
+  eng::Debug(textOf(pinTxt));
+  eng::Debug(textOf(pinTxt2));
+  eng::Debug("yes");
+  numberOfClicks = 0;
+  show(hidden2, false);
+  show(hidden1, false);
+  show(padButton, false);
+  show(hint, true);
+  show(amountTxt, false);
+  show(amountField, false);
+  show(accountTxt, false);
+  show(accountField, false);
+}
+
+void TwoFieldEntry::fieldBox(const char* name, bool on) {
+  if (auto* field = eng::Engine::current().FindAny(name))
+    if (auto* box = field->GetComponent<eng::Collider2D>()) box->setEnabled(on);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the bill payment and the funds transfer screens share: an account field and an amount
+// field typed on one keypad, the account first. The two controllers add their own rules (bill
+// payment checks both entries against the bill; a transfer takes any full entry).
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/card/HintArrow.h"
+
+namespace services {
+inline void show(eng::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+inline void setText(eng::TextLabel* l, const std::string& t) {
+  if (l) l->text = t;
+}
+inline std::string textOf(const eng::TextLabel* l) { return l ? l->text : std::string(); }
+inline void enable(eng::GameObject* button, bool on) {
+  if (button)
+    if (auto* b = button->GetComponent<eng::Button>()) b->interactable = on;
+}
+}  // namespace services
+
+class TwoFieldEntry : public eng::Component, public HintArrowUser {
+ public:
+  static constexpr size_t kAccountDigits = 4;
+  static constexpr size_t kAmountDigits = 3;
+
+  eng::TextLabel* pinTxt = nullptr;       // the account number typed
+  eng::TextLabel* pinSterics = nullptr;   // the account number shown
+  eng::TextLabel* pinTxt2 = nullptr;      // the amount typed
+  eng::TextLabel* pinSterics2 = nullptr;  // the amount shown
+  eng::GameObject* padButton = nullptr;
+  eng::GameObject* slip = nullptr;
+  eng::GameObject* hint = nullptr;
+  eng::GameObject* hidden1 = nullptr;
+  eng::GameObject* hidden2 = nullptr;
+  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* enterButton = nullptr;
+  eng::GameObject* amountField = nullptr;
+  eng::GameObject* amountTxt = nullptr;
+  eng::GameObject* accountField = nullptr;
+  eng::GameObject* accountTxt = nullptr;
+  std::vector<eng::GameObject*> ArrayOfPadButtons;
+  int numberOfClicks = 0;
+
+  void Update() override;
+
+ protected:
+  // A digit into the field being typed; a full field locks the digits and frees Enter.
+  void typeDigit(int val);
+  // The last digit of the field being typed goes; the digits open again.
+  void eraseDigit();
+  // Both fields empty, the keypad away, the account field next; `accountTappable` says
+  // whether a tap on the account field opens the keypad again.
+  void resetEntry(bool accountTappable);
+  // The account is taken: its digits give way to the done mark and the amount comes next,
+  // with the arrow at (arrowX, arrowY).
+  void toAmountField(float arrowX, float arrowY);
+  // Both entries taken: the fields and keypad go and the processing bubble shows.
+  void startProcessing();
+  // Turns a field's tap box on or off, found even while hidden: the end of a payment
+  // switches the fields off after the amount step has already hidden them.
+  static void fieldBox(const char* name, bool on);
+};
