@@ -1,0 +1,112 @@
+#include "scenes/entry_screen_kit.h"
+
+#include "game/card/pinchangerCollider_t.h"
+
+namespace kit {
+
+using eng::Layer;
+
+namespace {
+constexpr Vec2 kFieldSize = kEntryFieldSize;
+
+// One entry row: its caption, its frame (which takes stray presses), and inside the frame the
+// tap target that opens the keypad, with the typed digits on it.
+EntryField entryField(Scene& s, const EntryScreenLayout& l, const std::string& frameName,
+                      const std::string& captionName, const std::string& caption,
+                      const std::string& targetName, const std::string& shownName, float y,
+                      eng::TextLabel*& shown) {
+  EntryField f;
+  f.caption = screenText(s, captionName, caption, {l.fieldX - 2.2f, y, 0}, 0.38f, palette::white,
+                         10, nullptr, true, l.textWidth);
+  f.frame = panel(s, frameName, "atm_field.svg", {l.fieldX, y, 0}, kFieldSize, 10);
+  auto* target = sprite(s, targetName, "", {0, 0, 0}, kFieldSize, 12, f.frame);
+  target->setLayer(Layer::UI);
+  target->AddComponent<eng::Collider2D>()->size = kFieldSize;
+  target->AddComponent<pinchangerCollider_t>();
+  shown =
+      screenText(s, shownName, "", {0, 0, 0}, 0.5f, palette::navy, 13, target, true, l.textWidth)
+          ->GetComponent<eng::TextLabel>();
+  f.caption->SetActive(false);
+  f.frame->SetActive(false);
+  return f;
+}
+
+// The typed digits, kept apart from what the fields show.
+eng::TextLabel* typedDigits(Scene& s, const std::string& name) {
+  auto* o = s.create(name);
+  auto* label = o->AddComponent<eng::TextLabel>("", 0.4f);
+  o->SetActive(false);
+  return label;
+}
+}  // namespace
+
+GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                       float size, Color color, int order, GameObject* parent, bool bold,
+                       float maxWidth) {
+  auto* o = text(s, name, words, pos, size, color, order, parent, maxWidth);
+  o->setLayer(Layer::UI);
+  o->GetComponent<eng::TextLabel>()->bold = bold;
+  return o;
+}
+
+EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
+                        KeypadActions actions, std::function<void()> next) {
+  auto words = [&](const std::string& name, const std::string& w, Vec3 pos, float size, Color color,
+                   int order, GameObject* parent, bool bold = false) {
+    return screenText(s, name, w, pos, size, color, order, parent, bold, l.textWidth);
+  };
+  // The hint arrow points down at the account field, then at the amount field.
+  auto* arrow = hintArrow(s, l.arrowAt);
+  arrow->GetComponent<eng::SpriteRenderer>()->size = {0.55f, 0.45f};
+  arrow->setLayer(Layer::UI);
+
+  EntryScreen screen;
+  screen.account = entryField(s, l, "accountField", "accountTxt", "Account", "newPin", "pinSterics",
+                              l.accountY, c->pinSterics);
+  screen.amount = entryField(s, l, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2",
+                             l.amountY, c->pinSterics2);
+  c->accountField = screen.account.frame;
+  c->accountTxt = screen.account.caption;
+  c->amountField = screen.amount.frame;
+  c->amountTxt = screen.amount.caption;
+  c->pinTxt = typedDigits(s, "pinTxt");
+  c->pinTxt2 = typedDigits(s, "pinTxt2");
+
+  c->hidden1 = doneMark(s, {l.fieldX, l.accountY, 0});
+  c->hidden2 = s.create("hidden2");
+  c->hidden2->SetActive(false);
+
+  c->hint = panel(s, "hint", "atm_bubble.svg", l.hintAt, l.hintSize, 14);
+  words("hintText", l.hintWords, {0.3f, l.hintTextY, 0}, 0.45f, palette::navy, 15, c->hint, true);
+  words("hintWait", "Please wait", {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
+      ->setLayer(Layer::UI);
+  c->hint->SetActive(false);
+
+  // Just below the amount field and just above the bottom of the screen, at a scale that
+  // keeps every key a fingertip wide.
+  auto pad = keypad(s, "padButton", {0, l.keypadY, 0}, 30, std::move(actions));
+  pad.panel->setLocalScale({0.87f, 0.87f, 1});
+  pad.enter->GetComponent<eng::Button>()->interactable = false;
+  pad.panel->SetActive(false);
+  c->padButton = pad.panel;
+  c->enterButton = pad.enter;
+  c->ArrayOfPadButtons = pad.digits;
+
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
+  words("slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
+  words("slipLine", l.slipWords, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
+  words("slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
+  slip->setLayer(Layer::UI);
+  slip->SetActive(false);
+  c->slip = slip;
+
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {1.5f, -3.0f, 0}, {2.4f, 1.1f}, 8,
+                         std::move(next), "Next", 0.45f);
+  c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
+  c->nextButton->SetActive(false);
+  hitBurst(s, {-1.5f, -3.0f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  return screen;
+}
+
+}  // namespace kit

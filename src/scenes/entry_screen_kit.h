@@ -1,0 +1,45 @@
+#pragma once
+// The lower half of the bill payment and funds transfer screens: the hint arrow, the account
+// and amount fields, the processing bubble, the keypad, the slip and the next button, all
+// wired to the screen's two-field controller.
+#include <string>
+
+#include "game/services/TwoFieldEntry.h"
+#include "scenes/scene_kit.h"
+
+namespace kit {
+
+// Words on the machine's screen layer, wrapped at `maxWidth`.
+GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                       float size, Color color, int order, GameObject* parent, bool bold,
+                       float maxWidth);
+
+// The fields are a little slimmer than a button so that the keypad fits beneath them.
+constexpr Vec2 kEntryFieldSize{2.9f, 0.72f};
+
+struct EntryScreenLayout {
+  float fieldX;  // the fields' middle: the hint arrow's x
+  float accountY, amountY;
+  Vec3 arrowAt;  // where the hint arrow starts
+  Vec3 hintAt;   // the processing bubble
+  Vec2 hintSize;
+  float hintTextY;
+  const char* hintWords;  // "Paying your bill..."
+  float keypadY;
+  const char* slipWords;  // what the slip says was done
+  float textWidth;        // where screen words wrap
+};
+
+struct EntryField {
+  GameObject* caption;
+  GameObject* frame;  // takes stray presses over the field
+};
+struct EntryScreen {
+  EntryField account, amount;
+};
+
+// `next` is the next button's action.
+EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& layout,
+                        KeypadActions actions, std::function<void()> next);
+
+}  // namespace kit
