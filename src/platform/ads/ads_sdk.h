@@ -131,6 +131,14 @@ struct AdEvents {
   Event<> OnAdOpening;
   Event<> OnAdClosed;
   Event<> OnAdLeavingApplication;
+  // Forgets every handler (an ad that is destroyed tells no one anything more).
+  void clearHandlers() {
+    OnAdLoaded.clear();
+    OnAdFailedToLoad.clear();
+    OnAdOpening.clear();
+    OnAdClosed.clear();
+    OnAdLeavingApplication.clear();
+  }
 };
 
 class BannerView : public AdEvents {

@@ -134,11 +134,7 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
     destroyed_ = true;
     wanted_ = false;
     removePanel();
-    OnAdLoaded.clear();
-    OnAdFailedToLoad.clear();
-    OnAdOpening.clear();
-    OnAdClosed.clear();
-    OnAdLeavingApplication.clear();
+    clearHandlers();
   }
 
  private:
@@ -215,11 +211,7 @@ class HouseInterstitial : public InterstitialAd,
   void Destroy() override {
     destroyed_ = true;
     removePanel();
-    OnAdLoaded.clear();
-    OnAdFailedToLoad.clear();
-    OnAdOpening.clear();
-    OnAdClosed.clear();
-    OnAdLeavingApplication.clear();
+    clearHandlers();
   }
 
  private:
