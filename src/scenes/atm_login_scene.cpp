@@ -11,13 +11,6 @@ namespace {
 using namespace kit;
 using eng::Layer;
 
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent = nullptr,
-                       float maxWidth = 0) {
-  auto* t = text(s, name, words, pos, size, color, order, parent, maxWidth);
-  t->setLayer(Layer::UI);
-  return t;
-}
 }  // namespace
 
 // The cash machine front: the screen in the machine's recess, the card slot with its green

@@ -12,10 +12,7 @@ namespace {
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
                    bool bold = false) {
-  auto* o = text(s, name, words, pos, size, color, order, parent, 4.6f);
-  o->setLayer(Layer::UI);
-  o->GetComponent<eng::TextLabel>()->bold = bold;
-  return o;
+  return screenText(s, name, words, pos, size, color, order, parent, 4.6f, bold);
 }
 }  // namespace
 

@@ -17,14 +17,14 @@ EntryField entryField(Scene& s, const EntryScreenLayout& l, const std::string& f
                       eng::TextLabel*& shown) {
   EntryField f;
   f.caption = screenText(s, captionName, caption, {l.fieldX - 2.2f, y, 0}, 0.38f, palette::white,
-                         10, nullptr, true, l.textWidth);
+                         10, nullptr, l.textWidth, true);
   f.frame = panel(s, frameName, "atm_field.svg", {l.fieldX, y, 0}, kFieldSize, 10);
   auto* target = sprite(s, targetName, "", {0, 0, 0}, kFieldSize, 12, f.frame);
   target->setLayer(Layer::UI);
   target->AddComponent<eng::Collider2D>()->size = kFieldSize;
   target->AddComponent<pinchangerCollider_t>();
   shown =
-      screenText(s, shownName, "", {0, 0, 0}, 0.5f, palette::navy, 13, target, true, l.textWidth)
+      screenText(s, shownName, "", {0, 0, 0}, 0.5f, palette::navy, 13, target, l.textWidth, true)
           ->GetComponent<eng::TextLabel>();
   f.caption->SetActive(false);
   f.frame->SetActive(false);
@@ -40,20 +40,11 @@ eng::TextLabel* typedDigits(Scene& s, const std::string& name) {
 }
 }  // namespace
 
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent, bool bold,
-                       float maxWidth) {
-  auto* o = text(s, name, words, pos, size, color, order, parent, maxWidth);
-  o->setLayer(Layer::UI);
-  o->GetComponent<eng::TextLabel>()->bold = bold;
-  return o;
-}
-
 EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
                         KeypadActions actions, std::function<void()> next) {
   auto words = [&](const std::string& name, const std::string& w, Vec3 pos, float size, Color color,
                    int order, GameObject* parent, bool bold = false) {
-    return screenText(s, name, w, pos, size, color, order, parent, bold, l.textWidth);
+    return screenText(s, name, w, pos, size, color, order, parent, l.textWidth, bold);
   };
   // The hint arrow points down at the account field, then at the amount field.
   auto* arrow = hintArrow(s, l.arrowAt);

@@ -9,11 +9,6 @@
 
 namespace kit {
 
-// Words on the machine's screen layer, wrapped at `maxWidth`.
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent, bool bold,
-                       float maxWidth);
-
 // The fields are a little slimmer than a button so that the keypad fits beneath them.
 constexpr Vec2 kEntryFieldSize{2.9f, 0.72f};
 

@@ -11,7 +11,7 @@ namespace {
 GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                    float size, eng::Color color, int order, GameObject* parent = nullptr,
                    bool bold = false) {
-  return screenText(s, name, words, pos, size, color, order, parent, bold, 5.8f);
+  return screenText(s, name, words, pos, size, color, order, parent, 5.8f, bold);
 }
 
 // The entry fields stand right under the hint arrow's two places, so their middle is the

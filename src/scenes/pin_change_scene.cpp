@@ -9,14 +9,6 @@ namespace {
 using namespace kit;
 using eng::Layer;
 
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent = nullptr,
-                       float maxWidth = 0) {
-  auto* t = text(s, name, words, pos, size, color, order, parent, maxWidth);
-  t->setLayer(Layer::UI);
-  return t;
-}
-
 // A tappable entry field: a white box saying what goes in, with the asterisks at its right.
 GameObject* field(Scene& s, const std::string& name, const std::string& caption, Vec3 pos,
                   bool tappable, eng::TextLabel*& stars) {

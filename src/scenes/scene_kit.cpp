@@ -21,6 +21,15 @@ GameObject* text(Scene& s, const std::string& name, const std::string& words, Ve
   return o;
 }
 
+GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                       float size, Color color, int order, GameObject* parent, float maxWidth,
+                       bool bold) {
+  auto* o = text(s, name, words, pos, size, color, order, parent, maxWidth);
+  o->setLayer(Layer::UI);
+  o->GetComponent<TextLabel>()->bold = bold;
+  return o;
+}
+
 GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                    Vec2 size, int order, std::function<void()> onClick, const std::string& label,
                    float labelSize, GameObject* parent, Color labelColor) {

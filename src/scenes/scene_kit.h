@@ -38,6 +38,10 @@ GameObject* sprite(Scene& s, const std::string& name, const std::string& picture
 GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                  float fontSize, Color color, int order, GameObject* parent = nullptr,
                  float maxWidth = 0);
+// Words on the screen layer (above the world), wrapped at `maxWidth` (0: never).
+GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
+                       float size, Color color, int order, GameObject* parent = nullptr,
+                       float maxWidth = 0, bool bold = false);
 // A button on the screen layer; `label` (optional) is a text child named "label".
 GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                    Vec2 size, int order, std::function<void()> onClick,

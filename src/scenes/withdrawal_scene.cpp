@@ -10,14 +10,6 @@ using namespace kit;
 using eng::GameObject;
 using eng::Layer;
 
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                   float size, Color color, int order, GameObject* parent = nullptr,
-                   float maxWidth = 0) {
-  auto* t = text(s, name, words, pos, size, color, order, parent, maxWidth);
-  t->setLayer(Layer::UI);
-  return t;
-}
-
 // A notice or popup on the machine's screen: a panel with a picture on the left and words.
 GameObject* notice(Scene& s, const std::string& name, const std::string& panelPicture, Vec3 pos,
                    Vec2 size, int order, const std::string& picture, Vec2 pictureSize,
@@ -27,8 +19,8 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
   auto* pic = sprite(s, "picture", picture, {left, 0, 0}, pictureSize, order + 1, p);
   pic->setLayer(Layer::UI);
   const float textLeft = left + pictureSize.x / 2 + 0.2f, textRight = size.x / 2 - 0.2f;
-  uiText(s, "words", words, {(textLeft + textRight) / 2, 0, 0}, kReadableText + 0.04f, wordsColor,
-         order + 1, p, textRight - textLeft);
+  screenText(s, "words", words, {(textLeft + textRight) / 2, 0, 0}, kReadableText + 0.04f,
+             wordsColor, order + 1, p, textRight - textLeft);
   p->SetActive(false);
   return p;
 }
@@ -55,16 +47,17 @@ void buildWithDrawal(eng::Scene& s) {
 
   // Screen: what to type and what was typed.
   sprite(s, "atmScreen", "atm_screen.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 2);
-  c->text1 = uiText(s, "text1", "How much money?", {0, 3.7f, 0}, 0.5f, palette::white, 5);
+  c->text1 = screenText(s, "text1", "How much money?", {0, 3.7f, 0}, 0.5f, palette::white, 5);
   c->text1->GetComponent<eng::TextLabel>()->bold = true;
-  c->text2 = uiText(s, "text2", "Type it and press Enter", {0, 3.13f, 0}, 0.4f, palette::white, 5);
+  c->text2 =
+      screenText(s, "text2", "Type it and press Enter", {0, 3.13f, 0}, 0.4f, palette::white, 5);
   sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.2f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
-  c->pinTxt =
-      uiText(s, "pinTxt", "", {0, 2.2f, 0}, 0.6f, palette::navy, 6)->GetComponent<eng::TextLabel>();
+  c->pinTxt = screenText(s, "pinTxt", "", {0, 2.2f, 0}, 0.6f, palette::navy, 6)
+                  ->GetComponent<eng::TextLabel>();
   c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.27f, 0}, {5.2f, 0.6f}, 4);
   c->hint->setLayer(Layer::UI);
-  uiText(s, "hintWords", "Try 50, 100, 150 ... up to 50000", {0, 0, 0}, kReadableText,
-         palette::navy, 5, c->hint, 5.0f);
+  screenText(s, "hintWords", "Try 50, 100, 150 ... up to 50000", {0, 0, 0}, kReadableText,
+             palette::navy, 5, c->hint, 5.0f);
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.
@@ -132,7 +125,7 @@ void buildWithDrawal(eng::Scene& s) {
   c->closeLid->setLayer(Layer::UI);
   c->textLid = sprite(s, "textLid", "wd_lid_open.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->textLid->setLayer(Layer::UI);
-  uiText(s, "takeCash", "Take your money!", {0, 0.55f, 0}, 0.42f, palette::navy, 8, c->textLid);
+  screenText(s, "takeCash", "Take your money!", {0, 0.55f, 0}, 0.42f, palette::navy, 8, c->textLid);
   c->textLid->SetActive(false);
 
   // Servicing notices and popups, on the screen so the service area stays free.
@@ -156,11 +149,11 @@ void buildWithDrawal(eng::Scene& s) {
   // The end: the receipt slip, the burst and the way on.
   c->slip = sprite(s, "slip", "slip.svg", {-1.95f, -2.75f, 0}, {1.6f, 2.4f}, 30);
   c->slip->setLayer(Layer::UI);
-  uiText(s, "slipTitle", "Receipt", {0, 0.6f, 0}, 0.4f, palette::navy, 31, c->slip)
+  screenText(s, "slipTitle", "Receipt", {0, 0.6f, 0}, 0.4f, palette::navy, 31, c->slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  uiText(s, "slipWords", "Thank you!", {0, -0.05f, 0}, kReadableText, palette::blue, 31, c->slip,
-         1.4f);
+  screenText(s, "slipWords", "Thank you!", {0, -0.05f, 0}, kReadableText, palette::blue, 31,
+             c->slip, 1.4f);
   c->slip->SetActive(false);
   c->nextbutton = button(
       s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
