@@ -1,6 +1,7 @@
 #include "platform/ads/house_ads.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -92,6 +93,15 @@ GameObject* persistentRoot(eng::Engine& e, const std::string& name, Vec3 pos,
   return root;
 }
 
+// Takes a panel down without telling its ad (the ad asked for it); `panel` is left empty.
+void removePersistentRoot(GameObject*& panel) {
+  if (!panel) return;
+  auto* p = std::exchange(panel, nullptr);
+  if (auto* link = p->GetComponent<HousePanelLink>()) link->onGone = nullptr;
+  if (auto* timer = p->GetComponent<RewardCountdown>()) timer->done = nullptr;
+  if (eng::Engine::hasCurrent()) eng::Engine::current().Destroy(p);
+}
+
 // A full-screen dimmer that keeps presses off the scene, and the card in its middle.
 GameObject* modalPanel(eng::Engine& e, GameObject* root, float height) {
   auto* dim = picture(e, root, "adDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
@@ -157,12 +167,7 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
           kNavy, kOrder - 9, 5.6f);
     panel_->setLayer(eng::Layer::UI);
   }
-  void removePanel() {
-    if (!panel_) return;
-    auto* p = std::exchange(panel_, nullptr);
-    if (auto* link = p->GetComponent<HousePanelLink>()) link->onGone = nullptr;
-    if (eng::Engine::hasCurrent()) eng::Engine::current().Destroy(p);
-  }
+  void removePanel() { removePersistentRoot(panel_); }
   std::shared_ptr<NotificationQueue> queue_;
   bool loaded_ = false, wanted_ = false, destroyed_ = false;
   GameObject* panel_ = nullptr;
@@ -219,12 +224,7 @@ class HouseInterstitial : public InterstitialAd,
     removePanel();
     OnAdClosed.raise();
   }
-  void removePanel() {
-    if (!panel_) return;
-    auto* p = std::exchange(panel_, nullptr);
-    if (auto* link = p->GetComponent<HousePanelLink>()) link->onGone = nullptr;
-    if (eng::Engine::hasCurrent()) eng::Engine::current().Destroy(p);
-  }
+  void removePanel() { removePersistentRoot(panel_); }
   std::shared_ptr<NotificationQueue> queue_;
   std::string tip_;
   bool loaded_ = false, destroyed_ = false;
@@ -284,13 +284,7 @@ class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<Hou
     removePanel();
     OnAdClosed.raise();
   }
-  void removePanel() {
-    if (!panel_) return;
-    auto* p = std::exchange(panel_, nullptr);
-    if (auto* link = p->GetComponent<HousePanelLink>()) link->onGone = nullptr;
-    if (auto* timer = p->GetComponent<RewardCountdown>()) timer->done = nullptr;
-    if (eng::Engine::hasCurrent()) eng::Engine::current().Destroy(p);
-  }
+  void removePanel() { removePersistentRoot(panel_); }
   std::shared_ptr<NotificationQueue> queue_;
   bool loaded_ = false;
   GameObject* panel_ = nullptr;
