@@ -32,11 +32,11 @@ void frameStep(benchmark::State& state) {
   e.addScene("Load", [&](eng::Scene& s) {
     for (int i = 0; i < objects; ++i) {
       auto* parent = i % 10 == 0 ? nullptr : s.roots().back();
-      auto* o = s.create("obj" + std::to_string(i), parent, {float(i % 7) - 3, float(i % 11) - 5, 0});
+      auto* o =
+          s.create("obj" + std::to_string(i), parent, {float(i % 7) - 3, float(i % 11) - 5, 0});
       o->AddComponent<eng::SpriteRenderer>("star.svg", eng::Vec2{0.5f, 0.5f}, i % 50);
       if (i % 3 == 0) o->AddComponent<Spinner>();
-      if (i < tweens)
-        eng::tween::move(o, {1, 1, 0}, 2.0).loops(-1, eng::LoopType::PingPong);
+      if (i < tweens) eng::tween::move(o, {1, 1, 0}, 2.0).loops(-1, eng::LoopType::PingPong);
       if (i < routines) o->AddComponent<Ticker>();
     }
   });
@@ -50,6 +50,9 @@ void frameStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(frameStep)->Args({300, 100, 20})->Args({2000, 1000, 20})->Args({4000, 2000, 20})
+BENCHMARK(frameStep)
+    ->Args({300, 100, 20})
+    ->Args({2000, 1000, 20})
+    ->Args({4000, 2000, 20})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

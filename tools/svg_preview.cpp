@@ -2,7 +2,8 @@
 // be checked by eye before it reaches a scene.
 //
 // Build:
-//   g++ -std=c++20 -O2 -Wall -Wextra tools/svg_preview.cpp -o /tmp/svg_preview $(pkg-config --cflags --libs sdl2 SDL2_image)
+//   g++ -std=c++20 -O2 -Wall -Wextra tools/svg_preview.cpp -o /tmp/svg_preview $(pkg-config
+//   --cflags --libs sdl2 SDL2_image)
 //
 // Use:
 //   svg_preview [--ppu 108] [--vb-per-unit 100] [--bg checker|white] IN.svg OUT.png
@@ -45,7 +46,8 @@ bool readViewBox(const std::string& path, ViewBox& vb) {
   ss << in.rdbuf();
   std::smatch m;
   const std::string text = ss.str();
-  static const std::regex re(R"(viewBox\s*=\s*"\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*")");
+  static const std::regex re(
+      R"(viewBox\s*=\s*"\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*")");
   if (!std::regex_search(text, m, re)) return false;
   vb.w = std::stod(m[3].str());
   vb.h = std::stod(m[4].str());

@@ -9,8 +9,10 @@ namespace eng {
 void Collider::bounds(Vec2& lo, Vec2& hi) const {
   Affine m = gameObject().worldMatrix();
   float hx = size.x / 2, hy = size.y / 2;
-  Vec2 corners[4] = {{offset.x - hx, offset.y - hy}, {offset.x + hx, offset.y - hy},
-                     {offset.x + hx, offset.y + hy}, {offset.x - hx, offset.y + hy}};
+  Vec2 corners[4] = {{offset.x - hx, offset.y - hy},
+                     {offset.x + hx, offset.y - hy},
+                     {offset.x + hx, offset.y + hy},
+                     {offset.x - hx, offset.y + hy}};
   lo = hi = m.apply(corners[0]);
   for (auto& c : corners) {
     Vec2 p = m.apply(c);

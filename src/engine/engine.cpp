@@ -17,8 +17,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
   unsigned long long seed = config_.seed;
-  if (seed == 0) seed = static_cast<unsigned long long>(
-                     std::chrono::steady_clock::now().time_since_epoch().count());
+  if (seed == 0)
+    seed = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
   rng_.seed(seed);
   scene_ = std::make_unique<Scene>(*this, "", -1);
   persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
@@ -117,8 +118,10 @@ void Engine::unloadScene() {
   }
   for (auto& o : scene_->objects_) tweens_.forget(o.get());
   for (auto it = touching_.begin(); it != touching_.end();) {
-    if (gone.count(it->first) || gone.count(it->second)) it = touching_.erase(it);
-    else ++it;
+    if (gone.count(it->first) || gone.count(it->second))
+      it = touching_.erase(it);
+    else
+      ++it;
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                      [&](Component* c) { return gone.count(c) > 0; }),
@@ -153,8 +156,10 @@ void Engine::registerObject(GameObject* obj) { obj->serial_ = ++serials_; }
 
 void Engine::registerComponent(Component* c) {
   if (c->hasUpdate_) updaters_.push_back(c);
-  if (auto* a = c->asCollider2D()) colliders_.push_back({a, false});
-  else if (auto* b = c->asCollider3D()) colliders_.push_back({b, true});
+  if (auto* a = c->asCollider2D())
+    colliders_.push_back({a, false});
+  else if (auto* b = c->asCollider3D())
+    colliders_.push_back({b, true});
 }
 
 void Engine::unregisterComponent(const Component* c) {
@@ -235,21 +240,21 @@ GameObject* Engine::Instantiate(const GameObject* original) {
 
 GameObject* Engine::Instantiate(const GameObject* original, Vec3 position, float rotationZ) {
   if (!original) return nullptr;
-  std::function<GameObject*(const GameObject*, GameObject*)> copy =
-      [&](const GameObject* src, GameObject* parent) {
-        GameObject* o = scene_->create(src->name_, parent);
-        o->layer_ = src->layer_;
-        o->active_ = parent ? src->active_ : true;
-        o->localPos_ = src->localPos_;
-        o->localRot_ = src->localRot_;
-        o->localScale_ = src->localScale_;
-        for (auto& c : src->components_) {
-          if (c->removed_) continue;
-          if (auto dup = c->clone()) o->attach(std::move(dup));
-        }
-        for (auto* ch : src->children_) copy(ch, o);
-        return o;
-      };
+  std::function<GameObject*(const GameObject*, GameObject*)> copy = [&](const GameObject* src,
+                                                                        GameObject* parent) {
+    GameObject* o = scene_->create(src->name_, parent);
+    o->layer_ = src->layer_;
+    o->active_ = parent ? src->active_ : true;
+    o->localPos_ = src->localPos_;
+    o->localRot_ = src->localRot_;
+    o->localScale_ = src->localScale_;
+    for (auto& c : src->components_) {
+      if (c->removed_) continue;
+      if (auto dup = c->clone()) o->attach(std::move(dup));
+    }
+    for (auto* ch : src->children_) copy(ch, o);
+    return o;
+  };
   GameObject* root = copy(original, nullptr);
   root->setPosition(position);
   root->setRotationZ(rotationZ);
@@ -312,10 +317,13 @@ void Engine::dropComponent(GameObject* obj, Component* c) {
     }
   }
   for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->first == c || it->second == c) it = touching_.erase(it);
-    else ++it;
+    if (it->first == c || it->second == c)
+      it = touching_.erase(it);
+    else
+      ++it;
   }
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c),
+                      pendingStart_.end());
   unregisterComponent(c);
   auto& v = obj->components_;
   v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
@@ -444,8 +452,10 @@ void Engine::runRoutines() {
       h.resume();
       // `r` may have moved if the routine started others; look it up again by index.
       RoutineEntry& again = routines_[i];
-      if (h.done()) finished[i] = true;
-      else again.due = h.promise().resumeAt;
+      if (h.done())
+        finished[i] = true;
+      else
+        again.due = h.promise().resumeAt;
     } else {
       auto fn = std::move(r.call);
       finished[i] = true;
@@ -476,8 +486,10 @@ void Engine::runContacts() {
       if (o->persistent_ != persistentGroup || o->destroyed_ || c->removed_ || !c->enabled() ||
           !o->activeInHierarchy())
         continue;
-      if (e.is3D) c3.push_back(static_cast<Collider3D*>(c));
-      else c2.push_back(static_cast<Collider2D*>(c));
+      if (e.is3D)
+        c3.push_back(static_cast<Collider3D*>(c));
+      else
+        c2.push_back(static_cast<Collider2D*>(c));
     }
   std::set<std::pair<const Collider*, const Collider*>> now;
   auto overlap = [](const Collider* a, const Collider* b) {
@@ -524,7 +536,8 @@ void Engine::runContacts() {
 }
 
 void Engine::flushRemovals() {
-  for (int guard = 0; guard < 64 && (!pendingRemoval_.empty() || !pendingDestroy_.empty()); ++guard) {
+  for (int guard = 0; guard < 64 && (!pendingRemoval_.empty() || !pendingDestroy_.empty());
+       ++guard) {
     auto removals = std::exchange(pendingRemoval_, {});
     for (auto& [obj, c] : removals) {
       if (obj->destroyed_) continue;  // goes with its object below
@@ -620,7 +633,8 @@ void Engine::dispatchInput() {
         if (!camera_.inViewport(ev.screen)) break;  // a press on the letter-box does nothing
         pointer_.held = true;
         bool isButton = false;
-        pointer_.target = pick({camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y}, isButton);
+        pointer_.target = pick(
+            {camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y}, isButton);
         pointer_.targetIsButton = isButton;
         if (isButton) {
           if (auto* b = pointer_.target->GetComponent<Button>()) b->pressed_ = true;
@@ -644,7 +658,8 @@ void Engine::dispatchInput() {
           if (pointer_.targetIsButton) {
             if (auto* b = t->GetComponent<Button>()) {
               b->pressed_ = false;
-              if (b->interactable && t->activeInHierarchy() && areaContains(*t, b->size, w) && b->onClick) {
+              if (b->interactable && t->activeInHierarchy() && areaContains(*t, b->size, w) &&
+                  b->onClick) {
                 auto fn = b->onClick;  // the handler may replace itself
                 fn();
               }
@@ -701,7 +716,9 @@ void Engine::audioStop(AudioSource& src) {
   sounds_.push_back({false, src.clip});
 }
 
-void Component::StartCoroutine(Routine routine) { object_->engine().startRoutine(this, std::move(routine)); }
+void Component::StartCoroutine(Routine routine) {
+  object_->engine().startRoutine(this, std::move(routine));
+}
 void Component::Invoke(std::function<void()> fn, double seconds) {
   object_->engine().invoke(this, std::move(fn), seconds);
 }

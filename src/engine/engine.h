@@ -137,7 +137,9 @@ class Engine {
   std::vector<std::string> takeUrls() { return std::exchange(urls_, {}); }
 
   const EngineConfig& config() const { return config_; }
-  std::filesystem::path asset(const std::string& relative) const { return config_.assetsDir / relative; }
+  std::filesystem::path asset(const std::string& relative) const {
+    return config_.assetsDir / relative;
+  }
 
   // Bookkeeping for invariant checks and benchmarks.
   size_t routineCount() const { return routines_.size(); }
@@ -154,7 +156,7 @@ class Engine {
   friend class Scene;
   struct RoutineEntry {
     Component* owner;
-    Routine::Handle handle;     // a coroutine, or
+    Routine::Handle handle;      // a coroutine, or
     std::function<void()> call;  // a delayed call
     double due;
     unsigned long long lastFrame;

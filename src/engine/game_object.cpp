@@ -10,7 +10,8 @@
 
 namespace eng {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
@@ -163,8 +164,9 @@ void GameObject::ensureCollider(RequiredCollider kind) {
   // A collider that attaches itself covers the object's picture, so the object can be touched.
   Vec2 size{1, 1};
   if (auto* s = GetComponent<SpriteRenderer>()) size = s->size;
-  Collider* col = kind == RequiredCollider::Box2D ? static_cast<Collider*>(AddComponent<Collider2D>())
-                                                  : static_cast<Collider*>(AddComponent<Collider3D>());
+  Collider* col = kind == RequiredCollider::Box2D
+                      ? static_cast<Collider*>(AddComponent<Collider2D>())
+                      : static_cast<Collider*>(AddComponent<Collider3D>());
   col->size = size;
 }
 

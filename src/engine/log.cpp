@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 // Keeps the whole-run history bounded: a long soak writes many per-frame lines.
 constexpr size_t kMaxHistory = 4096;
-}
+}  // namespace
 
 void Log::debug(std::string line) {
   if (echo) echo(line, false);

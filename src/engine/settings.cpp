@@ -98,7 +98,8 @@ void Settings::load() {
   auto j = nlohmann::json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) return keepAside("is damaged");
   for (auto& [k, v] : j.items()) {
-    if (v.is_string()) values_[k] = v.get<std::string>();
+    if (v.is_string())
+      values_[k] = v.get<std::string>();
     else if (v.is_number_unsigned()) {
       // Read as unsigned: a value past the signed range would wrap to a small negative one.
       auto n = v.get<unsigned long long>();
@@ -148,8 +149,10 @@ void Settings::save() {
   if (!writable_) return;
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : values_) {
-    if (auto* s = std::get_if<std::string>(&v)) j[k] = *s;
-    else j[k] = std::get<int>(v);
+    if (auto* s = std::get_if<std::string>(&v))
+      j[k] = *s;
+    else
+      j[k] = std::get<int>(v);
   }
   // Invalid UTF-8 in a value is replaced rather than thrown on.
   std::string data = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

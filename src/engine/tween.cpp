@@ -14,10 +14,14 @@ TweenRef TweenRunner::add(Tween t) {
 
 static float distanceFor(const Tween& t) {
   switch (t.prop) {
-    case TweenProp::PositionX: return std::fabs(t.to.x - t.from.x);
-    case TweenProp::PositionY: return std::fabs(t.to.y - t.from.y);
-    case TweenProp::RotationZ: return std::fabs(t.to.z - t.from.z);
-    default: return (t.to - t.from).length();
+    case TweenProp::PositionX:
+      return std::fabs(t.to.x - t.from.x);
+    case TweenProp::PositionY:
+      return std::fabs(t.to.y - t.from.y);
+    case TweenProp::RotationZ:
+      return std::fabs(t.to.z - t.from.z);
+    default:
+      return (t.to - t.from).length();
   }
 }
 
@@ -26,9 +30,15 @@ void TweenRunner::begin(Tween& t) {
   switch (t.prop) {
     case TweenProp::Position:
     case TweenProp::PositionX:
-    case TweenProp::PositionY: t.from = o.position(); break;
-    case TweenProp::LocalScale: t.from = o.localScale(); break;
-    case TweenProp::RotationZ: t.from = {0, 0, o.localRotationZ()}; break;
+    case TweenProp::PositionY:
+      t.from = o.position();
+      break;
+    case TweenProp::LocalScale:
+      t.from = o.localScale();
+      break;
+    case TweenProp::RotationZ:
+      t.from = {0, 0, o.localRotationZ()};
+      break;
     case TweenProp::Color:
       if (auto* s = o.GetComponent<SpriteRenderer>()) t.fromColor = s->color;
       break;
@@ -47,7 +57,9 @@ void TweenRunner::apply(Tween& t, float p) {
   GameObject& o = *t.target;
   float e = applyEase(t.ease, p);
   switch (t.prop) {
-    case TweenProp::Position: o.setPosition(lerp(t.from, t.to, e)); break;
+    case TweenProp::Position:
+      o.setPosition(lerp(t.from, t.to, e));
+      break;
     case TweenProp::PositionX: {
       Vec3 cur = o.position();
       cur.x = lerp(t.from.x, t.to.x, e);
@@ -60,8 +72,12 @@ void TweenRunner::apply(Tween& t, float p) {
       o.setPosition(cur);
       break;
     }
-    case TweenProp::LocalScale: o.setLocalScale(lerp(t.from, t.to, e)); break;
-    case TweenProp::RotationZ: o.setLocalRotationZ(lerp(t.from.z, t.to.z, e)); break;
+    case TweenProp::LocalScale:
+      o.setLocalScale(lerp(t.from, t.to, e));
+      break;
+    case TweenProp::RotationZ:
+      o.setLocalRotationZ(lerp(t.from.z, t.to.z, e));
+      break;
     case TweenProp::Color:
       if (auto* s = o.GetComponent<SpriteRenderer>()) s->color = lerp(t.fromColor, t.toColor, e);
       break;
@@ -136,8 +152,8 @@ void TweenRunner::forget(const GameObject* obj) {
 }
 
 size_t TweenRunner::count() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                           [](auto& t) { return !t->killed; }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->killed; }));
 }
 
 size_t TweenRunner::countFor(const GameObject* obj) const {
@@ -163,9 +179,15 @@ static TweenRef make(GameObject* obj, TweenProp prop, Vec3 to, double seconds) {
   return obj->engine().tweens().add(std::move(t));
 }
 TweenRef move(GameObject* obj, Vec3 to, double s) { return make(obj, TweenProp::Position, to, s); }
-TweenRef moveX(GameObject* obj, float x, double s) { return make(obj, TweenProp::PositionX, {x, 0, 0}, s); }
-TweenRef moveY(GameObject* obj, float y, double s) { return make(obj, TweenProp::PositionY, {0, y, 0}, s); }
-TweenRef scale(GameObject* obj, Vec3 to, double s) { return make(obj, TweenProp::LocalScale, to, s); }
+TweenRef moveX(GameObject* obj, float x, double s) {
+  return make(obj, TweenProp::PositionX, {x, 0, 0}, s);
+}
+TweenRef moveY(GameObject* obj, float y, double s) {
+  return make(obj, TweenProp::PositionY, {0, y, 0}, s);
+}
+TweenRef scale(GameObject* obj, Vec3 to, double s) {
+  return make(obj, TweenProp::LocalScale, to, s);
+}
 TweenRef scale(GameObject* obj, float u, double s) {
   return make(obj, TweenProp::LocalScale, {u, u, u}, s);
 }
@@ -174,13 +196,20 @@ TweenRef color(GameObject* obj, Color to, double s) {
   if (r.get()) r.get()->toColor = to;
   return r;
 }
-void pause(GameObject* obj) { if (obj) obj->engine().tweens().pause(obj); }
-void resume(GameObject* obj) { if (obj) obj->engine().tweens().resume(obj); }
-void cancel(GameObject* obj) { if (obj) obj->engine().tweens().cancel(obj, TweenFamily::Tween); }
+void pause(GameObject* obj) {
+  if (obj) obj->engine().tweens().pause(obj);
+}
+void resume(GameObject* obj) {
+  if (obj) obj->engine().tweens().resume(obj);
+}
+void cancel(GameObject* obj) {
+  if (obj) obj->engine().tweens().cancel(obj, TweenFamily::Tween);
+}
 }  // namespace tween
 
 namespace anim {
-static void run(GameObject* obj, TweenProp prop, Vec3 to, bool ax, bool ay, bool az, const Params& p) {
+static void run(GameObject* obj, TweenProp prop, Vec3 to, bool ax, bool ay, bool az,
+                const Params& p) {
   if (!obj) return;
   Tween t;
   t.target = obj;
@@ -190,9 +219,12 @@ static void run(GameObject* obj, TweenProp prop, Vec3 to, bool ax, bool ay, bool
   t.axisX = ax, t.axisY = ay, t.axisZ = az;
   t.ease = p.easeType;
   t.delay = p.delay;
-  if (p.time >= 0) t.duration = p.time;
-  else if (p.speed > 0) t.speed = p.speed;
-  else t.duration = 1;
+  if (p.time >= 0)
+    t.duration = p.time;
+  else if (p.speed > 0)
+    t.speed = p.speed;
+  else
+    t.duration = 1;
   t.loopType = p.loopType;
   t.loops = p.loopType == LoopType::None ? 1 : -1;
   obj->engine().tweens().add(std::move(t));

@@ -51,14 +51,26 @@ struct Tween {
 class TweenRef {
  public:
   explicit TweenRef(Tween* t) : t_(t) {}
-  TweenRef& delay(double s) { if (t_) t_->delay = s; return *this; }
-  TweenRef& ease(Ease e) { if (t_) t_->ease = e; return *this; }
-  // count: passes to play (-1 without end).
-  TweenRef& loops(int count, LoopType type = LoopType::Restart) {
-    if (t_) { t_->loops = count; t_->loopType = type; }
+  TweenRef& delay(double s) {
+    if (t_) t_->delay = s;
     return *this;
   }
-  TweenRef& onComplete(std::function<void()> fn) { if (t_) t_->complete = std::move(fn); return *this; }
+  TweenRef& ease(Ease e) {
+    if (t_) t_->ease = e;
+    return *this;
+  }
+  // count: passes to play (-1 without end).
+  TweenRef& loops(int count, LoopType type = LoopType::Restart) {
+    if (t_) {
+      t_->loops = count;
+      t_->loopType = type;
+    }
+    return *this;
+  }
+  TweenRef& onComplete(std::function<void()> fn) {
+    if (t_) t_->complete = std::move(fn);
+    return *this;
+  }
   Tween* get() const { return t_; }
 
  private:

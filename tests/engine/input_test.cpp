@@ -10,12 +10,20 @@ namespace {
 class PointerLog : public Component {
  public:
   std::vector<std::string>* out = nullptr;
-  void OnPointerDown(const PointerEvent&) override { out->push_back(gameObject().name() + ":down"); }
+  void OnPointerDown(const PointerEvent&) override {
+    out->push_back(gameObject().name() + ":down");
+  }
   void OnDrag(const PointerEvent&) override { out->push_back(gameObject().name() + ":drag"); }
   void OnPointerUp(const PointerEvent&) override { out->push_back(gameObject().name() + ":up"); }
-  void OnPointerClick(const PointerEvent&) override { out->push_back(gameObject().name() + ":click"); }
-  void OnTriggerEnter2D(Collider2D& o) override { out->push_back(gameObject().name() + ":enter2D:" + o.gameObject().name()); }
-  void OnTriggerEnter3D(Collider3D& o) override { out->push_back(gameObject().name() + ":enter3D:" + o.gameObject().name()); }
+  void OnPointerClick(const PointerEvent&) override {
+    out->push_back(gameObject().name() + ":click");
+  }
+  void OnTriggerEnter2D(Collider2D& o) override {
+    out->push_back(gameObject().name() + ":enter2D:" + o.gameObject().name());
+  }
+  void OnTriggerEnter3D(Collider3D& o) override {
+    out->push_back(gameObject().name() + ":enter3D:" + o.gameObject().name());
+  }
 };
 
 class NeedsBox : public Component {
@@ -23,7 +31,8 @@ class NeedsBox : public Component {
   static constexpr RequiredCollider kRequires = RequiredCollider::Box3D;
 };
 
-GameObject* touchable(Scene& s, const char* name, Vec3 pos, int order, std::vector<std::string>* out) {
+GameObject* touchable(Scene& s, const char* name, Vec3 pos, int order,
+                      std::vector<std::string>* out) {
   auto* o = s.create(name, nullptr, pos);
   o->AddComponent<SpriteRenderer>("x.svg", Vec2{1, 1}, order);
   o->AddComponent<Collider2D>();
@@ -43,7 +52,8 @@ TEST_F(EngineTest, ThePressGoesToTheTopMostObjectWhichDragsEveryFrameAndReleases
   frames(1);
   moveTo({3, 3, 0});
   release();
-  EXPECT_EQ(log, (std::vector<std::string>{"above:down", "above:drag", "above:drag", "above:drag", "above:up"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"above:down", "above:drag", "above:drag", "above:drag",
+                                           "above:up"}));
   log.clear();
   press({0.2f, 0, 0});
   release();

@@ -1,11 +1,12 @@
 // Stored settings: persistence and what a damaged or unwritable place does.
+#include "engine/settings.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/log.h"
-#include "engine/settings.h"
 #include "support/temp_dir.h"
 
 using eng::Log;
@@ -34,13 +35,11 @@ TEST(Settings, ValuesSurviveARestartAndMissingKeysReadEmptyOrZero) {
 }
 
 TEST(Settings, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {
-  const std::string cases[] = {"", "{\"lvl2\": \"tr", std::string("\x00\xff\x13garbage", 10),
+  const std::string cases[] = {"",        "{\"lvl2\": \"tr", std::string("\x00\xff\x13garbage", 10),
                                "[1,2,3]", "{\"lvl2\": 3.5}", "{\"unlock\": 99999999999}"};
   for (const auto& content : cases) {
     testing_support::TempDir dir;
-    {
-      std::ofstream(dir.path() / "settings.json", std::ios::binary) << content;
-    }
+    { std::ofstream(dir.path() / "settings.json", std::ios::binary) << content; }
     Log log;
     Settings s(dir.path(), log);
     EXPECT_EQ(s.GetString("lvl2"), "") << content;

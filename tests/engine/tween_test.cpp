@@ -80,7 +80,9 @@ TEST_F(EngineTest, APingPongPathAnimationBobsWithEaseOutSineAndStopsOnlyItsOwnFa
   build = [&](Scene& s) { o = spriteObject(s, "o"); };
   load();
   o->setPosition({1.76f, -1.32f, 0});
-  anim::MoveTo(o, {.position = Vec3{1.76f, -1.52f, 0}, .easeType = Ease::OutSine, .time = 0.5,
+  anim::MoveTo(o, {.position = Vec3{1.76f, -1.52f, 0},
+                   .easeType = Ease::OutSine,
+                   .time = 0.5,
                    .loopType = LoopType::PingPong});
   frames(15);  // a quarter second: ease-out sine is past the half way mark
   EXPECT_LT(o->position().y, -1.32f - 0.2f * 0.69f);
@@ -98,7 +100,8 @@ TEST_F(EngineTest, ValueAnimationsBySpeedTakeDistanceOverSpeedAndKeepUnnamedAxes
   build = [&](Scene& s) { o = spriteObject(s, "o"); };
   load();
   o->setLocalScale({1, 0.7f, 1});
-  anim::ScaleTo(o, {.x = 0.98f, .easeType = Ease::Linear, .speed = 0.1, .loopType = LoopType::PingPong});
+  anim::ScaleTo(
+      o, {.x = 0.98f, .easeType = Ease::Linear, .speed = 0.1, .loopType = LoopType::PingPong});
   frames(12);  // one pass is 0.02 / 0.1 = 0.2 s
   EXPECT_NEAR(o->localScale().x, 0.98f, 1e-4);
   EXPECT_NEAR(o->localScale().y, 0.7f, 1e-6);

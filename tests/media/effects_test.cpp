@@ -1,5 +1,6 @@
 // The decorative effect components.
 #include "game/media/Effects.h"
+
 #include "media_fixture.h"
 
 namespace {
@@ -8,8 +9,8 @@ void withEffect(eng::Scene& s) {
   auto* o = kit::sprite(s, "thing", "star.svg", {0, 0, 0}, {1, 1}, 1);
   o->AddComponent<Effect>();
 }
-float sampleRange(mm::GameDriver& d, eng::GameObject* o, int frames, float (*read)(eng::GameObject*),
-                  float& lo, float& hi) {
+float sampleRange(mm::GameDriver& d, eng::GameObject* o, int frames,
+                  float (*read)(eng::GameObject*), float& lo, float& hi) {
   lo = 1e9f, hi = -1e9f;
   for (int i = 0; i < frames; ++i) {
     d.frames(1);

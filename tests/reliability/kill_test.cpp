@@ -8,9 +8,9 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -27,7 +27,8 @@ using reliability::ChildProcess;
 namespace {
 
 int rounds(int inSuite) {
-  if (const char* env = std::getenv("MM_KILL_ROUNDS"); env && std::atoi(env) > 0) return std::atoi(env);
+  if (const char* env = std::getenv("MM_KILL_ROUNDS"); env && std::atoi(env) > 0)
+    return std::atoi(env);
   return inSuite;
 }
 
@@ -69,8 +70,8 @@ class KillDir {
   KillDir() {
     std::error_code ec;
     if (fs::is_directory("/dev/shm", ec)) {
-      path_ = fs::path("/dev/shm") / ("mm-kill-" + std::to_string(::getpid()) + "-" +
-                                      std::to_string(counter_++));
+      path_ = fs::path("/dev/shm") /
+              ("mm-kill-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
       fs::create_directories(path_);
     } else {
       temp_ = std::make_unique<testing_support::TempDir>();
@@ -123,8 +124,10 @@ TEST(KillSafety, AWriterKilledAtRandomMomentsNeverLosesACompletedWrite) {
       }
       if (kind != "int" && kind != "str") continue;
       ++completed;
-      if (value == "true") progress.insert(key);
-      else atLeast[key] = std::max(atLeast[key], std::stol(value));
+      if (value == "true")
+        progress.insert(key);
+      else
+        atLeast[key] = std::max(atLeast[key], std::stol(value));
     }
     midWrite += fs::exists(dir.path() / "settings.json.tmp");
     auto after = inspect(dir.path());
@@ -150,8 +153,9 @@ TEST(KillSafety, AWriterKilledAtRandomMomentsNeverLosesACompletedWrite) {
   RecordProperty("kills", kills);
   RecordProperty("completedWrites", static_cast<int>(completed));
   RecordProperty("killedMidWrite", static_cast<int>(midWrite));
-  std::printf("kills %d, completed writes %ld, killed with a temporary file left %ld, keys lost %ld\n",
-              kills, completed, midWrite, lost);
+  std::printf(
+      "kills %d, completed writes %ld, killed with a temporary file left %ld, keys lost %ld\n",
+      kills, completed, midWrite, lost);
 }
 
 namespace {
@@ -177,7 +181,8 @@ TEST(KillSafety, TheRealGameKilledWhilePlayingKeepsItsProgress) {
       dir = std::make_unique<KillDir>();
       written.clear();
     }
-    ChildProcess game({MM_GAME_BINARY, "--headless", "--data-dir", dir->path().string(), "--script", "-"});
+    ChildProcess game(
+        {MM_GAME_BINARY, "--headless", "--data-dir", dir->path().string(), "--script", "-"});
     ASSERT_TRUE(game.started());
     std::string script;
     for (int i = 0; i < 3; ++i) script += kPlays[rng() % 3];

@@ -16,7 +16,9 @@ namespace {
 class Follow : public eng::Component {
  public:
   eng::Vec3 offset;
-  void OnPointerDown(const eng::PointerEvent& e) override { offset = gameObject().position() - e.world; }
+  void OnPointerDown(const eng::PointerEvent& e) override {
+    offset = gameObject().position() - e.world;
+  }
   void OnDrag(const eng::PointerEvent& e) override { gameObject().setPosition(e.world + offset); }
   void OnPointerUp(const eng::PointerEvent&) override { eng::Debug("dropped"); }
 };

@@ -47,7 +47,8 @@ TEST_F(AdsManager, InterstitialsRotateOverClosesAndFailures) {
   EXPECT_TRUE(logged("HandleInterstitialFailedToLoad event received with message: Network down"));
   EXPECT_TRUE(logged("HandleInterstitialClosed event received"));
   // Each replaced interstitial was destroyed, and a late word from one moves nothing on.
-  for (size_t i = 0; i + 1 < sdk->interstitials.size(); ++i) EXPECT_TRUE(sdk->interstitials[i]->destroyed);
+  for (size_t i = 0; i + 1 < sdk->interstitials.size(); ++i)
+    EXPECT_TRUE(sdk->interstitials[i]->destroyed);
   sdk->interstitials[1]->OnAdClosed.raise();
   d.frames(1);
   EXPECT_EQ(sdk->interstitials.size(), 5u);
@@ -73,8 +74,8 @@ TEST_F(AdsManager, RequestsAreNonPersonalisedUnlessConsentIsOne) {
     std::optional<int> consent;
     bool npa;
   };
-  for (const Case& c : {Case{"absent", std::nullopt, true}, Case{"declined", 0, true},
-                        Case{"given", 1, false}}) {
+  for (const Case& c :
+       {Case{"absent", std::nullopt, true}, Case{"declined", 0, true}, Case{"given", 1, false}}) {
     SCOPED_TRACE(c.name);
     // The ad test panel's consent panel starts the ads by itself once consent was answered.
     if (c.consent) stored("ConsentSet", *c.consent);
@@ -86,7 +87,8 @@ TEST_F(AdsManager, RequestsAreNonPersonalisedUnlessConsentIsOne) {
     EXPECT_EQ(sdk->consentFlags[0], !c.npa);
     std::vector<ads::AdRequest> all;
     for (auto& b : sdk->banners) all.insert(all.end(), b->requests.begin(), b->requests.end());
-    for (auto& i : sdk->interstitials) all.insert(all.end(), i->requests.begin(), i->requests.end());
+    for (auto& i : sdk->interstitials)
+      all.insert(all.end(), i->requests.begin(), i->requests.end());
     for (auto& r : sdk->rewardeds) all.insert(all.end(), r->requests.begin(), r->requests.end());
     ASSERT_EQ(all.size(), 3u);
     for (auto& r : all) {
@@ -202,7 +204,8 @@ TEST_F(AdsManager, NotificationsFromAnotherThreadRunOnTheMainThreadInOrder) {
 TEST_F(AdsManager, RateUsOpensTheStorePageOfThePackageName) {
   run();
   MobAdsNetwork::instance->RateUs();
-  EXPECT_EQ(driver->engine().takeUrls(), std::vector<std::string>{"market://details?id=org.moneymachines.game"});
+  EXPECT_EQ(driver->engine().takeUrls(),
+            std::vector<std::string>{"market://details?id=org.moneymachines.game"});
   EXPECT_TRUE(logged("Package Name IS :org.moneymachines.game"));
 }
 

@@ -160,7 +160,7 @@ TEST_F(MainMenu, TheOpeningOverlayFillsWithPlayTimeThenAsksForOneInterstitial) {
     const char* name;
     std::vector<double> frameTimes;
     std::vector<float> fills;  // after each frame
-    int showsAfter;           // interstitial shows after the last frame
+    int showsAfter;            // interstitial shows after the last frame
   };
   const Case cases[] = {
       {"three of 0.4 s then one more", {0.4, 0.4, 0.4, 0.4}, {0.4f, 0.8f, 1.0f, 1.0f}, 1},

@@ -46,9 +46,9 @@ class ShellTest : public ::testing::Test {
   eng::Settings& prefs() { return driver->engine().settings(); }
   int clicks() {
     auto sounds = driver->takeSounds();
-    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [](const eng::SoundEvent& e) {
-      return e.start && e.clip == "buttonClick";
-    }));
+    return static_cast<int>(
+        std::count_if(sounds.begin(), sounds.end(),
+                      [](const eng::SoundEvent& e) { return e.start && e.clip == "buttonClick"; }));
   }
   bool logged(const std::string& line) {
     auto& all = driver->engine().log().all();

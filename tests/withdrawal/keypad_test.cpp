@@ -23,8 +23,8 @@ TEST_F(WithdrawalKeypad, EnterSortsEachTypedTextByTheAmountRules) {
       {"0150", AmountCase::Paid, 1, 50},
       {"50", AmountCase::Paid, 0, 50},
       {"", AmountCase::Hint},
-      {"99999999999999999999", AmountCase::Hint},     // more than 64 bits hold
-      {"9223372036854775807", AmountCase::Emptied},   // the largest that fits: above the limit
+      {"99999999999999999999", AmountCase::Hint},    // more than 64 bits hold
+      {"9223372036854775807", AmountCase::Emptied},  // the largest that fits: above the limit
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(std::string("typed '") + tc.typed + "'");

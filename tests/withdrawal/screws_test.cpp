@@ -139,8 +139,8 @@ TEST_F(WithdrawalScrews, TighteningCountsOnlyClockwise) {
 TEST(WithdrawalTurning, ShortestTurnWrapsIntoHalfOpenRange) {
   struct Case {
     float target, current, turn;
-  } cases[] = {{10, 0, 10}, {-10, 0, -10}, {350, 10, -20}, {10, 350, 20},
-               {180, 0, 180}, {-180, 0, 180}, {540, 0, 180}, {-30, 330, 0}};
+  } cases[] = {{10, 0, 10},   {-10, 0, -10},  {350, 10, -20}, {10, 350, 20},
+               {180, 0, 180}, {-180, 0, 180}, {540, 0, 180},  {-30, 330, 0}};
   for (auto c : cases) EXPECT_NEAR(screwTurn::shortestTurn(c.target, c.current), c.turn, 1e-3);
 }
 

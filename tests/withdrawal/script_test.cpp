@@ -37,7 +37,8 @@ TEST_F(WithdrawalScript, DrivesTheCashRefillWithPressMoveAndRelease) {
   script << "tap key2\ntap key0\ntap key0\ntap keyEnter\nwait 3.1\n";
   for (auto s : screws)
     script << "press " << point(driverHome + grip) << "\nmove " << point(s + tipToGrip)
-           << "\nrelease\n" << circleLines(s, 12) << "wait 2.1\n";
+           << "\nrelease\n"
+           << circleLines(s, 12) << "wait 2.1\n";
   script << "wait 1.1\n";
   const eng::Vec3 cashAt{2.37f, -1.81f, 0};
   script << "press " << point(cashAt) << "\nmove " << point(obj("cashShadow")->position())
@@ -45,7 +46,8 @@ TEST_F(WithdrawalScript, DrivesTheCashRefillWithPressMoveAndRelease) {
   for (auto s : screws) {
     // Each screw goes back to its own hole when they come out in the order of `screws`.
     script << "press " << point(driverHome + grip) << "\nmove " << point(s + tipToGrip)
-           << "\nrelease\n" << circleLines(s, -12) << "wait 2.1\n";
+           << "\nrelease\n"
+           << circleLines(s, -12) << "wait 2.1\n";
   }
   script << "dump padButton\ndump door\n";
 

@@ -2,14 +2,13 @@
 // Plays the withdrawal screen headless as a child would: taps on the keypad, the screwdriver
 // dragged by its handle, circles drawn around the screw with press, move and release.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "game/shell/GameManager.h"
 #include "game/withdrawal/withDrawlController_t.h"

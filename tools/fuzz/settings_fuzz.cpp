@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto it = j.find(k);
       if (it == j.end()) fault("a key that the file does not hold");
       // Compared as text: JSON's own == wraps a huge unsigned number onto a negative one.
-      nlohmann::json mine = std::holds_alternative<int>(v) ? nlohmann::json(std::get<int>(v))
-                                                           : nlohmann::json(std::get<std::string>(v));
+      nlohmann::json mine = std::holds_alternative<int>(v)
+                                ? nlohmann::json(std::get<int>(v))
+                                : nlohmann::json(std::get<std::string>(v));
       bool same = it->dump() == mine.dump();
       if (!same) fault("a value read differs from the file's");
     }

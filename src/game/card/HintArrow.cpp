@@ -18,5 +18,6 @@ void downArrow(float pX, float pY) {
 
 void hideArrow() {
   if (auto* arrow = eng::Find("Arrow"))
-    if (auto* sprite = arrow->GetComponent<eng::SpriteRenderer>()) sprite->color = eng::Color::clear();
+    if (auto* sprite = arrow->GetComponent<eng::SpriteRenderer>())
+      sprite->color = eng::Color::clear();
 }

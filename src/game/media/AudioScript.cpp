@@ -60,13 +60,33 @@ eng::AudioSource* AudioScript::getAudioSource(const std::string& clip, bool loop
 eng::AudioSource* AudioScript::sourceForCue(int n) const {
   // Cues 2..25 start, -2..-25 stop, the source of the same row; 26 is the traffic noise again.
   eng::AudioSource* const byCue[] = {
-      nullptr,           nullptr,          brushSource,       atmInsertSource,
-      transectionProcessingSource,         cowSource,         traficNoiceSource,
-      carHitSource,      nullptr,          slipSource,        oilSource,
-      bigCelebrationSource, microWaveSource, trashSource,     waterSource,
-      waterShowerSource, cowEatingSource,  milkingSource,     coinSource,
-      penSource,         kidsSittingSource, busSource,        busBreakSource,
-      busHitSource,      birdSource,       musicSource,       traficNoiceSource,
+      nullptr,
+      nullptr,
+      brushSource,
+      atmInsertSource,
+      transectionProcessingSource,
+      cowSource,
+      traficNoiceSource,
+      carHitSource,
+      nullptr,
+      slipSource,
+      oilSource,
+      bigCelebrationSource,
+      microWaveSource,
+      trashSource,
+      waterSource,
+      waterShowerSource,
+      cowEatingSource,
+      milkingSource,
+      coinSource,
+      penSource,
+      kidsSittingSource,
+      busSource,
+      busBreakSource,
+      busHitSource,
+      birdSource,
+      musicSource,
+      traficNoiceSource,
   };
   int k = n < 0 ? -n : n;
   if (k < 0 || k >= static_cast<int>(std::size(byCue))) return nullptr;
@@ -76,10 +96,18 @@ eng::AudioSource* AudioScript::sourceForCue(int n) const {
 void AudioScript::playMusic(int n) {
   if (!bgMusicAudioSource) return;  // not created yet
   switch (n) {
-    case 0: buttonClickSource->Play(); return;
-    case -111: digitalButtonSource->Play(); return;
-    case -1: bgMusicAudioSource->Play(); return;
-    case -8: startRandomCelebration(); return;
+    case 0:
+      buttonClickSource->Play();
+      return;
+    case -111:
+      digitalButtonSource->Play();
+      return;
+    case -1:
+      bgMusicAudioSource->Play();
+      return;
+    case -8:
+      startRandomCelebration();
+      return;
     case 8:
       eng::Debug("sound");
       if (IsplaySound) return;
@@ -87,13 +115,16 @@ void AudioScript::playMusic(int n) {
       startRandomCelebration();
       Invoke([this] { stopSound(); }, 2.0);
       return;
-    default: break;
+    default:
+      break;
   }
   if (n == 1 || n == -1 || n == 8 || n == -8) return;
   auto* src = sourceForCue(n);
   if (!src) return;
-  if (n > 0) src->Play();
-  else src->Stop();
+  if (n > 0)
+    src->Play();
+  else
+    src->Stop();
 }
 
 void AudioScript::startRandomCelebration() {

@@ -42,7 +42,8 @@ class AudioScript : public eng::Component {
   void playButtonClickSound();
   void stopSound();
   void stopWalkingSound() {}
-  eng::AudioSource* getAudioSource(const std::string& clip, bool loop, bool autoStart, float volume);
+  eng::AudioSource* getAudioSource(const std::string& clip, bool loop, bool autoStart,
+                                   float volume);
   void OnDestroy() override;
 
   // Sets the clips this game ships (the cues the game asks for); the others stay empty.

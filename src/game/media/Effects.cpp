@@ -43,8 +43,10 @@ void ScaleBtnEffect::Start() {
   const std::string scene = eng::ActiveSceneName();
   float target = 0.9f;
   double seconds = 1.0;
-  if (scene == "Selection") target = 0.6f, seconds = 2.0;
-  else if (scene == "AtmLogin" || scene == "WithDrawal") seconds = 2.0;
+  if (scene == "Selection")
+    target = 0.6f, seconds = 2.0;
+  else if (scene == "AtmLogin" || scene == "WithDrawal")
+    seconds = 2.0;
   eng::anim::ScaleTo(&gameObject(), Params{.x = target,
                                            .y = target,
                                            .easeType = eng::Ease::OutElastic,

@@ -7,7 +7,6 @@ std::shared_ptr<ads::BannerView> MobAdsNetwork::bannerView;
 std::shared_ptr<ads::InterstitialAd> MobAdsNetwork::interstitial;
 std::shared_ptr<ads::RewardedAd> MobAdsNetwork::rewardedAd;
 
-
 void MobAdsNetwork::Awake() {
   if (instance && instance != this) {
     eng::Destroy(&gameObject());
@@ -82,7 +81,8 @@ void MobAdsNetwork::loadBanner() {
   if (bannerView) bannerView->Destroy();
   bannerView = sdk_->CreateBannerView(BannerID, ads::AdSize::SmartBanner, ads::AdPosition::Top);
   bannerView->OnAdLoaded.add(guarded([this] { HandleAdLoaded(); }));
-  bannerView->OnAdFailedToLoad.add(guarded([this](const std::string& m) { HandleAdFailedToLoad(m); }));
+  bannerView->OnAdFailedToLoad.add(
+      guarded([this](const std::string& m) { HandleAdFailedToLoad(m); }));
   bannerView->OnAdOpening.add(guarded([this] { HandleAdOpened(); }));
   bannerView->OnAdClosed.add(guarded([this] { HandleAdClosed(); }));
   bannerView->OnAdLeavingApplication.add(guarded([this] { HandleAdLeftApplication(); }));
@@ -103,7 +103,9 @@ void MobAdsNetwork::HandleAdFailedToLoad(const std::string& message) {
 }
 void MobAdsNetwork::HandleAdOpened() { eng::Debug("HandleAdOpened event received"); }
 void MobAdsNetwork::HandleAdClosed() { eng::Debug("HandleAdClosed event received"); }
-void MobAdsNetwork::HandleAdLeftApplication() { eng::Debug("HandleAdLeftApplication event received"); }
+void MobAdsNetwork::HandleAdLeftApplication() {
+  eng::Debug("HandleAdLeftApplication event received");
+}
 
 // ------------------------------------------------------------------------ interstitial
 
@@ -125,7 +127,8 @@ void MobAdsNetwork::LoadInterstitial(int id) {
           guarded([this](const std::string& m) { HandleInterstitialFailedToLoad(m); })),
       interstitial->OnAdOpening.add(guarded([this] { HandleInterstitialOpened(); })),
       interstitial->OnAdClosed.add(guarded([this] { HandleInterstitialClosed(); })),
-      interstitial->OnAdLeavingApplication.add(guarded([this] { HandleInterstitialLeftApplication(); })),
+      interstitial->OnAdLeavingApplication.add(
+          guarded([this] { HandleInterstitialLeftApplication(); })),
   };
   interstitial->LoadAd(CreateAdRequest());
 }
@@ -155,13 +158,17 @@ void MobAdsNetwork::unregisterInterstitialHandlers() {
   interstitialTokens_.clear();
 }
 
-void MobAdsNetwork::HandleInterstitialLoaded() { eng::Debug("HandleInterstitialLoaded event received"); }
+void MobAdsNetwork::HandleInterstitialLoaded() {
+  eng::Debug("HandleInterstitialLoaded event received");
+}
 void MobAdsNetwork::HandleInterstitialFailedToLoad(const std::string& message) {
   eng::Debug("HandleInterstitialFailedToLoad event received with message: " + message);
   unregisterInterstitialHandlers();
   LoadInterstitial();
 }
-void MobAdsNetwork::HandleInterstitialOpened() { eng::Debug("HandleInterstitialOpened event received"); }
+void MobAdsNetwork::HandleInterstitialOpened() {
+  eng::Debug("HandleInterstitialOpened event received");
+}
 void MobAdsNetwork::HandleInterstitialClosed() {
   eng::Debug("HandleInterstitialClosed event received");
   unregisterInterstitialHandlers();
@@ -238,4 +245,6 @@ void MobAdsNetwork::HandleRewardedAdClosed() {
   eng::Debug("RewardedAdClosed event received");
 }
 
-void MobAdsNetwork::RateUs() { gameObject().engine().OpenURL("market://details?id=" + PackageName); }
+void MobAdsNetwork::RateUs() {
+  gameObject().engine().OpenURL("market://details?id=" + PackageName);
+}

@@ -51,8 +51,8 @@ void withDrawlController_t::setText(const std::string& t) {
   // There is no limit on the digits a child may type; a long amount gets smaller letters so
   // it stays inside its field.
   const size_t fits = 11;
-  pinTxt->fontSize = t.size() <= fits ? amountFontSize_
-                                      : amountFontSize_ * static_cast<float>(fits) / t.size();
+  pinTxt->fontSize =
+      t.size() <= fits ? amountFontSize_ : amountFontSize_ * static_cast<float>(fits) / t.size();
 }
 
 // ---------------------------------------------------------------- keypad

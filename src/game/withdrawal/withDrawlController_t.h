@@ -35,8 +35,8 @@ class withDrawlController_t : public eng::Component {
   eng::GameObject* screwDriverTop = nullptr;
   eng::GameObject* door = nullptr;
   eng::GameObject* cash = nullptr;
-  std::string openScrew;   // picture of a loosened screw
-  std::string closeScrew;  // picture of a tightened screw
+  std::string openScrew;                     // picture of a loosened screw
+  std::string closeScrew;                    // picture of a tightened screw
   std::array<eng::GameObject*, 4> screws{};  // in the order they go back in
   eng::GameObject* outofRecepit = nullptr;
   eng::GameObject* recepitPopup = nullptr;
@@ -44,12 +44,12 @@ class withDrawlController_t : public eng::Component {
   eng::GameObject* roll = nullptr;
 
   // State of one visit.
-  std::int64_t prefix = 0;   // notes of 100 still to come out
-  std::int64_t postfix = 0;  // 50 when a note of 50 follows the notes of 100, else 0
-  bool stopPressing = false;  // keypad lock: keys only beep while set
+  std::int64_t prefix = 0;           // notes of 100 still to come out
+  std::int64_t postfix = 0;          // 50 when a note of 50 follows the notes of 100, else 0
+  bool stopPressing = false;         // keypad lock: keys only beep while set
   eng::GameObject* screw = nullptr;  // the screw the screwdriver reached last
-  int toUntie = 0;  // screws loosened (0-4), then also screws tightened (up to 8)
-  int totie = 0;    // index in `screws` of the screw going back in (0-4)
+  int toUntie = 0;                   // screws loosened (0-4), then also screws tightened (up to 8)
+  int totie = 0;                     // index in `screws` of the screw going back in (0-4)
 
   void Start() override;
   void OnDestroy() override;
@@ -81,7 +81,6 @@ class withDrawlController_t : public eng::Component {
   eng::Routine closingPop();
 
  private:
-
   void refuse();
   void bringBackScrew();
   void addCash();

@@ -125,7 +125,11 @@ struct InitializationStatus {
 // The five notifications of a banner view and of an interstitial.
 struct AdEvents {
   explicit AdEvents(const std::shared_ptr<NotificationQueue>& q)
-      : OnAdLoaded(q), OnAdFailedToLoad(q), OnAdOpening(q), OnAdClosed(q), OnAdLeavingApplication(q) {}
+      : OnAdLoaded(q),
+        OnAdFailedToLoad(q),
+        OnAdOpening(q),
+        OnAdClosed(q),
+        OnAdLeavingApplication(q) {}
   Event<> OnAdLoaded;
   Event<std::string> OnAdFailedToLoad;  // the SDK's message
   Event<> OnAdOpening;
@@ -165,8 +169,12 @@ class InterstitialAd : public AdEvents {
 class RewardedAd {
  public:
   explicit RewardedAd(const std::shared_ptr<NotificationQueue>& q)
-      : OnAdLoaded(q), OnAdFailedToLoad(q), OnAdOpening(q), OnAdFailedToShow(q),
-        OnUserEarnedReward(q), OnAdClosed(q) {}
+      : OnAdLoaded(q),
+        OnAdFailedToLoad(q),
+        OnAdOpening(q),
+        OnAdFailedToShow(q),
+        OnUserEarnedReward(q),
+        OnAdClosed(q) {}
   virtual ~RewardedAd() = default;
   virtual void LoadAd(const AdRequest& request) = 0;
   virtual bool IsLoaded() const = 0;

@@ -12,7 +12,8 @@ fs::path findAssets(const fs::path& programDir) {
   std::error_code ec;
   if (const char* env = std::getenv("MM_ASSETS"); env && *env) return env;
   if (!programDir.empty()) {
-    for (auto p : {programDir / "assets", programDir / ".." / "share" / "money-machines" / "assets"})
+    for (auto p :
+         {programDir / "assets", programDir / ".." / "share" / "money-machines" / "assets"})
       if (fs::is_directory(p / "sprites", ec)) return fs::weakly_canonical(p, ec);
   }
 #ifdef MM_SOURCE_ASSETS

@@ -14,11 +14,11 @@ namespace mm {
 class GameDriver {
  public:
   struct Options {
-    std::filesystem::path dataDir;            // empty: settings in memory only
-    std::filesystem::path assetsDir;          // empty: found next to the program or the sources
-    std::optional<std::string> scene;         // first scene; the build list's first if unset
+    std::filesystem::path dataDir;     // empty: settings in memory only
+    std::filesystem::path assetsDir;   // empty: found next to the program or the sources
+    std::optional<std::string> scene;  // first scene; the build list's first if unset
     unsigned long long seed = 1;
-    bool newProcess = true;                   // reset process-wide game state, as a fresh run
+    bool newProcess = true;  // reset process-wide game state, as a fresh run
     float screenWidth = 720, screenHeight = 1080;
   };
   explicit GameDriver(Options options);

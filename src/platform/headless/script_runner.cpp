@@ -83,12 +83,15 @@ void ScriptRunner::dump(const std::string* name) {
     }
     if (auto* t = o->GetComponent<eng::TextLabel>()) j["text"] = t->text;
     if (auto* b = o->GetComponent<eng::Button>()) j["interactable"] = b->interactable;
-    if (auto* sl = o->GetComponent<eng::Slider>()) j["value"] = round4(sl->value());
-    else if (auto* f = o->GetComponent<eng::FillImage>()) j["value"] = round4(f->fillAmount());
+    if (auto* sl = o->GetComponent<eng::Slider>())
+      j["value"] = round4(sl->value());
+    else if (auto* f = o->GetComponent<eng::FillImage>())
+      j["value"] = round4(f->fillAmount());
     if (auto* c = o->GetComponent<eng::Collider>()) j["collider"] = c->enabled();
     objects.push_back(std::move(j));
   }
-  out_ << json{{"objects", objects}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  out_ << json{{"objects", objects}}.dump(-1, ' ', false, json::error_handler_t::replace)
+       << std::endl;
 }
 
 bool ScriptRunner::runLine(const std::string& raw) {
@@ -114,20 +117,27 @@ bool ScriptRunner::runLine(const std::string& raw) {
 
   if (cmd == "frames" && args == 1) {
     long n;
-    if (!parseInt(words[1], n) || n < 0 || n > kMaxFrames) error("malformed frame count '" + words[1] + "'");
-    else driver_.frames(static_cast<int>(n));
+    if (!parseInt(words[1], n) || n < 0 || n > kMaxFrames)
+      error("malformed frame count '" + words[1] + "'");
+    else
+      driver_.frames(static_cast<int>(n));
   } else if (cmd == "wait" && args == 1) {
     double s;
-    if (!parseNumber(words[1], s) || s < 0 || s > kMaxWait) error("malformed seconds '" + words[1] + "'");
-    else driver_.wait(s);
+    if (!parseNumber(words[1], s) || s < 0 || s > kMaxWait)
+      error("malformed seconds '" + words[1] + "'");
+    else
+      driver_.wait(s);
   } else if (cmd == "scene" && args == 1) {
-    if (e.sceneIndex(words[1]) < 0) error("no scene named '" + words[1] + "'");
-    else driver_.loadScene(words[1]);
+    if (e.sceneIndex(words[1]) < 0)
+      error("no scene named '" + words[1] + "'");
+    else
+      driver_.loadScene(words[1]);
   } else if (cmd == "tap" && args == 1) {
     if (needObject(words[1])) driver_.tap(words[1]);
   } else if ((cmd == "press" || cmd == "move") && (args == 1 || args == 2)) {
     if (args == 1) {
-      if (needObject(words[1])) cmd == "press" ? (void)driver_.press(words[1]) : (void)driver_.move(words[1]);
+      if (needObject(words[1]))
+        cmd == "press" ? (void)driver_.press(words[1]) : (void)driver_.move(words[1]);
     } else {
       eng::Vec3 w;
       if (point(w)) cmd == "press" ? driver_.press(w) : driver_.move(w);
@@ -139,13 +149,16 @@ bool ScriptRunner::runLine(const std::string& raw) {
   } else if (cmd == "dump" && args <= 1) {
     dump(args == 1 ? &words[1] : nullptr);
   } else if (cmd == "status" && args == 0) {
-    out_ << json{{"scene", e.sceneName()}, {"frame", e.frameCount()}, {"time", round4(e.time())}}.dump()
+    out_ << json{{"scene", e.sceneName()}, {"frame", e.frameCount()}, {"time", round4(e.time())}}
+                .dump()
          << std::endl;
   } else if (cmd == "prefs" && args == 0) {
     json p = json::object();
     for (auto& [k, v] : e.settings().values()) {
-      if (auto* s = std::get_if<std::string>(&v)) p[k] = *s;
-      else p[k] = std::get<int>(v);
+      if (auto* s = std::get_if<std::string>(&v))
+        p[k] = *s;
+      else
+        p[k] = std::get<int>(v);
     }
     out_ << json{{"prefs", p}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
   } else if (cmd == "log" && args == 0) {

@@ -69,8 +69,8 @@ void installPrompt(std::shared_ptr<RatePrompt> p) { current() = std::move(p); }
 HouseRatePrompt::HouseRatePrompt() {
   today = [] {
     using namespace std::chrono;
-    return static_cast<long>(
-        duration_cast<hours>(system_clock::now().time_since_epoch()).count() / 24);
+    return static_cast<long>(duration_cast<hours>(system_clock::now().time_since_epoch()).count() /
+                             24);
   };
 }
 
@@ -83,7 +83,8 @@ bool HouseRatePrompt::due() const {
   const auto& prefs = eng::Prefs();
   if (prefs.GetInt("RatePromptDone") == 1) return false;
   if (prefs.GetInt("RatePromptEvents") < eventsNeeded) return false;
-  if (prefs.HasKey("RatePromptLastDay") && today() - prefs.GetInt("RatePromptLastDay") < daysBetween)
+  if (prefs.HasKey("RatePromptLastDay") &&
+      today() - prefs.GetInt("RatePromptLastDay") < daysBetween)
     return false;
   return true;
 }
@@ -119,14 +120,24 @@ void HouseRatePrompt::build() {
   card->AddComponent<eng::PointerBlocker>(Vec2{6.0f, 7.2f});
   picture(card, "rateStar", "star.svg", {0, 2.75f, 0}, {1.0f, 1.0f}, kOrder + 2);
   words(card, "rateTitle", "For grown-ups", {0, 1.85f, 0}, 0.5f, kNavy, kOrder + 2, 5.4f);
-  words(card, "rateText", "Does your child enjoy Money Machines? A kind rating helps us make more learning games.",
+  words(card, "rateText",
+        "Does your child enjoy Money Machines? A kind rating helps us make more learning games.",
         {0, 0.75f, 0}, 0.36f, kNavy, kOrder + 2, 5.2f);
-  button(card, "rateYesButton", "btn_primary.svg", {0, -0.75f, 0}, {4.2f, 1.0f}, "Rate it",
-         [weak] { if (auto self = weak.lock()) self->askGrownUp(); });
-  button(card, "rateLaterButton", "btn_secondary.svg", {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "Later",
-         [weak] { if (auto self = weak.lock()) self->close(false); }, kNavy);
-  button(card, "rateNoButton", "btn_secondary.svg", {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "No thanks",
-         [weak] { if (auto self = weak.lock()) self->close(true); }, kNavy);
+  button(card, "rateYesButton", "btn_primary.svg", {0, -0.75f, 0}, {4.2f, 1.0f}, "Rate it", [weak] {
+    if (auto self = weak.lock()) self->askGrownUp();
+  });
+  button(
+      card, "rateLaterButton", "btn_secondary.svg", {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "Later",
+      [weak] {
+        if (auto self = weak.lock()) self->close(false);
+      },
+      kNavy);
+  button(
+      card, "rateNoButton", "btn_secondary.svg", {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "No thanks",
+      [weak] {
+        if (auto self = weak.lock()) self->close(true);
+      },
+      kNavy);
 }
 
 void HouseRatePrompt::askGrownUp() {
@@ -134,20 +145,22 @@ void HouseRatePrompt::askGrownUp() {
   auto* card = dialog_->findChild("rateCard");
   for (const char* gone : {"rateYesButton", "rateLaterButton", "rateNoButton"})
     if (auto* o = dialog_->findChild(gone)) o->SetActive(false);
-  if (auto* t = dialog_->findChild("rateText")) t->GetComponent<eng::TextLabel>()->text = "Grown-ups: what is 6 times 3?";
+  if (auto* t = dialog_->findChild("rateText"))
+    t->GetComponent<eng::TextLabel>()->text = "Grown-ups: what is 6 times 3?";
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
   const int numbers[] = {12, 18, 21};
   for (int i = 0; i < 3; ++i) {
     int n = numbers[i];
-    button(card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.85f + 1.85f * i, -1.2f, 0},
-           {1.6f, 1.0f}, std::to_string(n),
-           [weak, n] {
-             auto self = weak.lock();
-             if (!self) return;
-             if (n == 18 && !self->storeUrl.empty()) eng::Engine::current().OpenURL(self->storeUrl);
-             self->close(n == 18);
-           },
-           kNavy);
+    button(
+        card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.85f + 1.85f * i, -1.2f, 0},
+        {1.6f, 1.0f}, std::to_string(n),
+        [weak, n] {
+          auto self = weak.lock();
+          if (!self) return;
+          if (n == 18 && !self->storeUrl.empty()) eng::Engine::current().OpenURL(self->storeUrl);
+          self->close(n == 18);
+        },
+        kNavy);
   }
 }
 
