@@ -5,6 +5,9 @@
 
 namespace eng {
 
+// What a sound is to the grown-up's volume settings: the background music, or everything else.
+enum class SoundKind { Effects = 0, Music = 1 };
+
 // Plays one clip (an OGG file under assets/sounds, named without extension).
 // Starting a playing source restarts it, so one clip never overlaps itself.
 class AudioSource : public Copyable<AudioSource> {
@@ -13,6 +16,9 @@ class AudioSource : public Copyable<AudioSource> {
   bool loop = false;
   bool playOnAwake = false;  // starts by itself when its object is switched on again
   float volume = 1.0f;
+  SoundKind kind = SoundKind::Effects;
+  // What the speakers get: the source's own volume under the volume of its kind.
+  float outputVolume() const;
   void Play();
   void Stop();
   bool isPlaying() const { return playing_; }

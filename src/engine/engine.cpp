@@ -707,6 +707,31 @@ void Engine::audioStart(AudioSource& src) {
   sounds_.push_back({true, src.clip});
 }
 
+void Engine::setVolumeOf(SoundKind kind, float volume) {
+  float& v = kindVolume_[static_cast<int>(kind)];
+  v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  if (!sink_) return;
+  forEachObject([&](GameObject* o) {
+    for (auto& c : o->components())
+      if (auto* src = dynamic_cast<AudioSource*>(c.get());
+          src && src->playing_ && src->kind == kind)
+        sink_->volumeChanged(*src);
+    return true;
+  });
+}
+
+void Engine::OpenURL(std::string url, std::function<void(bool opened)> done) {
+  if (!linkGate) {
+    urls_.push_back(std::move(url));
+    if (done) done(true);
+    return;
+  }
+  linkGate(url, [this, url, done = std::move(done)](bool pass) {
+    if (pass) urls_.push_back(url);
+    if (done) done(pass);
+  });
+}
+
 void Engine::audioStop(AudioSource& src) {
   if (!src.playing_) return;
   src.playing_ = false;

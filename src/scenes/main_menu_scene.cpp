@@ -1,8 +1,11 @@
 #include "game/media/AdsConsent.h"
+#include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/LoadingScene.h"
+#include "game/shell/ParentsTexts.h"
 #include "game/shell/finalControoler.h"
 #include "platform/rate/rate_prompt.h"
+#include "scenes/privacy_text.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "scenes/shell_panels.h"
@@ -11,33 +14,17 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kPolicyTitle = "Privacy, for grown-ups";
-constexpr const char* kPolicyStored =
-    "Money Machines keeps a few things on this device only: your child's progress, the PIN of "
-    "the pretend card, your answers here, and when it last asked you for a rating.";
-constexpr const char* kPolicySends =
-    "The game sends nothing anywhere. There are no accounts, no tracking and no chat.";
-constexpr const char* kPolicyRemove = "Removing the game from the device removes all of it.";
-constexpr const char* kPolicyAds =
-    "Its \"ads\" are the game's own little panels with tips, made here and shown without any "
-    "network.";
-
 // The privacy policy: it must be accepted once before the menu answers.
 eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
   auto* root = shell::dimmer(s, "policy", 200);
   auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
-  text(s, "policyTitle", kPolicyTitle, {0, 3.85f, 0}, 0.5f, palette::navy, 202, card, 5.7f)
-      ->GetComponent<eng::TextLabel>()
-      ->bold = true;
-  text(s, "policyStored", kPolicyStored, {0, 2.5f, 0}, kReadableText, palette::navy, 202, card,
-       5.6f);
-  text(s, "policySends", kPolicySends, {0, 1.0f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policyAds", kPolicyAds, {0, -0.3f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policyRemove", kPolicyRemove, {0, -1.6f, 0}, kReadableText, palette::navy, 202, card,
-       5.6f);
+  privacyText(s, card, 3.85f, 202);
+  // The child's button stays the one way on; this line is for the grown-up reading along.
+  text(s, "policyParents", shell::parentsText("policy.parentsLine"), {0, -2.45f, 0}, 0.26f,
+       palette::navy, 202, card, 5.6f);
   auto* accept = button(
-      s, "PolicyButton", "btn_primary.svg", {0, -3.3f, 0}, {4.0f, 1.2f}, 203,
+      s, "PolicyButton", "btn_primary.svg", {0, -3.55f, 0}, {4.0f, 1.2f}, 203,
       [menu] { menu->policy_Ok(); }, "I agree", 0.5f, card);
   root->AddComponent<AdsConsent>()->PolicyButton = accept;
   return root;
@@ -99,7 +86,7 @@ void buildMainMenu(eng::Scene& s) {
       s, "playButton", "btn_primary.svg", {0, -2.35f, 0}, {3.8f, 1.45f}, 20,
       [menu] { menu->Play(); }, "Play", 0.65f);
   button(
-      s, "rateButton", "btn_secondary.svg", {-1.65f, -4.05f, 0}, {2.7f, 0.95f}, 20,
+      s, "rateButton", "btn_secondary.svg", {-1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
       [menu] {
         if (menu->blocked()) return;
         menu->Rate();
@@ -107,8 +94,17 @@ void buildMainMenu(eng::Scene& s) {
       },
       "Rate us", 0.4f, nullptr, palette::navy);
   button(
-      s, "policyButton", "btn_secondary.svg", {1.65f, -4.05f, 0}, {2.7f, 0.95f}, 20,
+      s, "policyButton", "btn_secondary.svg", {1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
       [menu] { menu->policy_btn(); }, "Privacy", 0.4f, nullptr, palette::navy);
+  // Small and out of the way: it is for grown-ups, and it leads to their gate.
+  button(
+      s, "grownUpsButton", "btn_secondary.svg", {0, -4.66f, 0}, {2.3f, 0.52f}, 20,
+      [menu] {
+        if (menu->blocked()) return;
+        playCue(0);
+        eng::Engine::current().LoadScene("ParentsArea");
+      },
+      shell::parentsText("menu.grownUps"), 0.26f, nullptr, palette::navy);
 
   auto loading = shell::loadingPanel(s, 220);
   menu->loadingScreen = loading.panel;

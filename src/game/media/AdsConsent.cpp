@@ -10,9 +10,8 @@ void tellPolicyShown(bool shown) {
 
 void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
-  // Accepting the policy stands for consent, but never over a grown-up's explicit "no"
-  // given on the consent panel.
-  if (!prefs.HasKey("ConsentSet")) prefs.SetInt("ConsentSet", 1);
+  // Accepting the policy is no consent to personalised ads: only a grown-up in the parents'
+  // area gives that ("ConsentSet" absent counts as 0).
   if (PolicyButton)
     if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
       // The scene's own action on the button (closing the panel) runs first, then ours.

@@ -43,6 +43,9 @@ void AudioScript::Create() {
       {&digitalButton, &digitalButtonSource, false, 2.0f},
   };
   for (const auto& s : table) *s.source = getAudioSource(*s.clip, s.loop, s.loop, s.volume);
+  // The grown-up's music volume governs these two; every other clip follows the effects one.
+  bgMusicAudioSource->kind = eng::SoundKind::Music;
+  musicSource->kind = eng::SoundKind::Music;
   instance = this;
   bgMusicAudioSource->Play();
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The parents' area ("ParentsArea"), reached from the main menu's small "Grown-ups" button.
+// The scene opens on the grown-ups' gate; only once it is passed does the area show: the
+// language, spoken instructions, music and effects volumes, personalised ads, opening every
+// lesson, resetting all progress (asked twice) and the privacy text. Each change is stored
+// and applied at once.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class parentsAreaController : public eng::Component {
+ public:
+  // Set in the scene.
+  eng::GameObject* gate = nullptr;  // the gate that covers the area until it is passed
+  eng::GameObject* area = nullptr;  // everything else, hidden until then
+  struct LanguageChoice {
+    std::string code;
+    eng::Button* button = nullptr;
+  };
+  std::vector<LanguageChoice> languages;
+  eng::TextLabel* voiceValue = nullptr;
+  eng::TextLabel* musicValue = nullptr;
+  eng::FillImage* musicBar = nullptr;
+  eng::TextLabel* effectsValue = nullptr;
+  eng::FillImage* effectsBar = nullptr;
+  eng::TextLabel* adsValue = nullptr;
+  eng::TextLabel* status = nullptr;       // what the last action did
+  eng::GameObject* resetPanel = nullptr;  // the two questions before a reset
+  eng::TextLabel* resetQuestion = nullptr;
+  eng::TextLabel* resetYesLabel = nullptr;
+  eng::GameObject* privacyPanel = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  // The gate was passed: the area shows.
+  void GatePassed();
+  bool open() const { return area && area->activeSelf(); }
+
+  void SetLanguage(const std::string& code);
+  void ToggleVoice();
+  void ChangeMusic(int steps);
+  void ChangeEffects(int steps);
+  void ToggleAds();
+  void OpenAll();
+  void AskReset();
+  void ConfirmReset();
+  void KeepProgress();
+  void ShowPrivacy();
+  void ClosePrivacy();
+  void Done();
+
+  // A scene built again while a grown-up is inside (a new language) opens without the gate.
+  static inline bool reopenPassed = false;
+
+ private:
+  void refresh();
+  int resetStep_ = 0;
+};

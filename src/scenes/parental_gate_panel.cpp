@@ -1,0 +1,71 @@
+#include "scenes/parental_gate_panel.h"
+
+#include "game/shell/ParentalGate.h"
+#include "game/shell/ParentsTexts.h"
+#include "scenes/shell_panels.h"
+
+namespace scenes {
+
+using namespace kit;
+using shell::parentsText;
+
+ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int order) {
+  auto* root = shell::dimmer(s, "parentalGate", order);
+  root->setLayer(eng::Layer::UI);
+  auto* gate = root->AddComponent<ParentalGate>();
+  auto* card = panel(s, "gateCard", "panel.svg", {0, -0.2f, 0}, {6.2f, 8.8f}, order + 1, root);
+  screenText(s, "gateTitle", parentsText("gate.title"), {0, 3.95f, 0}, 0.45f, palette::navy,
+             order + 2, card, 5.6f, true);
+  gate->question =
+      screenText(s, "gateQuestion", "", {0, 3.1f, 0}, 0.34f, palette::navy, order + 2, card, 5.6f)
+          ->GetComponent<eng::TextLabel>();
+  sprite(s, "gateField", "atm_field.svg", {0, 1.95f, 0}, {4.4f, 0.9f}, order + 2, card)
+      ->setLayer(eng::Layer::UI);
+  gate->entry =
+      screenText(s, "gateEntry", "", {0, 1.95f, 0}, 0.5f, palette::navy, order + 3, card, 0, true)
+          ->GetComponent<eng::TextLabel>();
+  gate->message =
+      screenText(s, "gateMessage", "", {0, 1.15f, 0}, 0.28f, palette::navy, order + 2, card, 5.6f)
+          ->GetComponent<eng::TextLabel>();
+
+  const float key = 0.95f, step = 1.08f;
+  auto addKey = [&](const std::string& name, const std::string& picture, int row, int col,
+                    std::function<void()> fn, const std::string& label, float labelSize) {
+    auto* b = button(s, name, picture, {(col - 1) * step, 0.6f - row * step, 0}, {key, key},
+                     order + 3, std::move(fn), label, labelSize, card, palette::navy);
+    gate->pad.push_back(b->GetComponent<eng::Button>());
+  };
+  for (int d = 0; d <= 9; ++d) {
+    int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
+    addKey(
+        "gateKey" + std::to_string(d), "key_digit.svg", row, col,
+        [gate, d] { gate->EnterDigit(d); }, std::to_string(d), 0.5f);
+  }
+  addKey(
+      "gateKeyDelete", "key_clear.svg", 3, 0, [gate] { gate->Delete(); },
+      parentsText("gate.delete"), 0.24f);
+  addKey(
+      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, parentsText("gate.ok"), 0.36f);
+  button(
+      s, "gateCloseButton", "btn_secondary.svg", {0, -3.75f, 0}, {2.6f, 0.75f}, order + 3,
+      [gate] { gate->Close(); }, parentsText("gate.close"), 0.32f, card, palette::navy);
+
+  gate->onDecided = std::move(decided);
+  gate->Begin();
+  return gate;
+}
+
+void askGrownUp(std::function<void(bool)> decided) {
+  auto& e = eng::Engine::current();
+  if (!e.scene() || e.Find("parentalGate")) {
+    if (decided) decided(false);
+    return;
+  }
+  auto* gate = parentalGate(*e.scene(), nullptr);
+  gate->onDecided = [root = &gate->gameObject(), decided = std::move(decided)](bool passed) {
+    eng::Destroy(root);
+    if (decided) decided(passed);
+  };
+}
+
+}  // namespace scenes
