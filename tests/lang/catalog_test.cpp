@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "platform/headless/game_driver.h"
+#include "support/game_options.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -127,7 +128,11 @@ TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
 TEST(Catalog, TheGameShowsTheChosenLanguageAndStoresAChoice) {
   testing_support::TempDir dir;
   {
-    mm::GameDriver game({.dataDir = dir.path(), .scene = "Selection", .language = "de"});
+    auto o = mm::test::options();
+    o.dataDir = dir.path();
+    o.scene = "Selection";
+    o.language = "de";
+    mm::GameDriver game(o);
     EXPECT_EQ(game.engine().catalog().language(), "de");
     EXPECT_EQ(game.find("title")->GetComponent<eng::TextLabel>()->text,
               *game.engine().catalog().find("de", "selection.title"));

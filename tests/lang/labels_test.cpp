@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "platform/headless/game_driver.h"
+#include "support/game_options.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ bool hasWords(const std::string& s) {
 
 TEST(Labels, EveryWordOnEveryScreenIsACatalogMessage) {
   for (const auto& lang : eng::Catalog::languages()) {
-    mm::GameDriver game({.language = lang});
+    auto o = mm::test::options();
+    o.language = lang;
+    mm::GameDriver game(o);
     const auto scenes = game.engine().buildList();
     size_t messages = 0;
     for (const auto& entry : scenes) {
