@@ -2,7 +2,6 @@
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/ParentsTexts.h"
 #include "game/shell/finalControoler.h"
 #include "platform/rate/rate_prompt.h"
 #include "scenes/privacy_text.h"
@@ -21,11 +20,11 @@ eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
   privacyText(s, card, 3.85f, 202);
   // The child's button stays the one way on; this line is for the grown-up reading along.
-  text(s, "policyParents", shell::parentsText("policy.parentsLine"), {0, -2.45f, 0}, 0.26f,
-       palette::navy, 202, card, 5.6f);
+  text(s, "policyParents", Msg{"policy.parentsLine"}, {0, -2.45f, 0}, 0.26f, palette::navy, 202,
+       card, 5.6f);
   auto* accept = button(
       s, "PolicyButton", "btn_primary.svg", {0, -3.55f, 0}, {4.0f, 1.2f}, 203,
-      [menu] { menu->policy_Ok(); }, "I agree", 0.5f, card);
+      [menu] { menu->policy_Ok(); }, Msg{"policy.agree"}, 0.5f, card);
   root->AddComponent<AdsConsent>()->PolicyButton = accept;
   return root;
 }
@@ -34,14 +33,13 @@ eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
   auto* root = shell::dimmer(s, "exitDialogPanel", 250);
   auto* card = panel(s, "exitCard", "panel.svg", {0, 0.2f, 0}, {5.8f, 4.6f}, 251, root);
-  text(s, "exitQuestion", "Do you want to leave the game?", {0, 1.0f, 0}, 0.5f, palette::navy, 252,
-       card, 5.0f);
+  text(s, "exitQuestion", Msg{"exit.question"}, {0, 1.0f, 0}, 0.5f, palette::navy, 252, card, 5.0f);
   button(
       s, "yesButton", "btn_secondary.svg", {-1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
-      [menu] { menu->YesQuit(); }, "Yes", 0.5f, card, palette::navy);
+      [menu] { menu->YesQuit(); }, Msg{"common.yes"}, 0.5f, card, palette::navy);
   button(
       s, "noButton", "btn_primary.svg", {1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
-      [menu] { menu->NoQuit(); }, "No", 0.5f, card);
+      [menu] { menu->NoQuit(); }, Msg{"common.no"}, 0.5f, card);
   return root;
 }
 
@@ -49,7 +47,7 @@ eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
 eng::GameObject* openingOverlay(eng::Scene& s) {
   using namespace kit;
   auto* root = panel(s, "loadingOverlay", "shell_menu_bg.svg", {0, 0, 0}, {6.6667f, 10.0f}, 300);
-  text(s, "overlayTitle", "Money Machines", {0, 1.0f, 0}, 0.7f, palette::navy, 301, root)
+  text(s, "overlayTitle", Msg{"game.title"}, {0, 1.0f, 0}, 0.7f, palette::navy, 301, root)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
   auto* track =
@@ -77,14 +75,14 @@ void buildMainMenu(eng::Scene& s) {
   auto* bg = background(s, "shell_menu_bg.svg");
   auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
   menu->canvas = bg;
-  auto* title = text(s, "title", "Money Machines", {0, 3.75f, 0}, 0.72f, palette::navy, 10);
+  auto* title = text(s, "title", Msg{"game.title"}, {0, 3.75f, 0}, 0.72f, palette::navy, 10);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  text(s, "subtitle", "Play and learn about money!", {0, 2.95f, 0}, 0.44f, palette::navy, 10);
+  text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.95f, 0}, 0.44f, palette::navy, 10);
   menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, 0.35f, 0}, {5.6f, 3.9f}, 5);
 
   button(
       s, "playButton", "btn_primary.svg", {0, -2.35f, 0}, {3.8f, 1.45f}, 20,
-      [menu] { menu->Play(); }, "Play", 0.65f);
+      [menu] { menu->Play(); }, Msg{"menu.play"}, 0.65f);
   button(
       s, "rateButton", "btn_secondary.svg", {-1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
       [menu] {
@@ -92,10 +90,10 @@ void buildMainMenu(eng::Scene& s) {
         menu->Rate();
         rate::prompt().Show(nullptr);
       },
-      "Rate us", 0.4f, nullptr, palette::navy);
+      Msg{"menu.rate"}, 0.4f, nullptr, palette::navy);
   button(
       s, "policyButton", "btn_secondary.svg", {1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
-      [menu] { menu->policy_btn(); }, "Privacy", 0.4f, nullptr, palette::navy);
+      [menu] { menu->policy_btn(); }, Msg{"menu.privacy"}, 0.4f, nullptr, palette::navy);
   // Small and out of the way: it is for grown-ups, and it leads to their gate.
   button(
       s, "grownUpsButton", "btn_secondary.svg", {0, -4.66f, 0}, {2.3f, 0.52f}, 20,
@@ -104,7 +102,7 @@ void buildMainMenu(eng::Scene& s) {
         playCue(0);
         eng::Engine::current().LoadScene("ParentsArea");
       },
-      shell::parentsText("menu.grownUps"), 0.26f, nullptr, palette::navy);
+      Msg{"menu.grownUps"}, 0.26f, nullptr, palette::navy);
 
   auto loading = shell::loadingPanel(s, 220);
   menu->loadingScreen = loading.panel;

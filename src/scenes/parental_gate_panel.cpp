@@ -1,21 +1,19 @@
 #include "scenes/parental_gate_panel.h"
 
 #include "game/shell/ParentalGate.h"
-#include "game/shell/ParentsTexts.h"
 #include "scenes/shell_panels.h"
 
 namespace scenes {
 
 using namespace kit;
-using shell::parentsText;
 
 ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int order) {
   auto* root = shell::dimmer(s, "parentalGate", order);
   root->setLayer(eng::Layer::UI);
   auto* gate = root->AddComponent<ParentalGate>();
   auto* card = panel(s, "gateCard", "panel.svg", {0, -0.2f, 0}, {6.2f, 8.8f}, order + 1, root);
-  screenText(s, "gateTitle", parentsText("gate.title"), {0, 3.95f, 0}, 0.45f, palette::navy,
-             order + 2, card, 5.6f, true);
+  screenText(s, "gateTitle", Msg{"gate.title"}, {0, 3.95f, 0}, 0.45f, palette::navy, order + 2,
+             card, 5.6f, true);
   gate->question =
       screenText(s, "gateQuestion", "", {0, 3.1f, 0}, 0.34f, palette::navy, order + 2, card, 5.6f)
           ->GetComponent<eng::TextLabel>();
@@ -30,9 +28,10 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
 
   const float key = 0.95f, step = 1.08f;
   auto addKey = [&](const std::string& name, const std::string& picture, int row, int col,
-                    std::function<void()> fn, const std::string& label, float labelSize) {
-    auto* b = button(s, name, picture, {(col - 1) * step, 0.6f - row * step, 0}, {key, key},
-                     order + 3, std::move(fn), label, labelSize, card, palette::navy);
+                    std::function<void()> fn, const auto& label, float labelSize) {
+    eng::GameObject* b =
+        button(s, name, picture, {(col - 1) * step, 0.6f - row * step, 0}, {key, key}, order + 3,
+               std::move(fn), label, labelSize, card, palette::navy);
     gate->pad.push_back(b->GetComponent<eng::Button>());
   };
   for (int d = 0; d <= 9; ++d) {
@@ -42,13 +41,13 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
         [gate, d] { gate->EnterDigit(d); }, std::to_string(d), 0.5f);
   }
   addKey(
-      "gateKeyDelete", "key_clear.svg", 3, 0, [gate] { gate->Delete(); },
-      parentsText("gate.delete"), 0.24f);
+      "gateKeyDelete", "key_clear.svg", 3, 0, [gate] { gate->Delete(); }, Msg{"gate.delete"},
+      0.24f);
   addKey(
-      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, parentsText("gate.ok"), 0.36f);
+      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f);
   button(
       s, "gateCloseButton", "btn_secondary.svg", {0, -3.75f, 0}, {2.6f, 0.75f}, order + 3,
-      [gate] { gate->Close(); }, parentsText("gate.close"), 0.32f, card, palette::navy);
+      [gate] { gate->Close(); }, Msg{"gate.close"}, 0.32f, card, palette::navy);
 
   gate->onDecided = std::move(decided);
   gate->Begin();

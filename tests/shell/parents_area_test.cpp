@@ -351,3 +351,31 @@ TEST_F(ParentsArea, NoLinkLeavesTheGameBeforeTheGate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParentsArea, ALanguageChosenThereSpeaksAtOnceOnEveryScreenAndAtTheGate) {
+  openArea();
+  driver->tap("language_fr");
+  EXPECT_EQ(prefs().GetString("lang"), "fr");
+  EXPECT_FALSE(interactable("language_fr"));
+  EXPECT_TRUE(interactable("language_en"));
+  // The screen showing changes at once, every word of it.
+  EXPECT_EQ(text("areaTitle"), "Espace parents");
+  EXPECT_EQ(driver->find("doneButton")->findChild("label")->GetComponent<eng::TextLabel>()->text,
+            "Terminé");
+  driver->tap("doneButton");
+  driver->frames(1);
+  EXPECT_EQ(driver->find("playButton")->findChild("label")->GetComponent<eng::TextLabel>()->text,
+            "Jouer");
+  // The gate writes its numbers in French now, and a grown-up who reads French gets in.
+  driver->loadScene("ParentsArea");
+  EXPECT_EQ(readGate(gateQuestion(*driver), "en"), "");
+  EXPECT_TRUE(passGate(*driver, "fr"));
+  EXPECT_TRUE(shown("area"));
+  // And the next run of the program starts in it.
+  run("Selection");
+  EXPECT_EQ(driver->engine().catalog().language(), "fr");
+}
+
+}  // namespace

@@ -4,15 +4,11 @@
 
 #include "game/media/AudioScript.h"
 #include "game/shell/NumberWords.h"
-#include "game/shell/ParentsTexts.h"
 
 namespace {
 
-// The language the gate's words are written in: the stored choice, English when none.
-std::string gateLanguage() {
-  std::string lang = eng::Prefs().GetString("lang");
-  return lang.empty() ? "en" : lang;
-}
+// The gate's numbers are written in the language the game speaks.
+std::string gateLanguage() { return eng::Engine::current().catalog().language(); }
 
 }  // namespace
 
@@ -27,7 +23,7 @@ bool ParentalGate::coolingDown() const { return gameObject().engine().time() < c
 
 void ParentalGate::Begin() {
   newQuestion();
-  if (message) message->text.clear();
+  if (message) message->setMessage("");
   shownSeconds_ = -1;
   showCoolDown();
 }
@@ -44,7 +40,7 @@ void ParentalGate::newQuestion() {
     words += shell::numberInWords(n, lang);
   }
   typed_.clear();
-  if (question) question->text = shell::parentsText("gate.ask", {{"numbers", words}});
+  if (question) question->setMessage("gate.ask", {{"numbers", words}});
   showEntry();
 }
 
@@ -74,13 +70,12 @@ void ParentalGate::showCoolDown() {
     if (left != shownSeconds_) {
       shownSeconds_ = left;
       setPad(false);
-      if (message)
-        message->text = shell::parentsText("gate.wait", {{"seconds", std::to_string(left)}});
+      if (message) message->setMessage("gate.wait", {{"seconds", std::to_string(left)}});
     }
   } else if (shownSeconds_ >= 0) {
     shownSeconds_ = -1;
     setPad(true);
-    if (message) message->text.clear();
+    if (message) message->setMessage("");
   }
 }
 
@@ -103,7 +98,7 @@ void ParentalGate::Enter() {
   if (decided_ || coolingDown()) return;
   playCue(0);
   if (static_cast<int>(typed_.size()) < kDigits) {
-    if (message) message->text = shell::parentsText("gate.incomplete");
+    if (message) message->setMessage("gate.incomplete");
     return;
   }
   ++tries;
@@ -120,7 +115,7 @@ void ParentalGate::Enter() {
     coolDownUntil = gameObject().engine().time() + kCoolDownSeconds;
     showCoolDown();
   } else if (message) {
-    message->text = shell::parentsText("gate.wrong");
+    message->setMessage("gate.wrong");
   }
 }
 

@@ -3,7 +3,6 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GrownUpSettings.h"
-#include "game/shell/ParentsTexts.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ void showChosen(eng::TextLabel* label, bool chosen) {
 // A switch: "On" on the blue button, "Off" on the light one.
 void showSwitch(eng::TextLabel* label, bool on) {
   if (!label) return;
-  label->text = shell::parentsText(on ? "parents.on" : "parents.off");
+  label->setMessage(on ? "parents.on" : "parents.off");
   showChosen(label, on);
 }
 
@@ -54,8 +53,7 @@ void parentsAreaController::GatePassed() {
 }
 
 void parentsAreaController::refresh() {
-  std::string lang = eng::Prefs().GetString("lang");
-  if (lang.empty()) lang = "en";
+  const std::string& lang = gameObject().engine().catalog().language();
   for (auto& choice : languages) {
     // The language in use is the one pressed in: it keeps its colours and takes no tap.
     choice.button->interactable = choice.code != lang;
@@ -71,8 +69,13 @@ void parentsAreaController::refresh() {
 
 void parentsAreaController::SetLanguage(const std::string& code) {
   playCue(0);
-  eng::Prefs().SetString("lang", code);
-  if (status) status->text.clear();
+  auto& e = gameObject().engine();
+  e.setLanguage(code);
+  // Every word showing now, this screen's and any kept across loads, speaks the new language.
+  for (auto* o : e.allObjects())
+    if (auto* t = o->GetComponent<eng::TextLabel>(); t && !t->messageId.empty())
+      t->setMessage(t->messageId, t->messageArgs);
+  if (status) status->setMessage("");
   refresh();
 }
 
@@ -104,16 +107,15 @@ void parentsAreaController::ToggleAds() {
 void parentsAreaController::OpenAll() {
   playCue(0);
   grownUp::openEverything();
-  if (status) status->text = shell::parentsText("parents.openAllDone");
+  if (status) status->setMessage("parents.openAllDone");
 }
 
 void parentsAreaController::AskReset() {
   playCue(0);
   resetStep_ = 1;
   if (resetQuestion)
-    resetQuestion->text =
-        shell::parentsText("parents.resetAsk", {{"pin", GameConfig::get().defaultPin}});
-  if (resetYesLabel) resetYesLabel->text = shell::parentsText("parents.resetYes");
+    resetQuestion->setMessage("parents.resetAsk", {{"pin", GameConfig::get().defaultPin}});
+  if (resetYesLabel) resetYesLabel->setMessage("parents.resetYes");
   if (resetPanel) resetPanel->SetActive(true);
 }
 
@@ -122,15 +124,14 @@ void parentsAreaController::ConfirmReset() {
   playCue(0);
   if (resetStep_ == 1) {
     resetStep_ = 2;
-    if (resetQuestion) resetQuestion->text = shell::parentsText("parents.resetAskAgain");
-    if (resetYesLabel) resetYesLabel->text = shell::parentsText("parents.resetYesAgain");
+    if (resetQuestion) resetQuestion->setMessage("parents.resetAskAgain");
+    if (resetYesLabel) resetYesLabel->setMessage("parents.resetYesAgain");
     return;
   }
   resetStep_ = 0;
   grownUp::resetProgress();
   if (resetPanel) resetPanel->SetActive(false);
-  if (status)
-    status->text = shell::parentsText("parents.resetDone", {{"pin", GameConfig::get().defaultPin}});
+  if (status) status->setMessage("parents.resetDone", {{"pin", GameConfig::get().defaultPin}});
 }
 
 void parentsAreaController::KeepProgress() {
