@@ -23,14 +23,14 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
       screenText(s, "gateEntry", "", {0, 1.95f, 0}, 0.5f, palette::navy, order + 3, card, 0, true)
           ->GetComponent<eng::TextLabel>();
   gate->message =
-      screenText(s, "gateMessage", "", {0, 1.15f, 0}, 0.28f, palette::navy, order + 2, card, 5.6f)
+      screenText(s, "gateMessage", "", {0, 1.2f, 0}, 0.28f, palette::navy, order + 2, card, 5.6f)
           ->GetComponent<eng::TextLabel>();
 
   const float key = 0.95f, step = 1.08f;
   auto addKey = [&](const std::string& name, const std::string& picture, int row, int col,
                     std::function<void()> fn, const auto& label, float labelSize) {
     eng::GameObject* b =
-        button(s, name, picture, {(col - 1) * step, 0.6f - row * step, 0}, {key, key}, order + 3,
+        button(s, name, picture, {(col - 1) * step, 0.5f - row * step, 0}, {key, key}, order + 3,
                std::move(fn), label, labelSize, card, palette::navy);
     gate->pad.push_back(b->GetComponent<eng::Button>());
   };
@@ -46,7 +46,7 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
   addKey(
       "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f);
   button(
-      s, "gateCloseButton", "btn_secondary.svg", {0, -3.75f, 0}, {2.6f, 0.75f}, order + 3,
+      s, "gateCloseButton", "btn_secondary.svg", {0, -3.85f, 0}, {2.6f, 0.75f}, order + 3,
       [gate] { gate->Close(); }, Msg{"gate.close"}, 0.32f, card, palette::navy);
 
   gate->onDecided = std::move(decided);

@@ -98,7 +98,7 @@ void buildParentsArea(eng::Scene& s) {
   area->setLayer(eng::Layer::UI);
   c->area = area;
   panel(s, "areaCard", "panel.svg", {0, -0.3f, 0}, {6.5f, 9.0f}, kOrder - 1, area);
-  screenText(s, "areaTitle", Msg{"parents.title"}, {kRowLeft, 3.9f, 0}, 0.46f, palette::navy,
+  screenText(s, "areaTitle", Msg{"parents.title"}, {kRowLeft, 3.8f, 0}, 0.46f, palette::navy,
              kOrder, area, 0, true)
       ->GetComponent<eng::TextLabel>()
       ->align = eng::TextLabel::Align::Left;
@@ -157,7 +157,7 @@ void buildParentsArea(eng::Scene& s) {
                          5.8f, true)
                   ->GetComponent<eng::TextLabel>();
   button(
-      s, "doneButton", "btn_primary.svg", {2.1f, 3.9f, 0}, {1.7f, 0.72f}, kOrder,
+      s, "doneButton", "btn_primary.svg", {2.1f, 3.8f, 0}, {1.7f, 0.72f}, kOrder,
       [c] { c->Done(); }, Msg{"parents.done"}, 0.3f, area);
 
   c->resetPanel = resetPanel(s, c);
