@@ -223,7 +223,7 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
 // A stored PIN the keypad cannot type (too long, too short, not digits) would lock the child
 // out: it counts as none, the default comes back and one line says so.
 TEST_F(CardGame, AStoredPinThatIsNotFourDigitsCountsAsNone) {
-  for (const char* bad : {"12345", "123", "12a4", " 123", "\xef\xbc\x91234"}) {
+  for (const char* bad : {"12345", "123", "12a4", " 123", "\xef\xbc\x91" "234"}) {
     SCOPED_TRACE(bad);
     start("AtmLogin");
     game->engine().settings().SetString("pinNumber", bad);
