@@ -10,8 +10,8 @@ void tellPolicyShown(bool shown) {
 
 void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
-  // Accepting the policy is no consent to personalised ads: only a grown-up in the parents'
-  // area gives that ("ConsentSet" absent counts as 0).
+  // Accepting the policy is not consent to personalised ads: in a game for children that
+  // stays "no" (an absent "ConsentSet") until a grown-up says yes in the parents' area.
   if (PolicyButton)
     if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
       // The scene's own action on the button (closing the panel) runs first, then ours.
