@@ -220,5 +220,26 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
   EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 7395");
 }
 
+// A stored PIN the keypad cannot type (too long, too short, not digits) would lock the child
+// out: it counts as none, the default comes back and one line says so.
+TEST_F(CardGame, AStoredPinThatIsNotFourDigitsCountsAsNone) {
+  for (const char* bad : {"12345", "123", "12a4", " 123", "\xef\xbc\x91" "234"}) {
+    SCOPED_TRACE(bad);
+    start("AtmLogin");
+    game->engine().settings().SetString("pinNumber", bad);
+    start("AtmLogin");
+    EXPECT_EQ(stored("pinNumber"), "7395");
+    EXPECT_TRUE(active("hint"));
+    EXPECT_FALSE(active("hintChanged"));
+    auto log = game->takeLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](auto& l) { return l.find("not four digits") != l.npos; }),
+              1);
+  }
+  game->engine().settings().SetString("pinNumber", "0042");
+  start("AtmLogin");
+  EXPECT_EQ(stored("pinNumber"), "0042") << "a PIN of four digits stays, leading zeros too";
+}
+
 }  // namespace
 }  // namespace cardtest

@@ -91,9 +91,9 @@ TEST_F(WithdrawalRun, ThreeWithdrawalsServiceTheMachineThenPayOut) {
   ASSERT_EQ(countShown("oneHundred"), 1);
   auto* first = shownNamed("oneHundred")[0];
   EXPECT_EQ(first->GetComponent<eng::SpriteRenderer>()->order, 3);
-  expectNear(first->position(), {0, -4.324f, 0}, 0.05f);
+  expectNear(first->position(), withDrawlController_t::kNoteOut, 0.2f);
   d().wait(1.9);  // 2.65 s
-  EXPECT_NEAR(first->position().y, -4.781f, 1e-3);
+  expectNear(first->position(), withDrawlController_t::notePlace(0, 2));
   EXPECT_EQ(countShown("fifty"), 0);
   d().wait(0.1);  // 2.75 s
   ASSERT_EQ(countShown("fifty"), 1);
@@ -165,6 +165,57 @@ TEST_F(WithdrawalRun, FromTheOptionsMenuThroughBothRefillsToThePayOut) {
   EXPECT_FALSE(shown("outofRecepit"));
   d().wait(0.75);
   EXPECT_EQ(countShown("fifty"), 1);
+}
+
+// However large the amount, the pay-out ends within seconds with a few notes, laid side by
+// side wholly on screen, each value in sight; the last note of 100 stands for the rest.
+TEST_F(WithdrawalRun, AnyPayOutEndsWithinEightSecondsWithAFewNotesSideBySideOnScreen) {
+  struct Case {
+    const char* amount;
+    std::vector<std::string> values;  // left to right
+    const char* bundle;               // the count on the last note of 100, if any
+  };
+  const Case cases[] = {{"150", {"100", "50"}, ""},
+                        {"50", {"50"}, ""},
+                        {"400", {"100", "100", "100", "100"}, ""},
+                        {"50000", {"100", "100", "100", "100", "100", "100"}, "x495"},
+                        {"950", {"100", "100", "100", "100", "100", "50"}, "x5"}};
+  readyMachine();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    d().loadScene("WithDrawal");
+    typeAndEnter(c.amount);
+    double waited = 0;
+    while (!shown("nextbutton") && waited < 30) {
+      d().wait(0.25);
+      waited += 0.25;
+    }
+    EXPECT_LE(waited, 8.0) << "the child waits too long for the money";
+    d().wait(2.0);  // every slide has ended
+    std::vector<eng::GameObject*> notes = shownNamed("oneHundred");
+    for (auto* f : shownNamed("fifty")) notes.push_back(f);
+    std::sort(notes.begin(), notes.end(),
+              [](auto* a, auto* b) { return a->position().x < b->position().x; });
+    ASSERT_EQ(notes.size(), c.values.size());
+    std::string bundle;
+    for (size_t i = 0; i < notes.size(); ++i) {
+      auto* n = notes[i];
+      auto* pic = n->GetComponent<eng::SpriteRenderer>();
+      const float halfW = pic->size.x / 2, halfH = pic->size.y / 2;
+      EXPECT_EQ(n->findChild("value")->GetComponent<eng::TextLabel>()->text, c.values[i]);
+      EXPECT_GE(n->position().x - halfW, -3.333f);
+      EXPECT_LE(n->position().x + halfW, 3.333f);
+      EXPECT_GE(n->position().y - halfH, -5.0f) << "a note hangs below the window's edge";
+      if (i + 1 < notes.size()) {
+        // The next note leaves this one's value in sight.
+        const float valueRight = n->findChild("value")->position().x + 0.35f;
+        EXPECT_LE(valueRight, notes[i + 1]->position().x - halfW + 1e-3f);
+      }
+      if (auto* count = n->findChild("count"); count && count->activeSelf())
+        bundle = count->GetComponent<eng::TextLabel>()->text;
+    }
+    EXPECT_EQ(bundle, c.bundle);
+  }
 }
 
 TEST_F(WithdrawalRun, MachineStateComesBackWithEveryNewRun) {
