@@ -223,22 +223,24 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
 // A stored PIN the keypad cannot type (too long, too short, not digits) would lock the child
 // out: it counts as none, the default comes back and one line says so.
 TEST_F(CardGame, AStoredPinThatIsNotFourDigitsCountsAsNone) {
-  for (const char* bad : {"12345", "123", "12a4", " 123", "\xef\xbc\x91" "234"}) {
+  for (const char* bad : {"12345", "123", "12a4", " 123",
+                          "\xef\xbc\x91"
+                          "234"}) {
     SCOPED_TRACE(bad);
-    start("AtmLogin");
-    game->engine().settings().SetString("pinNumber", bad);
-    start("AtmLogin");
-    EXPECT_EQ(stored("pinNumber"), "7395");
-    EXPECT_TRUE(active("hint"));
-    EXPECT_FALSE(active("hintChanged"));
-    auto log = game->takeLog();
+    open("AtmLogin");
+    driver->engine().settings().SetString("pinNumber", bad);
+    open("AtmLogin");
+    EXPECT_EQ(pref("pinNumber"), "7395");
+    EXPECT_TRUE(shown("hint"));
+    EXPECT_FALSE(shown("hintChanged"));
+    auto log = driver->takeLog();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](auto& l) { return l.find("not four digits") != l.npos; }),
               1);
   }
-  game->engine().settings().SetString("pinNumber", "0042");
-  start("AtmLogin");
-  EXPECT_EQ(stored("pinNumber"), "0042") << "a PIN of four digits stays, leading zeros too";
+  driver->engine().settings().SetString("pinNumber", "0042");
+  open("AtmLogin");
+  EXPECT_EQ(pref("pinNumber"), "0042") << "a PIN of four digits stays, leading zeros too";
 }
 
 }  // namespace
