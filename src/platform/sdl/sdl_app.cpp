@@ -166,6 +166,7 @@ bool WindowApp::openGame() {
   audio_ = std::make_unique<SdlAudio>(o_.assetsDir / "sounds", engine_->log(), o_.mute);
   engine_->setAudioSink(audio_.get());
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
+  painter_->pictures().useDiskCache(RasterStore::userFolder());
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
