@@ -122,8 +122,9 @@ class WindowApp {
   bool cursorShown_ = true;
   InputRouter input_;
   Uint64 last_ = 0;
-  long frames_ = 0;     // steps
-  long presented_ = 0;  // frames drawn and presented
+  long frames_ = 0;          // steps
+  long presented_ = 0;       // frames drawn and presented
+  double redrawnShare_ = 0;  // summed over the presented frames
   FrameStats stats_;
   double sceneLoadMs_ = 0;
 };
@@ -167,6 +168,7 @@ bool WindowApp::openGame() {
   engine_->setAudioSink(audio_.get());
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
   painter_->pictures().useDiskCache(RasterStore::userFolder());
+  painter_->keepLastFrame(true);
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
@@ -191,6 +193,10 @@ void WindowApp::setAway(bool away) {
 
 void WindowApp::handle(const SDL_Event& e) {
   if (input_.feed(e, *engine_)) running_ = false;
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    painter_->forgetLastFrame();
+    redraw_ = true;
+  }
   if (e.type != SDL_WINDOWEVENT) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -275,6 +281,7 @@ bool WindowApp::frame() {
     render::buildDrawList(*engine_, list_);
     painter_->draw(list_);
     SDL_RenderPresent(renderer_);
+    redrawnShare_ += painter_->lastRedrawnShare();
     auto t2 = std::chrono::steady_clock::now();
     stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
                std::chrono::duration<double, std::milli>(t2 - t0).count());
@@ -302,7 +309,8 @@ int WindowApp::run() {
   }
   if (o_.verbose) {
     std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
-    std::fprintf(stderr, "steps: %ld, frames presented: %ld\n", frames_, presented_);
+    std::fprintf(stderr, "steps: %ld, frames presented: %ld, share of the view drawn again %.3f\n",
+                 frames_, presented_, presented_ ? redrawnShare_ / presented_ : 0.0);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
