@@ -21,11 +21,19 @@
 namespace {
 
 constexpr Uint32 kTapEveryMs = 10;
+constexpr double kGiveUpMs = 20000;  // a menu that never answers ends the run as a failure
 const auto kStart = std::chrono::steady_clock::now();
 
 std::atomic<int> tapX{-1}, tapY{-1};
 
 Uint32 tap(Uint32 interval, void*) {
+  if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStart).count() >
+      kGiveUpMs) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return interval;
+  }
   if (tapX < 0) return interval;
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event e{};

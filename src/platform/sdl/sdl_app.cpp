@@ -22,6 +22,7 @@
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_cover.h"
 
 namespace mmsdl {
 
@@ -117,7 +118,9 @@ class WindowApp {
   render::DrawList list_;
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
+  std::unique_ptr<WindowCover> cover_;
   bool away_ = false;
+  bool everyFrame_ = false;
   bool redraw_ = true;  // the window's picture was lost (shown again, resized, exposed)
   bool cursorShown_ = true;
   InputRouter input_;
@@ -146,6 +149,7 @@ bool WindowApp::openWindow() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 240);
+  cover_ = std::make_unique<WindowCover>(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -168,7 +172,10 @@ bool WindowApp::openGame() {
   engine_->setAudioSink(audio_.get());
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
   painter_->pictures().useDiskCache(RasterStore::userFolder());
-  painter_->keepLastFrame(true);
+  // The benchmarks' reference for what the frugal loop saves: every frame drawn whole.
+  const char* every = SDL_getenv("MM_DRAW_EVERY_FRAME");
+  everyFrame_ = every && *every == '1';
+  painter_->keepLastFrame(!everyFrame_);
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
@@ -197,6 +204,7 @@ void WindowApp::handle(const SDL_Event& e) {
     painter_->forgetLastFrame();
     redraw_ = true;
   }
+  if (auto covered = cover_ ? cover_->covered(e) : std::nullopt) setAway(*covered);
   if (e.type != SDL_WINDOWEVENT) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -238,7 +246,7 @@ bool WindowApp::frame() {
   double due = engine_->nextDueTime();
   const bool wasAway = away_;
   bool slept = false, timedOut = false;
-  if (away_ || (!redraw_ && !engine_->frameNeeded())) {
+  if (away_ || (!redraw_ && !everyFrame_ && !engine_->frameNeeded())) {
     timedOut = waitForChange();
     slept = true;
   }
@@ -274,7 +282,7 @@ bool WindowApp::frame() {
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
   ++frames_;
-  bool draw = redraw_ || engine_->frameNeeded();
+  bool draw = redraw_ || everyFrame_ || engine_->frameNeeded();
   if (draw) {
     redraw_ = false;
     auto t1 = std::chrono::steady_clock::now();
