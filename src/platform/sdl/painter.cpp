@@ -95,10 +95,11 @@ void Painter::draw(const render::DrawList& list) {
   }
   pictures_.endFrame();
   texts_.endFrame();
-  // Objects come and go; forgetting their sizes now and then only costs one stepped raster.
+  // Objects come and go: the sizes of those gone are forgotten now and then.
   if (++frames_ % 600 == 0) {
-    lastPicture_.clear();
-    lastText_.clear();
+    // Only those not drawn for a while: one still moving must not look new (and steady).
+    for (LastSizes* last : {&lastPicture_, &lastText_})
+      std::erase_if(*last, [this](const auto& e) { return frames_ - e.second.seen > 600; });
   }
 }
 
@@ -124,7 +125,13 @@ void Painter::drawItems(const render::DrawList& list, const SDL_Rect* only) {
   };
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& it = list.items[i];
-    if (only && outside(bounds_[i])) continue;
+    if (only && outside(bounds_[i])) {
+      // Not drawn, still shown: its raster must not go as unused.
+      PictureCache::Request r;
+      if (it.kind == DrawItem::Kind::Picture && rasterFor(it, false, r))
+        pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
+      continue;
+    }
     switch (it.kind) {
       case DrawItem::Kind::Solid:
       case DrawItem::Kind::Star:
@@ -239,12 +246,17 @@ Painter::PartKey Painter::keyOf(const DrawItem& it, const void* part) {
   return {it.object ? it.object->serial() : 0, part};
 }
 
-bool Painter::steady(LastSizes& last, const PartKey& key, float size) {
-  auto [it, fresh] = last.try_emplace(key, size);
+bool Painter::steady(LastSizes& last, const PartKey& key, float size) const {
+  auto [it, fresh] = last.try_emplace(key, LastSize{size, frames_});
   if (fresh) return true;
-  bool same = std::fabs(it->second - size) < 0.01f;
-  it->second = size;
+  bool same = std::fabs(it->second.size - size) < 0.01f;
+  it->second = {size, frames_};
   return same;
+}
+
+bool Painter::sameSize(const LastSizes& last, const PartKey& key, float size) {
+  auto found = last.find(key);
+  return found == last.end() || std::fabs(found->second.size - size) < 0.01f;
 }
 
 namespace {
@@ -266,8 +278,7 @@ bool Painter::rasterFor(const DrawItem& it, bool peek, PictureCache::Request& ou
   bool exact = false;
   if (axisAligned(m)) {
     if (peek) {
-      auto found = lastPicture_.find(key);
-      exact = found == lastPicture_.end() || std::fabs(found->second - size) < 0.01f;
+      exact = sameSize(lastPicture_, key, size);
     } else {
       exact = steady(lastPicture_, key, size);
     }
@@ -303,8 +314,7 @@ bool Painter::placeText(const DrawItem& it, bool peek, TextPlace& out) {
   if (axisAligned(m)) {
     PartKey key = keyOf(it, it.text);
     if (peek) {
-      auto found = lastText_.find(key);
-      exact = found == lastText_.end() || std::fabs(found->second - linePx) < 0.01f;
+      exact = sameSize(lastText_, key, linePx);
     } else {
       exact = steady(lastText_, key, linePx);
     }

@@ -76,10 +76,16 @@ class Painter {
       return std::hash<unsigned long long>()(k.object) * 31 + std::hash<const void*>()(k.part);
     }
   };
-  using LastSizes = std::unordered_map<PartKey, float, PartHash>;
+  struct LastSize {
+    float size;
+    unsigned long long seen;  // frame
+  };
+  using LastSizes = std::unordered_map<PartKey, LastSize, PartHash>;
   static PartKey keyOf(const render::DrawItem& it, const void* part);
   bool rasterFor(const render::DrawItem& it, bool peek, PictureCache::Request& out);
-  static bool steady(LastSizes& last, const PartKey& key, float size);
+  bool steady(LastSizes& last, const PartKey& key, float size) const;
+  // Whether a size peeked at before drawing is the one remembered (unknown ones count).
+  static bool sameSize(const LastSizes& last, const PartKey& key, float size);
   void placeholder(const render::DrawItem& it);
   void queueShape(const render::DrawItem& it);
   void flushShapes();
