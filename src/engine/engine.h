@@ -268,6 +268,7 @@ class Engine {
   bool changedInStep_ = true;
   bool soundStarted_ = false;
   bool signatureKnown_ = false;
+  mutable bool frameAsked_ = false;
   unsigned long long signature_ = 0;
 };
 

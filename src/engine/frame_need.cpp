@@ -103,7 +103,8 @@ unsigned long long Engine::drawnSignature() const {
 
 void Engine::noteFrameEnd() {
   bool sound = std::exchange(soundStarted_, false);
-  if (moving()) {
+  // Until a front end asks, nobody skips frames: the headless runs pay nothing for this.
+  if (!frameAsked_ || moving()) {
     // Something goes on moving: the frame is drawn anyway, so the hash can wait until it stops.
     changedInStep_ = true;
     signatureKnown_ = false;
@@ -116,6 +117,7 @@ void Engine::noteFrameEnd() {
 }
 
 bool Engine::frameNeeded() const {
+  frameAsked_ = true;
   if (changedInStep_ || moving()) return true;
   // Changed from outside a step (a test, a front end): seen before the next one is skipped.
   return !signatureKnown_ || drawnSignature() != signature_;

@@ -26,6 +26,11 @@ class LateWord : public Component {
 
 class FrugalTest : public EngineTest {
  protected:
+  // A front end asks from the first frame on (until then the engine keeps no track).
+  void load() {
+    EngineTest::load();
+    engine->frameNeeded();
+  }
   // Runs `seconds` of game time as a front end that sleeps does: a 60 Hz step while a frame is
   // needed, else one step straight to the next due time (or to the end). Returns the number of
   // frames it would have drawn.
