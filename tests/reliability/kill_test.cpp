@@ -19,6 +19,7 @@
 #include "child_process.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +130,7 @@ TEST(KillSafety, AWriterKilledAtRandomMomentsNeverLosesACompletedWrite) {
       else
         atLeast[key] = std::max(atLeast[key], std::stol(value));
     }
-    midWrite += fs::exists(dir.path() / "settings.json.tmp");
+    midWrite += !testing_support::temporaries(dir.path()).empty();
     auto after = inspect(dir.path());
     ASSERT_EQ(after.problem, "") << "kill " << k;
     for (auto& [key, v] : atLeast) {
