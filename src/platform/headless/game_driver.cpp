@@ -28,7 +28,8 @@ GameDriver::GameDriver(Options o) {
   cfg.dataDir = o.dataDir;
   cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
   cfg.seed = o.seed;
-  engine_ = std::make_unique<eng::Engine>(cfg);
+  owned_ = std::make_unique<eng::Engine>(cfg);
+  engine_ = owned_.get();
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);
   game::install(*engine_);
   if (o.scene) {
@@ -40,19 +41,22 @@ GameDriver::GameDriver(Options o) {
   frames(0);
 }
 
+GameDriver::GameDriver(eng::Engine& engine, std::function<void(double)> step)
+    : engine_(&engine), step_(std::move(step)) {}
+
 GameDriver::~GameDriver() = default;
 
 void GameDriver::frames(int n, double dt) {
   if (n == 0) {
-    engine_->step(0);
+    step(0);
     return;
   }
-  for (int i = 0; i < n; ++i) engine_->step(dt);
+  for (int i = 0; i < n; ++i) step(dt);
 }
 
 void GameDriver::wait(double seconds) {
   double end = engine_->time() + seconds - 1e-9;
-  while (engine_->time() < end) engine_->step(kFrame);
+  while (engine_->time() < end && !engine_->quitRequested()) step(kFrame);
 }
 
 void GameDriver::loadScene(const std::string& name) {

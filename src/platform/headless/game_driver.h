@@ -2,6 +2,7 @@
 // Runs the real game without a window: injected clock, scripted pointer and back key.
 // Used by the end-to-end tests, the script mode, the soak and the screenshot mode.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ class GameDriver {
     float screenWidth = 720, screenHeight = 1080;
   };
   explicit GameDriver(Options options);
+  // Drives a game that another front end runs (the window): `step` runs one of its frames of
+  // `dt` seconds of game time.
+  GameDriver(eng::Engine& engine, std::function<void(double dt)> step);
   ~GameDriver();
 
   eng::Engine& engine() { return *engine_; }
@@ -50,7 +54,10 @@ class GameDriver {
   eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
 
  private:
-  std::unique_ptr<eng::Engine> engine_;
+  void step(double dt) { step_ ? step_(dt) : engine_->step(dt); }
+  std::unique_ptr<eng::Engine> owned_;
+  eng::Engine* engine_ = nullptr;
+  std::function<void(double)> step_;
 };
 
 // The assets folder: MM_ASSETS, next to the program, the installed share folder, or the sources.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,9 +19,11 @@
 #include "platform/headless/script_runner.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/frame_stats.h"
+#include "platform/sdl/leak_check.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/stop_signals.h"
 
 namespace mmsdl {
 
@@ -42,20 +45,34 @@ void echoTo(eng::Log& log, bool verbose) {
   };
 }
 
-fs::path settingsFolder(const AppOptions& o) {
+// The stored settings folder, or empty (with `whyNot`) when there is none to use.
+fs::path settingsFolder(const AppOptions& o, std::string& whyNot) {
   if (!o.dataDir.empty()) return o.dataDir;
   if (char* p = SDL_GetPrefPath(kOrganisation, kApplication)) {
     fs::path dir = p;
     SDL_free(p);
     return dir;
   }
-  return {};  // no writable home: progress lives for this run only
+  // No usable home: progress lives for this run only, and the player is told where we looked.
+  fs::path looked;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    looked = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    looked = fs::path(home) / ".local" / "share";
+  whyNot = "progress will not be kept after this run: ";
+  if (looked.empty())
+    whyNot += "neither XDG_DATA_HOME nor HOME says where to keep it";
+  else
+    whyNot += "cannot make a folder for it in " + looked.string() + " (" + SDL_GetError() + ")";
+  return {};
 }
 
 // SDL_ttf and SDL_image each need their own start and end.
 struct Libraries {
   bool ok = false;
   explicit Libraries(Uint32 sdlFlags) {
+    // SDL would turn SIGTERM and SIGINT into a quit event that a long step never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(sdlFlags) != 0) {
       std::fprintf(stderr, "money-machines: SDL could not start: %s\n", SDL_GetError());
       return;
@@ -96,6 +113,11 @@ class WindowApp {
   bool openGame();
   // One frame: events, game step, drawing, presenting. False once the game should end.
   bool frame();
+  bool step(double dt);
+  // One frame of `dt` seconds of game time, as a script asks for; the game quits if the
+  // player ends the run meanwhile.
+  void scriptedFrame(double dt);
+  int runScript();
 
   const AppOptions& o_;
   const std::function<void(eng::Engine&)>& install_;
@@ -143,10 +165,15 @@ bool WindowApp::openWindow() {
 
 bool WindowApp::openGame() {
   eng::EngineConfig cfg;
-  cfg.dataDir = settingsFolder(o_);
+  std::string noFolder;
+  cfg.dataDir = settingsFolder(o_, noFolder);
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
   engine_ = std::make_unique<eng::Engine>(cfg);
+  if (!noFolder.empty()) {
+    std::fprintf(stderr, "money-machines: %s\n", noFolder.c_str());
+    engine_->log().error("settings: " + noFolder);
+  }
   echoTo(engine_->log(), o_.verbose);
   if (o_.verbose)
     for (const auto& line : engine_->log().all()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -172,6 +199,25 @@ bool WindowApp::frame() {
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_ = now;
+  return step(std::min(dt, kLongestStep));
+}
+
+void WindowApp::scriptedFrame(double dt) {
+  if (!step(dt)) engine_->Quit();
+}
+
+int WindowApp::runScript() {
+  std::ifstream in(o_.script);
+  if (!in) {
+    std::fprintf(stderr, "money-machines: cannot read script %s\n", o_.script.string().c_str());
+    return 2;
+  }
+  mm::GameDriver driver(*engine_, [this](double dt) { scriptedFrame(dt); });
+  mm::ScriptRunner runner(driver, std::cout);
+  return runner.run(in);
+}
+
+bool WindowApp::step(double dt) {
   auto t0 = std::chrono::steady_clock::now();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -185,7 +231,8 @@ bool WindowApp::frame() {
   input_.setSizes(ww, wh, outW_, outH_);
   for (SDL_Event e; SDL_PollEvent(&e);)
     if (input_.feed(e, *engine_)) running_ = false;
-  engine_->step(std::min(dt, kLongestStep));
+  if (stopRequested()) running_ = false;
+  engine_->step(dt);
   for (const auto& url : engine_->takeUrls())
     if (SDL_OpenURL(url.c_str()) != 0)
       engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
@@ -203,6 +250,7 @@ bool WindowApp::frame() {
   ++frames_;
   if (!running_ || engine_->quitRequested()) return false;
   if (o_.frames >= 0 && frames_ >= o_.frames) return false;
+  if (!o_.script.empty()) return true;  // a script keeps its own time
   // Without vertical sync (or where it does not wait) the loop still keeps to 60 frames a second.
   double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
@@ -217,8 +265,13 @@ int WindowApp::run() {
     std::fprintf(stderr, "renderer %s, drawing at %dx%d\n", info.name, outW_, outH_);
   }
   last_ = SDL_GetPerformanceCounter();
-  while (frame()) {
-  }
+  int status = 0;
+  if (!o_.script.empty())
+    status = runScript();
+  else
+    while (frame()) {
+    }
+  stopSeen();
   if (o_.verbose) {
     std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
     stats_.print(stderr);
@@ -226,12 +279,13 @@ int WindowApp::run() {
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
                  p.rasterMs, p.slowestFile.c_str(), p.slowestMs);
   }
+  keepLibrariesForLeakCheck();
   painter_.reset();
   engine_.reset();  // sources stop before the mixer goes
   audio_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -239,6 +293,7 @@ int WindowApp::run() {
 int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
 
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
+  catchStopSignals();
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;
