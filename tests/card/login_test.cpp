@@ -1,6 +1,7 @@
 // The login scene played end to end: the card into the slot, the PIN, cancel and back.
 #include <fstream>
 
+#include "app/game.h"
 #include "card_fixture.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
@@ -197,10 +198,11 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
   std::filesystem::create_directories(assets / "config");
   std::filesystem::create_directories(assets / "sprites");
   std::ofstream(assets / "config" / "game.json") << R"({"defaultPin": "2580"})";
+  std::filesystem::copy(mm::findAssets() / "lang", assets / "lang");
   auto run = [&] {
     game.reset();
     game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
-        .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
+        .game = app::game(), .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
   };
   run();
   EXPECT_EQ(stored("pinNumber"), "2580");

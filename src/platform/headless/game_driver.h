@@ -9,18 +9,24 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_hooks.h"
 
 namespace mm {
 
 class GameDriver {
  public:
   struct Options {
+    eng::GameHooks game;               // what to run (src/app hands it over)
     std::filesystem::path dataDir;     // empty: settings in memory only
     std::filesystem::path assetsDir;   // empty: found next to the program or the sources
     std::optional<std::string> scene;  // first scene; the build list's first if unset
     unsigned long long seed = 1;
     bool newProcess = true;  // reset process-wide game state, as a fresh run
     float screenWidth = 720, screenHeight = 1080;
+    std::string language;  // --lang; empty: the stored choice, else the system's
+    // The system's preferred locales, most wanted first ("pt-BR", "de_DE.UTF-8"); each front
+    // end fills them from its platform.
+    std::vector<std::string> preferredLocales;
   };
   explicit GameDriver(Options options);
   // Drives a game that another front end runs (the window): `step` runs one of its frames of

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "game/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #include "platform/render/draw_list.h"
@@ -65,6 +64,17 @@ fs::path settingsFolder(const AppOptions& o, std::string& whyNot) {
   else
     whyNot += "cannot make a folder for it in " + looked.string() + " (" + SDL_GetError() + ")";
   return {};
+}
+
+// The system's preferred locales, most wanted first, for the game's choice of language.
+std::vector<std::string> systemLocales() {
+  std::vector<std::string> out;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = list; l->language; ++l)
+      out.push_back(l->country ? std::string(l->language) + "-" + l->country : l->language);
+    SDL_free(list);
+  }
+  return out;
 }
 
 // SDL_ttf and SDL_image each need their own start and end.
@@ -169,6 +179,8 @@ bool WindowApp::openGame() {
   cfg.dataDir = settingsFolder(o_, noFolder);
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
+  cfg.language = o_.language;
+  cfg.preferredLocales = systemLocales();
   engine_ = std::make_unique<eng::Engine>(cfg);
   if (!noFolder.empty()) {
     std::fprintf(stderr, "money-machines: %s\n", noFolder.c_str());
@@ -290,7 +302,7 @@ int WindowApp::run() {
 
 }  // namespace
 
-int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
+int runWindow(const AppOptions& o) { return runWindowWith(o, o.game.install); }
 
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
   catchStopSignals();
@@ -329,10 +341,13 @@ int runScreenshot(const AppOptions& o) {
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;
   mm::GameDriver::Options d;
+  d.game = o.game;
   d.dataDir = o.dataDir;
   d.assetsDir = o.assetsDir;
   d.scene = o.scene;
   d.seed = o.seed ? o.seed : 1;
+  // Screenshots speak the language asked for (English by default), whatever the machine's.
+  d.language = o.language;
   d.screenWidth = static_cast<float>(o.windowW > 0 ? o.windowW : 720);
   d.screenHeight = static_cast<float>(o.windowH > 0 ? o.windowH : 1080);
   mm::GameDriver driver(d);

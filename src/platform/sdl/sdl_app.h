@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
-namespace eng {
-class Engine;
-}
+#include "engine/game_hooks.h"
 
 namespace mmsdl {
 
 struct AppOptions {
+  eng::GameHooks game;            // what to run (src/app hands it over)
   std::filesystem::path dataDir;  // empty: the user's data folder
   std::filesystem::path assetsDir;
   std::optional<std::string> scene;
@@ -20,7 +19,8 @@ struct AppOptions {
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;
-  long frames = -1;  // quit after this many frames
+  long frames = -1;      // quit after this many frames
+  std::string language;  // --lang; empty: the stored choice, else the system's
   // Screenshot mode.
   std::filesystem::path screenshot;
   double after = 0;
