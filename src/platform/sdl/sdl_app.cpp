@@ -34,6 +34,7 @@ constexpr const char* kApplication = "money-machines";
 
 namespace {
 
+constexpr int kBadCommandLine = 2;
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -139,6 +140,7 @@ class WindowApp {
   render::DrawList list_;
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
+  bool noScene_ = false;  // the command line named a scene the game does not have
   bool cursorShown_ = true;
   InputRouter input_;
   Uint64 last_ = 0;
@@ -199,6 +201,7 @@ bool WindowApp::openGame() {
   bool loaded = o_.scene ? engine_->loadSceneNow(*o_.scene) : engine_->loadSceneNow(0);
   if (!loaded) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o_.scene->c_str());
+    noScene_ = true;
     return false;
   }
   engine_->step(0);  // the first scene's components start before it is drawn
@@ -219,14 +222,9 @@ void WindowApp::scriptedFrame(double dt) {
 }
 
 int WindowApp::runScript() {
-  std::ifstream in(o_.script);
-  if (!in) {
-    std::fprintf(stderr, "money-machines: cannot read script %s\n", o_.script.string().c_str());
-    return 2;
-  }
   mm::GameDriver driver(*engine_, [this](double dt) { scriptedFrame(dt); });
   mm::ScriptRunner runner(driver, std::cout);
-  return runner.run(in);
+  return runner.runFile(o_.script, std::cerr);
 }
 
 bool WindowApp::step(double dt) {
@@ -270,7 +268,7 @@ bool WindowApp::step(double dt) {
 }
 
 int WindowApp::run() {
-  if (!openWindow() || !openGame()) return 1;
+  if (!openWindow() || !openGame()) return noScene_ ? kBadCommandLine : 1;
   if (o_.verbose) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
@@ -356,16 +354,11 @@ int runScreenshot(const AppOptions& o) {
     for (const auto& line : driver.engine().log().all()) std::fprintf(stderr, "%s\n", line.c_str());
   if (o.scene && driver.sceneName() != *o.scene) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o.scene->c_str());
-    return 1;
+    return kBadCommandLine;
   }
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::fprintf(stderr, "money-machines: cannot read script %s\n", o.script.string().c_str());
-      return 2;
-    }
     mm::ScriptRunner runner(driver, std::cout);
-    runner.run(in);
+    if (runner.runFile(o.script, std::cerr) == 2) return kBadCommandLine;
   }
   driver.wait(o.after);
   if (!drawScreenshot(driver.engine(), o.assetsDir, o.screenshot)) {
