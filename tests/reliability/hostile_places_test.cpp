@@ -39,7 +39,7 @@ std::vector<std::string> command(const std::vector<std::string>& env,
 }
 
 GameRun run(const std::vector<std::string>& env, const std::vector<std::string>& args,
-        const std::string& input = "", double seconds = 60) {
+            const std::string& input = "", double seconds = 60) {
   ChildProcess p(command(env, args));
   p.send(input);
   GameRun r;
@@ -100,16 +100,17 @@ TEST(HostilePlaces, AssetsThatAreFoldersEndlessOrHugeCostOneLineEach) {
     const char* what;
     const char* file;  // under assets/
     const char* kind;  // "folder", "zero" (a link to /dev/zero), "huge", "fifo"
+    const char* why;   // what the file's line says
     bool headless = false;
   };
   const Case cases[] = {
-      {"game settings a folder, headless", "config/game.json", "folder", true},
-      {"game settings a folder", "config/game.json", "folder"},
-      {"game settings a FIFO", "config/game.json", "fifo"},
-      {"a picture linked to /dev/zero", "sprites/btn_primary.svg", "zero"},
-      {"a picture of 57 MB", "sprites/shell_menu_friends.svg", "huge"},
-      {"the music linked to /dev/zero", "sounds/bgMusic.ogg", "zero"},
-      {"a picture that is a FIFO", "sprites/btn_primary.svg", "fifo"},
+      {"game settings a folder, headless", "config/game.json", "folder", "a folder", true},
+      {"game settings a folder", "config/game.json", "folder", "a folder"},
+      {"game settings a FIFO", "config/game.json", "fifo", "not a plain file"},
+      {"a picture linked to /dev/zero", "sprites/btn_primary.svg", "zero", "not a plain file"},
+      {"a picture of 57 MB", "sprites/shell_menu_friends.svg", "huge", "too large"},
+      {"the music linked to /dev/zero", "sounds/bgMusic.ogg", "zero", "not a plain file"},
+      {"a picture that is a FIFO", "sprites/btn_primary.svg", "fifo", "not a plain file"},
   };
   for (const auto& c : cases) {
     testing_support::TempDir tmp;
@@ -142,30 +143,54 @@ TEST(HostilePlaces, AssetsThatAreFoldersEndlessOrHugeCostOneLineEach) {
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.out.substr(0, 4000);
     EXPECT_EQ(linesWith(r.out, fs::path(c.file).filename().string()), 1) << c.what << "\n"
                                                                          << r.out.substr(0, 4000);
+    EXPECT_EQ(linesWith(r.out, c.why), 1) << c.what << "\n" << r.out.substr(0, 4000);
     EXPECT_LT(s, 30) << c.what;
   }
 }
 
 TEST(HostilePlaces, StopSignalsEndTheWindowPromptlyAtAnyMoment) {
   std::signal(SIGPIPE, SIG_IGN);
+  testing_support::TempDir tmp;
+  // A menu background within the size cap that takes seconds to draw: thousands of blurred
+  // layers.
+  fs::path slow = copyAssets(tmp.path());
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\" "
+      "viewBox=\"0 0 400 400\"><defs><filter id=\"b\" x=\"-50%\" y=\"-50%\" width=\"200%\" "
+      "height=\"200%\"><feGaussianBlur stdDeviation=\"30\"/><feMorphology operator=\"dilate\" "
+      "radius=\"20\"/><feGaussianBlur stdDeviation=\"30\"/></filter></defs>";
+  for (int i = 0; i < 4000; ++i)
+    svg += "<rect x=\"" + std::to_string(i % 40) + "\" y=\"" + std::to_string(i % 37) +
+           "\" width=\"360\" height=\"360\" fill=\"#" + std::to_string(100000 + i % 800000) +
+           "\" filter=\"url(#b)\" opacity=\"0.5\"/>";
+  testing_support::spit(slow / "sprites" / "shell_menu_bg.svg", svg + "</svg>");
+  struct Case {
+    const char* when;
+    bool waitForWindow;
+    bool slowPicture;
+  };
+  const Case cases[] = {{"at start-up", false, false},
+                        {"while playing", true, false},
+                        {"while a picture takes seconds to draw", true, true}};
   std::mt19937 rng(18);
-  for (int sig : {SIGTERM, SIGINT}) {
-    for (int i = 0; i < 3; ++i) {
-      testing_support::TempDir tmp;
-      ChildProcess game(command(
-          {}, {"--window", "360x540", "--verbose", "--data-dir", (tmp.path() / "data").string()}));
+  for (const auto& c : cases) {
+    for (int sig : {SIGTERM, SIGINT}) {
+      std::vector<std::string> args = {"--window", "360x540", "--verbose", "--data-dir",
+                                       (tmp.path() / "data").string()};
+      if (c.slowPicture) args.insert(args.end(), {"--assets", slow.string()});
+      ChildProcess game(command({}, args));
       std::vector<std::string> seen;
-      // The first signal at start-up, the others once the window is up and playing.
-      if (i > 0) {
-        ASSERT_TRUE(game.waitFor("renderer", 60, seen));
+      if (c.waitForWindow) {
+        ASSERT_TRUE(game.waitFor("renderer", 60, seen)) << c.when;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 400));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 300));
       auto t0 = std::chrono::steady_clock::now();
       game.signal(sig);
-      int status = game.finishWithin(20);
+      int status = game.finishWithin(30);
       double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      EXPECT_TRUE(status == 0 || status == 128 + sig) << strsignal(sig) << ": " << status;
-      EXPECT_LT(s, 3) << strsignal(sig);
+      EXPECT_TRUE(status == 0 || status == 128 + sig)
+          << c.when << ", " << strsignal(sig) << ": " << status;
+      EXPECT_LT(s, 3) << c.when << ", " << strsignal(sig);
     }
   }
 }
