@@ -122,9 +122,11 @@ void Settings::save() {
   if (!writable_) return;
   SettingsFile::Lock lock(*file_);
   // Another copy of the game may have written since this one read: what it earned stays.
-  Values disk;
-  if (!read(disk, false)) return;
-  values_ = settings_json::merge(disk, values_, unsaved_);
+  if (!file_->unchangedSinceSeen()) {
+    Values disk;
+    if (!read(disk, false)) return;
+    values_ = settings_json::merge(disk, values_, unsaved_);
+  }
   write(lock.held());
 }
 

@@ -98,7 +98,13 @@ SettingsFile::Lock::~Lock() {
   if (held_) ::flock(f_.lockFd_, LOCK_UN);
 }
 
-SettingsFile::Read SettingsFile::read(std::string& text, std::string& why) const {
+SettingsFile::Read SettingsFile::read(std::string& text, std::string& why) {
+  Read r = readNow(text, why);
+  seen_ = r == Read::text ? text : std::string();
+  return r;
+}
+
+SettingsFile::Read SettingsFile::readNow(std::string& text, std::string& why) const {
   text.clear();
   // Non-blocking: a FIFO in the file's place must not stop the game at its first read.
   int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -153,14 +159,31 @@ bool SettingsFile::write(const std::string& text, std::string& why) {
     why = lastError();
     return false;
   }
-  if (!writeDurably(fd, text) || ::rename(tmp.c_str(), file_.c_str()) != 0) {
-    why = lastError();
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), file_.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    why = std::strerror(err);
     ::unlink(tmp.c_str());
+    seen_.clear();
     return false;
   }
+  seen_ = text;
   // A rename without this can leave an empty file after a power cut.
   syncFolder();
   return true;
+}
+
+bool SettingsFile::unchangedSinceSeen() const {
+  std::string text, why;
+  return !seen_.empty() && readNow(text, why) == Read::text && text == seen_;
 }
 
 fs::path SettingsFile::asideName(int attempt) const {

@@ -34,9 +34,12 @@ class SettingsFile {
 
   enum class Read { missing, text, tooLarge, notAFile, failed };
   // The file's whole text into `text`; `why` says what went wrong otherwise.
-  Read read(std::string& text, std::string& why) const;
+  Read read(std::string& text, std::string& why);
   // Writes `text` in place of the file, durably. False with `why` when the old file stays.
   bool write(const std::string& text, std::string& why);
+  // True while the file still holds what this copy last read or wrote (no other copy has
+  // written since), so that it need not be read and merged again before the next write.
+  bool unchangedSinceSeen() const;
   // Moves the file aside under a name of its own; the new name, or empty with `why`.
   std::filesystem::path moveAside(std::string& why);
   // Keeps a copy of `text` (the file as it was read) beside it; the copy's name, or empty.
@@ -45,6 +48,7 @@ class SettingsFile {
   void removeStaleTemporaries();
 
  private:
+  Read readNow(std::string& text, std::string& why) const;
   std::filesystem::path asideName(int attempt) const;
   void syncFolder() const;
 
@@ -52,6 +56,7 @@ class SettingsFile {
   int lockFd_ = -1;
   std::string lockProblem_;
   unsigned long writes_ = 0;
+  std::string seen_;  // the text this copy last read or wrote, empty before it
 };
 
 }  // namespace eng
