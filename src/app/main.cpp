@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "app/help.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #ifdef MM_HAVE_SDL
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
           },
           "N"));
   app.add_flag("--verbose", verbose, "Echo the game's log to standard error");
+  app.footer(app::helpFooter());
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version
@@ -130,8 +132,15 @@ int main(int argc, char** argv) {
   // A full disk and a file-size limit are the same to the settings store: a failed write.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  auto assets =
-      assetsDir.empty() ? mm::findAssets(programDir(argv[0])) : std::filesystem::path(assetsDir);
+  std::filesystem::path assets = assetsDir;
+  if (assets.empty()) {
+    auto search = mm::searchAssets(programDir(argv[0]));
+    if (search.found.empty()) {
+      std::cerr << search.complaint() << "\n";
+      return kBadCommandLine;
+    }
+    assets = search.found;
+  }
   if (headless && screenshot.empty()) {
     if (seed == 0) seed = 1;
     return runHeadless(dataDir, assets, scene, seed, script, frames, language);
