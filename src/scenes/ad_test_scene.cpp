@@ -26,7 +26,7 @@ void buildAdTest(eng::Scene& s) {
   // copy destroys itself and the first one serves.
   s.create("MobAdsNetwork")->AddComponent<MobAdsNetwork>()->Awake();
   background(s, "bg_sky.svg");
-  auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
+  s.create("finalControoler")->AddComponent<finalControoler>();
   text(s, "title", "Ad test panel", {0, 3.7f, 0}, 0.55f, palette::navy, 10);
 
   auto* panelObj = s.create("AdsCallingScript");
@@ -59,8 +59,7 @@ void buildAdTest(eng::Scene& s) {
   auto* consent = s.create("ConcentAndPolicy")->AddComponent<ConcentAndPolicy>();
   testButton(
       s, "privacyButton", {lx, -2.0f, 0}, [consent] { consent->ShowPrivacy(); }, "Privacy");
-  button(s, "homeButton", "btn_home.svg", {rx, -2.0f, 0}, {1.0f, 1.0f}, 20,
-         [menu] { menu->mainMenu(); });
+  wayBack(s, "MainMenu");
 
   consent->consentPanel = shell::dimmer(s, "consentPanel", 200);
   auto* card =

@@ -103,8 +103,8 @@ void buildAtmLogin(eng::Scene& s) {
   login->error->SetActive(false);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.72f, 3.93f, 0}, {0.86f, 0.86f},
-                             20, [login] { login->nextScene(); });
+  login->nextButton = button(s, "nextButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,
+                             [login] { login->nextScene(); });
 
   hintArrow(s, {1.88f, -2.49f, 0});
 }

@@ -1,3 +1,4 @@
+#include "game/media/AudioScript.h"
 #include "game/shell/atmOptionsController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -67,9 +68,11 @@ void buildAtmOptions(eng::Scene& s) {
     // The menu only ever enables: the options a child has not earned start disabled.
     const bool alwaysOpen = i == 0 || i == 6;
     b->GetComponent<eng::Button>()->interactable = alwaysOpen;
+    b->GetComponent<eng::Button>()->onClickWhileOff = [] { playCue(cue::locked); };
     cover->SetActive(!alwaysOpen);
     menu->atmButtonOptions.push_back(b);
   }
+  wayBack(s, "AtmLogin", {}, /*backKey=*/false);  // the controller answers the back key
 }
 
 }  // namespace scenes

@@ -71,10 +71,11 @@ void buildPinChange(eng::Scene& s) {
                           palette::teal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(
-      s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20, [pc] { pc->nextScene(); },
-      Msg{"common.next"}, 0.44f);
+  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20,
+                          thenBreak([pc] { pc->nextScene(); }), Msg{"common.next"}, 0.44f);
   pc->nextButton->SetActive(false);
+  // Leaving before the second entry matches keeps the old PIN: only the change stores one.
+  wayBack(s, "AtmOptions");
 
   auto pad = keypad(s, "padButton", {0, 2.15f, 0}, 30,
                     {.digit = [pc](int d) { pc->EnterPin(d); },

@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/MobAdsNetwork.h"
 
 namespace kit {
 
@@ -123,6 +124,27 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
   k.enter = button(s, "keyEnter", "key_enter.svg", {sx, top - 2.5f * step, 0}, {sideW, key + step},
                    order + 1, a.enter, Msg{"key.enter"}, kReadableText, k.panel);
   return k;
+}
+
+GameObject* homeButton(Scene& s, std::function<void()> onTap, const std::string& name) {
+  return button(s, name, "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder, std::move(onTap));
+}
+
+WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLeaving,
+                 bool backKey) {
+  auto* way = s.create("wayBack")->AddComponent<WayBack>();
+  way->to = to;
+  way->beforeLeaving = std::move(beforeLeaving);
+  way->backKey = backKey;
+  homeButton(s, [way] { way->Leave(); });
+  return way;
+}
+
+std::function<void()> thenBreak(std::function<void()> next) {
+  return [next = std::move(next)] {
+    if (next) next();
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  };
 }
 
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown, int order) {

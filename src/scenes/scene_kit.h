@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/media/WayBack.h"
 
 namespace kit {
 
@@ -87,6 +88,22 @@ struct KeypadActions {
 // at the right. `centre` is the middle of the panel, which is named `panelName`.
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions actions,
               GameObject* parent = nullptr);
+
+// The way back: every screen keeps its home button in the same place, the bottom left corner,
+// one tap from the screen above.
+constexpr Vec3 kHomePlace{-2.8f, -4.45f, 0};
+constexpr Vec2 kHomeSize{0.92f, 0.92f};
+constexpr int kHomeOrder = 90;
+GameObject* homeButton(Scene& s, std::function<void()> onTap,
+                       const std::string& name = "homeButton");
+// The home button and the back key leading to `to`; `beforeLeaving` keeps what was earned and
+// undoes what is half done. `backKey` false where the screen's controller answers the key.
+WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLeaving = {},
+                 bool backKey = true);
+
+// A lesson's Next: its own step, then the one moment a house panel may show (at most one
+// every few minutes), the natural break between two lessons.
+std::function<void()> thenBreak(std::function<void()> next);
 
 // The hint arrow "Arrow": always active, shown and hidden by its colour.
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);

@@ -55,6 +55,7 @@ void buildShowcase(eng::Scene& s) {
       },
       "Hooray!", 0.45f);
   s.create("director")->AddComponent<ShowcaseDirector>();
+  kit::wayBack(s, "MainMenu");
 }
 
 }  // namespace scenes

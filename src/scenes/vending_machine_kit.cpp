@@ -139,13 +139,17 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
       sprite(s, "glow", "vend_glow.svg", vendingController_t::kGlowPark, {4.4f, 4.4f}, kGlowOrder);
   hitBurst(s, {0, 0.6f, 0});
 
-  auto* next = button(
-      s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
-      [c] { c->nextScene(); }, Msg{"common.next"}, 0.5f);
+  auto* next =
+      button(s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
+             thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.5f);
   next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   next->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   next->SetActive(false);
   c->nextButton = next;
+  // Back to the choice of machines at any moment; after the last treat it counts as done.
+  wayBack(s, "VendingMenu", [c] {
+    if (c->nextButton->activeSelf()) c->nextScene();
+  });
 
   // The end-button group; nothing in the game shows it, but the scene holds it whole.
   auto* finals = s.create("FinalButtons", nullptr, {0, -4.2f, 0});

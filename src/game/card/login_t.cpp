@@ -101,6 +101,7 @@ void login_t::Enter() {
     gameObject().engine().LoadScene("AtmOptions");
     return;
   }
+  playCue(cue::wrongPin);
   error->SetActive(true);
 }
 

@@ -86,6 +86,7 @@ std::optional<std::int64_t> withDrawlController_t::parseAmount(const std::string
 }
 
 void withDrawlController_t::refuse() {
+  playCue(cue::refused);
   show(hint, true);
   stopPressing = false;
   eng::Debug("na jani wapis");
@@ -100,6 +101,7 @@ void withDrawlController_t::Enter() {
   // that is not a multiple of 50, so the child sees the hint and can correct it.
   if (!amount) return refuse();
   if (*amount > kMaxAmount) {
+    playCue(cue::refused);
     setText("");
     stopPressing = false;
     return;
@@ -134,6 +136,16 @@ void withDrawlController_t::nextScene() {
   playCue(kClick);
   eng::Prefs().SetString("lvl2", "true");
   eng::Engine::current().LoadScene("AtmLogin");
+}
+
+void withDrawlController_t::leaving() {
+  if (nextbutton && nextbutton->activeSelf()) {
+    eng::Prefs().SetString("lvl2", "true");
+    return;
+  }
+  auto* machine = GameManager::Instance();
+  if (outofCash && outofCash->activeSelf()) machine->IsCash = false;
+  if (outofRecepit && outofRecepit->activeSelf()) machine->IsRecsipt = false;
 }
 
 eng::Routine withDrawlController_t::closingPop() {
@@ -259,10 +271,12 @@ void withDrawlController_t::Untie() {
   eng::GameObject* loose = screw;
   if (!loose) return;
   if (auto* s = loose->GetComponent<eng::SpriteRenderer>()) s->picture = openScrew;
+  playCue(cue::screwOut);
   eng::tween::moveY(loose, -6.0f, 1.0).onComplete([this, loose] {
     loose->setLocalPosition({4.14f, 0, 0});
     ++toUntie;
     if (toUntie > 3) {
+      playCue(cue::doorSlide);
       eng::tween::moveY(door, -0.61f, 1.0).onComplete([this] { addCash(); });
     } else {
       offerScrewDriver(screwDriver);
@@ -285,6 +299,7 @@ void withDrawlController_t::bringBackScrew() {
 void withDrawlController_t::Tie() {
   screwDriverTop->RemoveComponent<screwTie>();
   screwDriverTop->RemoveComponent<eng::Collider3D>();
+  playCue(cue::screwIn);
   ++toUntie;
   ++totie;
   if (totie > 3) {
@@ -308,6 +323,8 @@ void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
   if (!temp) return;
   eng::tween::move(cash, temp->position(), 1.0).onComplete([this] {
     if (auto* s = cash->GetComponent<eng::SpriteRenderer>()) s->order = 23;
+    playCue(cue::cashIn);
+    playCue(cue::doorSlide);
     eng::tween::moveY(door, -1.8f, 1.0).onComplete([this] { bringBackScrew(); });
   });
 }
@@ -315,6 +332,7 @@ void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
 eng::Routine withDrawlController_t::receiptAdding() {
   co_await eng::wait(2);
   show(recepitPopup, true);
+  Invoke([] { playCue(cue::doorSlide); }, 0.5);
   eng::tween::moveY(reciptDoor, -2.7f, 1.0).delay(0.5).onComplete([this] {
     eng::GameObject* item = roll;
     eng::tween::moveX(item, 1.8f, 1.0).onComplete([item] {
@@ -328,6 +346,8 @@ void withDrawlController_t::receiptPlaced(eng::GameObject* temp) {
   if (!temp) return;
   eng::tween::move(roll, temp->position(), 1.0).onComplete([this] {
     if (auto* s = roll->GetComponent<eng::SpriteRenderer>()) s->order = 33;
+    playCue(cue::rollIn);
+    Invoke([] { playCue(cue::doorSlide); }, 0.5);
     eng::tween::moveY(reciptDoor, -1.82f, 1.0).delay(0.5).onComplete([this] {
       StartCoroutine(closingPop());
     });
