@@ -44,10 +44,10 @@ void buildAdTest(eng::Scene& s) {
       s, "rewardedButton", {lx, 0.4f, 0}, [ads] { ads->ShowRewardedAd(); }, "Rewarded");
   text(s, "successLabel", "Rewards:", {0.9f, 0.62f, 0}, kReadableText, palette::navy, 10);
   ads->successCount =
-      text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::teal, 10)
+      text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::paperTeal, 10)
           ->GetComponent<eng::TextLabel>();
   text(s, "failLabel", "Failures:", {0.9f, 0.12f, 0}, kReadableText, palette::navy, 10);
-  ads->failCOunt = text(s, "failCOunt", "0", {2.4f, 0.12f, 0}, kReadableText, palette::red, 10)
+  ads->failCOunt = text(s, "failCOunt", "0", {2.4f, 0.12f, 0}, kReadableText, palette::inkRed, 10)
                        ->GetComponent<eng::TextLabel>();
 
   auto* sample = s.create("TestScript")->AddComponent<TestScript>();

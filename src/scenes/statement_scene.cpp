@@ -59,7 +59,7 @@ void buildStatement(Scene& s) {
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
-    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::red;
+    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::inkRed;
     uiText(s, "date" + n, Msg{"statement.date", {{"day", l.day}}}, {-2.3f, y, 0}, 0.36f,
            palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);

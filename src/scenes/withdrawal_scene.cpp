@@ -111,7 +111,9 @@ void buildWithDrawal(eng::Scene& s) {
       sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0}, {1.6f, 0.8f}, 45);
   auto* tip = s.create("driver", c->screwDriver, {-0.72f, 0, 0});
   // The tip reaches a screw within about 0.45 units of its middle: small hands are not precise.
-  tip->AddComponent<eng::Collider3D>()->size = {0.4f, 0.4f};
+  auto* tipBox = tip->AddComponent<eng::Collider3D>();
+  tipBox->size = {0.4f, 0.4f};
+  tipBox->isTrigger = true;  // a contact partner, not something to touch
   c->screwDriverTop =
       sprite(s, "screwDriverTop", "wd_screwdriver_top.svg", {-6.025f, -0.37f, 0}, {1.3f, 1.3f}, 46);
   auto* turn =
@@ -171,6 +173,7 @@ void buildWithDrawal(eng::Scene& s) {
   c->nextbutton->SetActive(false);
   wayBack(s, "AtmOptions", [c] { c->leaving(); });
   hitBurst(s, {0, -3.4f, 0});
+  hintHand(s);
 }
 
 }  // namespace scenes

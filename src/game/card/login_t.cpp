@@ -105,6 +105,21 @@ void login_t::Enter() {
   error->SetActive(true);
 }
 
+eng::GameObject* login_t::keyToPress() const {
+  if (!padButton || !padButton->activeInHierarchy() || !pinTxt) return nullptr;
+  const std::string pin = eng::Prefs().GetString("pinNumber");
+  const std::string& typed = pinTxt->text;
+  const bool onTrack = typed.size() <= pin.size() && pin.compare(0, typed.size(), typed) == 0;
+  std::string key = "keyClear";
+  if (error && error->activeSelf())
+    key = "keyClear";
+  else if (onTrack && typed.size() == pin.size())
+    key = "keyEnter";
+  else if (onTrack)
+    key = std::string("key") + pin[typed.size()];
+  return padButton->findChild(key);
+}
+
 void login_t::nextScene() {
   playCue(0);
   gameObject().engine().LoadScene("Selection");
