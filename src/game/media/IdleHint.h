@@ -32,7 +32,12 @@ class IdleHint : public eng::Component {
  private:
   enum class State { Off, Waiting, Showing, Resting };
   void tryShow();
+  void endShowing();
+  // The next idle check as a delayed call: a still screen sleeps between frames, and a due
+  // call is what wakes it (a frame step counting idle time would never come).
+  void checkIdleIn(double seconds);
   State state_ = State::Off;
-  double idle_ = 0, showEnds_ = 0;
+  double lastActive_ = 0;
   int shown_ = 0;
+  unsigned generation_ = 0;  // outdates delayed calls of an earlier state
 };
