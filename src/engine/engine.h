@@ -27,6 +27,7 @@
 #include "engine/log.h"
 #include "engine/particle_burst.h"
 #include "engine/routine.h"
+#include "engine/run_state.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"

@@ -87,7 +87,7 @@ void allClips(eng::Scene& s) {
 TEST_F(GameSceneTest, CreationMakesThirtyOneSourcesAndStartsOnlyTheMusic) {
   driver = nullptr;
   start(allClips);
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->gameObject().GetComponents<eng::AudioSource>().size(), 31u);
   EXPECT_TRUE(a->bgMusicAudioSource->loop);
@@ -99,7 +99,7 @@ TEST_F(GameSceneTest, CreationMakesThirtyOneSourcesAndStartsOnlyTheMusic) {
 
 TEST_F(GameSceneTest, EachCueStartsOrStopsItsSource) {
   start(allClips);
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   struct Case {
     int cue;
     std::vector<std::string> heard;
@@ -136,7 +136,7 @@ TEST_F(GameSceneTest, EachCueStartsOrStopsItsSource) {
 TEST_F(GameSceneTest, TheCelebrationGuardLetsOneThroughEveryTwoSeconds) {
   start([](eng::Scene& s) { kit::cuePlayer(s); });
   driver->takeSounds();
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   a->playMusic(8);
   auto first = started(driver->takeSounds());
   ASSERT_EQ(first.size(), 1u);

@@ -6,12 +6,10 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/GameConfig.h"
 
-login_t* login_t::obj = nullptr;
-
 void login_t::Start() {
   auto& engine = gameObject().engine();
   engine.camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   pinTxt->text.clear();
 
   const std::string& defaultPin = GameConfig::get().defaultPin;
@@ -29,9 +27,7 @@ void login_t::Update() {
   if (gameObject().engine().backReleased()) gameObject().engine().LoadScene("Selection");
 }
 
-void login_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void login_t::OnDestroy() { obj.retract(this); }
 
 void login_t::setKeysEnabled(bool on) {
   for (auto* key : ArrayOfPadButtons)
@@ -39,7 +35,7 @@ void login_t::setKeysEnabled(bool on) {
 }
 
 void login_t::EnterPin(int val) {
-  playCue(-111);
+  playCue(cue::keypadBeep);
   ++numberOfClicks;
   if (pinTxt->text.size() <= 3) {
     pinSterics->text += "*";
@@ -49,7 +45,7 @@ void login_t::EnterPin(int val) {
 }
 
 void login_t::clear() {
-  playCue(-111);
+  playCue(cue::keypadBeep);
   const std::string kept = pinTxt->text;
   numberOfClicks = std::max(0, numberOfClicks - 1);
   setKeysEnabled(true);
@@ -63,7 +59,7 @@ void login_t::clear() {
 }
 
 void login_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keypadBeep);
   pinTxt->text.clear();
   pinSterics->text.clear();
   numberOfClicks = 0;
@@ -84,7 +80,7 @@ void login_t::Enter() {
   if (pinTxt->text == eng::Prefs().GetString("pinNumber")) {
     if (auto* hit = eng::Find("Hit"))
       if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-    playCue(8);
+    playCue(cue::celebration);
     gameObject().engine().LoadScene("AtmOptions");
     return;
   }
@@ -92,6 +88,6 @@ void login_t::Enter() {
 }
 
 void login_t::nextScene() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene("Selection");
 }

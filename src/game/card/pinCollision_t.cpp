@@ -10,7 +10,7 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
   if (card.name() != "atm_card" || other.gameObject().name() != "card_slot") return;
 
   hideArrow();
-  playCue(3);
+  playCue(cue::cardInsert);
   // Without its drag component and collider the card can neither be dragged nor touch the
   // slot again; no release step follows, so it stays where the insertion puts it.
   card.RemoveComponent<atm_pin_drag_t>();
@@ -21,7 +21,7 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
   eng::tween::move(&card, kInserted, kSlideSeconds).onComplete([] {
     if (auto* hit = eng::Find("Hit"))
       if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-    playCue(8);
+    playCue(cue::celebration);
     if (login_t::obj && login_t::obj->padButton) login_t::obj->padButton->SetActive(true);
   });
 }

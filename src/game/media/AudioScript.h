@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/media/SoundCues.h"
 
 class AudioScript : public eng::Component {
  public:
   // The cue player created last; null when its scene has gone.
-  static AudioScript* instance;
+  static inline eng::Published<AudioScript> instance;
 
   // Clips, set in the scene (names of files in assets/sounds; empty stays silent).
   std::string bgMusic, brush, atmInsert, transectionProcessing, cow, taficNoice, carHit,

@@ -25,7 +25,7 @@ void atmOptionsController_t::Update() {
 }
 
 void atmOptionsController_t::SelectOptioin(int buildIndex) {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene(buildIndex);
 }
 
