@@ -199,6 +199,7 @@ class Engine {
   void runContacts();
   void flushRemovals();
   void applyPendingLoad();
+  void checkReferences(const Scene& scene);
   void unloadScene();
   void destroyNow(GameObject* obj);
   void dropComponent(GameObject* obj, Component* c);
