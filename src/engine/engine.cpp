@@ -160,6 +160,8 @@ void Engine::applyPendingLoad() {
   buildList_[index].build(*scene_);
   checkReferences(*scene_);
   if (onSceneLoaded) onSceneLoaded(*scene_);
+  changedInStep_ = true;
+  signatureKnown_ = false;
 }
 
 namespace {
@@ -400,6 +402,7 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
+  noteFrameEnd();
   inStep_ = false;
 }
 
@@ -748,6 +751,7 @@ void Engine::audioStart(AudioSource& src) {
   if (src.clip.empty()) return;
   if (sink_) sink_->start(src);
   src.playing_ = true;
+  soundStarted_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
   sounds_.push_back({true, src.clip});
 }
