@@ -12,6 +12,8 @@ void MobAdsNetwork::Awake() {
   InterstitialIds = settings.interstitialIds;
   PackageName = settings.packageName;
   sdk_ = ads::sdkShared();
+  // The launch counts as a break that showed a panel: the first one comes minutes into play.
+  lastBreakPanel_ = gameObject().engine().time();
 }
 
 void MobAdsNetwork::Start() {
@@ -127,6 +129,14 @@ void MobAdsNetwork::LoadInterstitial() {
     interstitialCounter = 0;
     LoadInterstitial(0);
   }
+}
+
+void MobAdsNetwork::ShowInterstitialAtBreak() {
+  const double now = gameObject().engine().time();
+  if (now - lastBreakPanel_ < kSecondsBetweenBreaks) return;
+  if (!interstitial || !interstitial->IsLoaded()) return;
+  lastBreakPanel_ = now;
+  ShowInterstitial();
 }
 
 void MobAdsNetwork::ShowInterstitial() {
