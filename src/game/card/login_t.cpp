@@ -48,7 +48,7 @@ void login_t::setKeysEnabled(bool on) {
 }
 
 void login_t::EnterPin(int val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   ++numberOfClicks;
   if (pinTxt->text.size() <= 3) {
     pinSterics->text += "*";
@@ -58,7 +58,7 @@ void login_t::EnterPin(int val) {
 }
 
 void login_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   const std::string kept = pinTxt->text;
   numberOfClicks = std::max(0, numberOfClicks - 1);
   setKeysEnabled(true);
@@ -72,7 +72,7 @@ void login_t::clear() {
 }
 
 void login_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   pinTxt->text.clear();
   pinSterics->text.clear();
   numberOfClicks = 0;

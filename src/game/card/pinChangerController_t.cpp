@@ -48,7 +48,7 @@ void pinChangerController_t::setFieldTappable(const char* name, bool on) {
 }
 
 void pinChangerController_t::EnterPin(int val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   ++numberOfClicks;
   eng::TextLabel* field = digits();
   if (field->text.size() <= 3) {
@@ -63,7 +63,7 @@ void pinChangerController_t::EnterPin(int val) {
 }
 
 void pinChangerController_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   eng::TextLabel* field = digits();
   numberOfClicks = std::max(0, numberOfClicks - 1);
   setKeysEnabled(true);
@@ -73,7 +73,7 @@ void pinChangerController_t::clear() {
 }
 
 void pinChangerController_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   pinTxt->text.clear();
   numberOfClicks = 0;
   padButton->SetActive(false);
@@ -95,7 +95,7 @@ void pinChangerController_t::Cancel() {
 }
 
 void pinChangerController_t::Enter() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     padButton->SetActive(false);
     StaticVariables::passwordNumber = 1;

@@ -117,7 +117,7 @@ void AudioScript::playMusic(int n) {
     case cue::click:
       buttonClickSource->Play();
       return;
-    case cue::keypadBeep:
+    case cue::keyBeep:
       digitalButtonSource->Play();
       return;
     case cue::backgroundMusic:

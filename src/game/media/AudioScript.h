@@ -63,15 +63,6 @@ class AudioScript : public eng::Component {
   eng::AudioSource* sourceForCue(int n) const;
 };
 
-// Cue numbers by what they mean (the old table's numbers, and the ones added after it).
-namespace cue {
-constexpr int keyBeep = -111, click = 0, cardInsert = 3, processing = 4, celebration = 8, slip = 9,
-              bigCelebration = 11, coin = 18;
-// The servicing, the vending tray and the gentle "not quite" sounds.
-constexpr int grab = 30, drop = 31, ratchet = 32, screwOut = 33, screwIn = 34, doorSlide = 35,
-              cashIn = 36, rollIn = 37, productDrop = 38, refused = 39, wrongPin = 40, locked = 41;
-}  // namespace cue
-
 // Sound cue n through the published cue player; nothing when the scene has none.
 inline void playCue(int n) {
   if (AudioScript::instance) AudioScript::instance->playMusic(n);

@@ -3,7 +3,7 @@
 // same number negated stops it; the numbers themselves are the game's, fixed by its screens.
 namespace cue {
 
-inline constexpr int keypadBeep = -111;
+inline constexpr int keyBeep = -111;
 inline constexpr int click = 0;
 inline constexpr int backgroundMusic = -1;  // starts it again; nothing stops it
 inline constexpr int brush = 2;
@@ -33,5 +33,9 @@ inline constexpr int busHit = 23;
 inline constexpr int bird = 24;
 inline constexpr int music = 25;
 inline constexpr int trafficAgain = 26;
+// The servicing, the vending tray and the gentle "not quite" sounds.
+inline constexpr int grab = 30, drop = 31, ratchet = 32, screwOut = 33, screwIn = 34,
+                     doorSlide = 35, cashIn = 36, rollIn = 37, productDrop = 38, refused = 39,
+                     wrongPin = 40, locked = 41;
 
 }  // namespace cue

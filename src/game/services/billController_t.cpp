@@ -35,19 +35,19 @@ void billController_t::MenueButton(int buttonNumber) {
 }
 
 void billController_t::EnterPin(int val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   typeDigit(val);
 }
 
 void billController_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   eraseDigit();
 }
 
 void billController_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   StaticVariables::txt2 = false;
@@ -57,7 +57,7 @@ void billController_t::Cancel() {
 
 void billController_t::Enter() {
   eng::Debug(textOf(pinTxt2));
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   const int n = StaticVariables::billNumber;
   const bool known = n >= 0 && static_cast<size_t>(n) < kBills.size();
   if (StaticVariables::passwordNumber == 0) {

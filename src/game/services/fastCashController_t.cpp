@@ -27,7 +27,7 @@ void fastCashController_t::Start() {
 void fastCashController_t::OnDestroy() { obj.retract(this); }
 
 void fastCashController_t::EnterPin(const std::string& val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   stopPressing = true;
   show(nextButton, false);
@@ -37,7 +37,7 @@ void fastCashController_t::EnterPin(const std::string& val) {
 }
 
 void fastCashController_t::Enter() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   playCue(cue::slip);
   stopPressing = true;
   show(textLid, true);
@@ -95,13 +95,13 @@ eng::Routine fastCashController_t::generate50() {
 }
 
 void fastCashController_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (stopPressing || !pinTxt) return;
   if (!pinTxt->text.empty()) pinTxt->text.pop_back();
 }
 
 void fastCashController_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
 }
 

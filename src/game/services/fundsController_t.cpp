@@ -39,23 +39,23 @@ void fundsController_t::MenueButton() {
 }
 
 void fundsController_t::EnterPin(int val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   typeDigit(val);
 }
 
 void fundsController_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   eraseDigit();
 }
 
 void fundsController_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   resetEntry(true);
   downArrow(0, kAccountArrowY);
 }
 
 void fundsController_t::Enter() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     toAmountField(0, kAmountArrowY);
     return;

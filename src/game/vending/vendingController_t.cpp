@@ -93,7 +93,7 @@ void vendingController_t::Coin() {
     eng::tween::move(flying, kInSlot, 0.5).onComplete([this, flying] {
       playCue(cue::coin);  // the clink of the coin going in
       eng::tween::scale(flying, 0.0f, 1.0).onComplete([this, flying] {
-        playCue(cue::keypadBeep);
+        playCue(cue::keyBeep);
         ++moenyCount;
         showMoney();
         eng::Destroy(flying);

@@ -68,13 +68,13 @@ void withDrawlController_t::setText(const std::string& t) {
 // ---------------------------------------------------------------- keypad
 
 void withDrawlController_t::EnterPin(int val) {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   setText(text() + std::to_string(val));
 }
 
 void withDrawlController_t::clear() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   std::string t = text();
   if (!t.empty()) t.pop_back();
@@ -82,7 +82,7 @@ void withDrawlController_t::clear() {
 }
 
 void withDrawlController_t::Cancel() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
 }
 
@@ -102,7 +102,7 @@ void withDrawlController_t::refuse() {
 }
 
 void withDrawlController_t::Enter() {
-  playCue(cue::keypadBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   stopPressing = true;
   auto amount = parseAmount(text());
