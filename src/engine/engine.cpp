@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 #include <stdexcept>
 
@@ -688,6 +689,28 @@ void Engine::dispatchInput() {
 }
 
 // ---------------------------------------------------------------- misc
+
+bool Engine::frameNeeded() const {
+  // Any component with an Update may change what is shown in any frame.
+  if (!input_.empty() || backQueued_ || pendingLoad_ || !pendingStart_.empty() || pointer_.held ||
+      !updaters_.empty() || tweens_.count() > 0)
+    return true;
+  if (nextDueTime() <= time_) return true;
+  bool burst = false;  // confetti moves by itself
+  forEachObject([&](GameObject* o) {
+    if (o->activeInHierarchy())
+      for (const auto& c : o->components())
+        if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()); b && b->isPlaying()) burst = true;
+    return !burst;
+  });
+  return burst;
+}
+
+double Engine::nextDueTime() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& r : routines_) due = std::min(due, r.due);
+  return due;
+}
 
 int Engine::randomInt(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;

@@ -101,6 +101,11 @@ class Engine {
   double time() const { return time_; }
   double deltaTime() const { return dt_; }
   unsigned long long frameCount() const { return frame_; }
+  // Whether the next frame can differ from the last (false lets a front end sleep until input
+  // or nextDueTime()). Errs towards true.
+  bool frameNeeded() const;
+  // Game time of the next due routine or delayed call; +infinity when none.
+  double nextDueTime() const;
 
   // Input, fed by the front end before step(). Positions are screen pixels, y up.
   void pointerDown(Vec2 screen);

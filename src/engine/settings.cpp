@@ -184,6 +184,7 @@ void Settings::save() {
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (onSaved) onSaved();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // Every change is written through at once, durably: a temporary file in the same folder,
 // fsync, rename over the old file, fsync of the folder. A damaged file never stops the game.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,6 +28,9 @@ class Settings {
   bool persistent() const { return writable_; }
 
   static constexpr const char* kFileName = "settings.json";
+
+  // Told after every write that reached the file (the browser copies it to lasting storage).
+  std::function<void()> onSaved;
 
  private:
   void load();
