@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/render/draw_list.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--first-scene") {
-    mm::GameDriver d(mm::GameDriver::Options{});
+    mm::GameDriver d(mm::GameDriver::Options{.game = app::game()});
     std::printf("%s\n", d.sceneName().c_str());
     return 0;
   }
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.scene = argv[1];
   mm::GameDriver d(o);
   d.wait(std::atof(argv[2]));

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/painter.h"
@@ -12,6 +13,7 @@ namespace {
 
 mm::GameDriver::Options showcase() {
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.scene = "Showcase";
   return o;
 }

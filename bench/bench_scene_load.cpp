@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/painter.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   SDL_GetRendererInfo(ren, &info);
 
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.screenWidth = static_cast<float>(outW);
   o.screenHeight = static_cast<float>(outH);
   mm::GameDriver driver(o);

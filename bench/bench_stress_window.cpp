@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/game.h"
 #include "engine/engine.h"
 #include "platform/headless/game_driver.h"
 #include "platform/sdl/sdl_app.h"
@@ -40,6 +41,7 @@ void buildStress(eng::Scene& s) {
 
 int main(int argc, char** argv) {
   mmsdl::AppOptions o;
+  o.game = app::game();
   o.assetsDir = mm::findAssets();
   o.mute = true;
   o.windowW = 720;

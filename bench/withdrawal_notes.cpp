@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/game.h"
 #include "game/shell/GameManager.h"
 #include "platform/headless/game_driver.h"
 
@@ -33,6 +34,7 @@ double nsPerFrame(mm::GameDriver& g, int frames) {
 
 void BM_WithdrawalFrameAfter500Notes(benchmark::State& state) {
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.scene = "WithDrawal";
   mm::GameDriver g(o);
   GameManager::Instance()->IsCash = true;

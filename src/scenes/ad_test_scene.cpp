@@ -3,9 +3,9 @@
 #include "game/media/MobAdsNetwork.h"
 #include "game/media/TestScript.h"
 #include "game/shell/finalControoler.h"
-#include "game/shell/shell_panels.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "scenes/shell_panels.h"
 
 namespace scenes {
 

@@ -2,10 +2,10 @@
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/finalControoler.h"
-#include "game/shell/shell_panels.h"
 #include "platform/rate/rate_prompt.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "scenes/shell_panels.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "game/shell/selectionController_t.h"
-#include "game/shell/shell_panels.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "scenes/shell_panels.h"
 
 namespace scenes {
 

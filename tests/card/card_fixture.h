@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 
 namespace cardtest {
@@ -30,8 +31,8 @@ class CardGame : public ::testing::Test {
   // A new run of the game on the same data folder (stored settings survive).
   void start(const std::string& scene) {
     game.reset();
-    game =
-        std::make_unique<mm::GameDriver>(mm::GameDriver::Options{.dataDir = data, .scene = scene});
+    game = std::make_unique<mm::GameDriver>(
+        mm::GameDriver::Options{.game = app::game(), .dataDir = data, .scene = scene});
   }
   eng::GameObject* obj(const std::string& name) const { return game->findAny(name); }
   bool active(const std::string& name) const {

@@ -1,6 +1,7 @@
 // The login scene played end to end: the card into the slot, the PIN, cancel and back.
 #include <fstream>
 
+#include "app/game.h"
 #include "card_fixture.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
@@ -200,7 +201,7 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
   auto run = [&] {
     game.reset();
     game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
-        .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
+        .game = app::game(), .dataDir = data / "save", .assetsDir = assets, .scene = "AtmLogin"});
   };
   run();
   EXPECT_EQ(stored("pinNumber"), "2580");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #include "support/temp_dir.h"
@@ -259,7 +260,7 @@ TEST(Playthrough, TheSixCashMachineLessonsInOrderEachOpenTheNextThenTheVendingMa
 
 TEST(Playthrough, TheThreeVendingMachinesInOrderFromTheModeSelection) {
   testing_support::TempDir dir;
-  mm::GameDriver d({.dataDir = dir.path(), .scene = "MainMenu"});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "MainMenu"});
   d.engine().settings().SetInt("unlock", 1);  // the cash machine lessons, done before
   d.loadScene("Selection");
   auto p = playHere(d, "play_vending.script");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "scenes/scene_kit.h"
 
@@ -12,6 +13,7 @@ class GameSceneTest : public ::testing::Test {
  protected:
   void start(std::function<void(eng::Scene&)> build, const std::string& name = "Probe") {
     mm::GameDriver::Options o;
+    o.game = app::game();
     o.seed = 7;
     o.scene = "Showcase";
     driver = std::make_unique<mm::GameDriver>(o);

@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "platform/headless/game_driver.h"
@@ -56,7 +57,7 @@ TEST(DamagedSettings, AHugeSparseFileIsKeptAsideUnreadAndTheGamePlaysOn) {
     out << "{\"lvl2\": \"true\",";
   }
   fs::resize_file(file, 100ull << 20);  // 100 MB, sparse: no disk used
-  mm::GameDriver d({.dataDir = dir.path()});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
   d.frames(10);
   auto lines = d.takeLog();
   int settingsLines = 0;
@@ -101,7 +102,7 @@ TEST(DamagedSettings, TheGameRunsWhenNoFileCanBeWrittenAtAll) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit lim{0, 0};
     if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
-    mm::GameDriver d({.dataDir = dir.path()});
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
     d.engine().settings().SetString("lvl2", "true");
     d.wait(5);
     for (int i = 0; i < 20; ++i) d.tap("playButton");
@@ -185,7 +186,7 @@ TEST(DamagedSettings, TheGamePlaysOnFromADamagedFileAndKeepsWhatItEarnsNext) {
       spit(file, c.content);
     std::map<std::string, std::string> earned;
     {
-      mm::GameDriver d({.dataDir = dir.path()});
+      mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
       d.loadScene("BalanceInquiry");
       d.wait(7.5);
       ASSERT_TRUE(d.tap("nextButton")) << c.what;
@@ -205,7 +206,7 @@ TEST(DamagedSettings, TheGamePlaysOnFromADamagedFileAndKeepsWhatItEarnsNext) {
     auto kept = keptAside(dir.path());
     ASSERT_EQ(kept.size(), 1u) << c.what;
     EXPECT_EQ(slurp(kept[0]), c.content) << c.what;
-    mm::GameDriver again({.dataDir = dir.path()});
+    mm::GameDriver again({.game = app::game(), .dataDir = dir.path()});
     for (auto& [k, v] : earned)
       EXPECT_EQ(again.engine().settings().GetString(k), v) << c.what << " " << k;
     for (auto& l : again.takeLog()) EXPECT_NE(l.rfind("settings:", 0), 0u) << c.what << ": " << l;

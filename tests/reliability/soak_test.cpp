@@ -1,7 +1,7 @@
 // The short soak: a small child at every scene of the game for about 10^5 events, on both
 // builds (the sanitizer one turns any memory fault, leak or undefined behaviour into a crash
 // that names the seed and event). The long soak is tools/soak/README.md.
-#include "platform/headless/soak.h"
+#include "soak.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #include "support/temp_dir.h"
@@ -38,7 +39,7 @@ std::vector<json> run(mm::GameDriver& d, const std::string& script, int* status 
 
 TEST(ScriptMode, DrivesAPressADragAReleaseAWaitAndADump) {
   testing_support::TempDir dir;
-  mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
   d.engine().addScene("Toy", [](eng::Scene& s) {
     auto* toy = s.create("toy", nullptr, {0, 0, 0});
     toy->AddComponent<eng::SpriteRenderer>("star.svg", eng::Vec2{1, 1}, 3);
@@ -78,7 +79,7 @@ TEST(ScriptMode, DrivesAPressADragAReleaseAWaitAndADump) {
 }
 
 TEST(ScriptMode, BadLinesPrintAnErrorAndTheRunGoesOnWithStatusOne) {
-  mm::GameDriver d({.scene = "Showcase"});
+  mm::GameDriver d({.game = app::game(), .scene = "Showcase"});
   int status = -1;
   auto out = run(d,
                  "jump\n"
@@ -99,7 +100,7 @@ TEST(ScriptMode, BadLinesPrintAnErrorAndTheRunGoesOnWithStatusOne) {
 
 TEST(ScriptMode, PrefsAndSoundsReportWhatTheGameDid) {
   testing_support::TempDir dir;
-  mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
   d.engine().settings().SetString("lvl2", "true");
   d.engine().settings().SetInt("unlock", 1);
   auto out = run(d, "sounds\ntap playButton\nsounds\nprefs\nquit\nstatus\n");

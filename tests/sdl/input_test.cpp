@@ -1,6 +1,7 @@
 // Window events to the engine's pointer and back key, on the real showcase scene.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/sdl/sdl_input.h"
 #include "sdl_fixture.h"
@@ -46,6 +47,7 @@ class InputTest : public sdltest::SdlTest {
   void SetUp() override {
     SdlTest::SetUp();
     mm::GameDriver::Options o;
+    o.game = app::game();
     o.scene = "Showcase";
     o.screenWidth = 1000;
     o.screenHeight = 1080;

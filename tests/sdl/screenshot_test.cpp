@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/sdl/sdl_app.h"
 #include "sdl_fixture.h"
@@ -41,6 +42,7 @@ class ScreenshotTest : public sdltest::SdlTest {
   }
   fs::path shoot(const std::string& name, double after, const std::string& script = "") {
     mmsdl::AppOptions o;
+    o.game = app::game();
     o.assetsDir = mm::findAssets();
     o.scene = "Showcase";
     o.windowW = 1000;
@@ -88,6 +90,7 @@ TEST_F(ScreenshotTest, ShowcaseHasBarsArrowAndBurst) {
 
 TEST_F(ScreenshotTest, UnknownSceneFails) {
   mmsdl::AppOptions o;
+  o.game = app::game();
   o.assetsDir = mm::findAssets();
   o.scene = "NoSuchScene";
   o.screenshot = dir / "none.png";

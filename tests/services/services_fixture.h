@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "support/temp_dir.h"
 
@@ -15,6 +16,7 @@ class ServiceScene : public ::testing::Test {
  protected:
   void open(const std::string& scene, unsigned long long seed = 1) {
     mm::GameDriver::Options o;
+    o.game = app::game();
     o.dataDir = dir.path();
     o.scene = scene;
     o.seed = seed;

@@ -3,6 +3,7 @@
 // the build list, shown now or later, keeps clear of the strip.
 #include <sstream>
 
+#include "app/game.h"
 #include "engine/collider.h"
 #include "shell_fixture.h"
 
@@ -65,11 +66,11 @@ std::vector<std::string> covered(mm::GameDriver& d, const Box& strip) {
 TEST(BannerClearance, NothingAChildNeedsIsUnderTheBannerOnAnyScene) {
   testing_support::TempDir dir;
   {
-    mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
     d.engine().settings().SetInt("PolicyOff", 100);
     d.engine().settings().SetInt("unlock", 1);
   }
-  mm::GameDriver d({.dataDir = dir.path()});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
   d.wait(1.2);
   if (d.find("adCloseButton")) d.tap("adCloseButton");
   d.loadScene("Selection");

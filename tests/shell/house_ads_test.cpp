@@ -1,16 +1,18 @@
 // The offline SDK's own panels, played with the real game: no network, friendly panels that
 // a child can close, kept across scene loads.
+#include "app/game.h"
 #include "shell_fixture.h"
 
 class HouseAds : public ::testing::Test {
  protected:
   void SetUp() override {
     stored();
-    driver = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{.dataDir = dir.path()});
+    driver = std::make_unique<mm::GameDriver>(
+        mm::GameDriver::Options{.game = app::game(), .dataDir = dir.path()});
     driver->frames(3);  // the house SDK starts and loads
   }
   void stored() {
-    mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
     d.engine().settings().SetInt("PolicyOff", 100);
   }
   testing_support::TempDir dir;

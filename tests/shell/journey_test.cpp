@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/game.h"
 #include "platform/headless/script_runner.h"
 #include "shell_fixture.h"
 
 TEST(ShellJourney, TheScriptModeGoesFromAFreshFolderThroughThePolicyAndPlayToTheLogin) {
   testing_support::TempDir dir;
-  mm::GameDriver d({.dataDir = dir.path()});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
   std::istringstream in(
       "frames 70\n"
       "tap PolicyButton\n"
@@ -34,7 +35,7 @@ TEST(ShellJourney, EveryButtonOfTheShellScreensCanBePressedInAnyScreenOpenedOnIt
   for (const char* scene : {"MainMenu", "Selection", "AdTest"}) {
     SCOPED_TRACE(scene);
     testing_support::TempDir dir;
-    mm::GameDriver d({.dataDir = dir.path(), .scene = std::string(scene)});
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = std::string(scene)});
     d.frames(70);
     std::vector<std::string> names;
     for (auto* o : d.engine().allObjects())

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
 #include "engine/engine.h"
-#include "game/game.h"
 #include "game/media/MobAdsNetwork.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/headless/game_driver.h"
@@ -19,12 +19,13 @@ class ShellTest : public ::testing::Test {
   // A new run of the program on the same data folder (stored settings survive between runs).
   mm::GameDriver& run(std::optional<std::string> scene = std::nullopt) {
     driver.reset();
-    game::resetProcessState();
+    app::resetProcessState();
     sdk = std::make_shared<ads::ScriptedAdsSdk>();
     sdk->autoInitialize = autoInitialize;
     sdk->loadAnswer = loadAnswer;
     ads::installSdk(sdk);
     mm::GameDriver::Options o;
+    o.game = app::game();
     o.dataDir = dir.path();
     o.scene = scene;
     o.newProcess = false;
@@ -33,7 +34,7 @@ class ShellTest : public ::testing::Test {
   }
   // Stored settings written before a run, as an earlier run would have left them.
   void stored(const std::string& key, int value) {
-    mm::GameDriver d({.dataDir = dir.path(), .scene = "Showcase"});
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
     d.engine().settings().SetInt(key, value);
   }
 

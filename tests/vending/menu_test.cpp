@@ -1,4 +1,5 @@
 // The vending menu: which machines are open, and where its buttons lead.
+#include "app/game.h"
 #include "vending_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_P(MenuUnlock, EachButtonTestsOnlyItsOwnKey) {
   const Unlock& u = GetParam();
   {
     // What an earlier run left in the stored settings.
-    mm::GameDriver earlier({.dataDir = dir.path(), .scene = "Showcase"});
+    mm::GameDriver earlier({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
     if (u.lvl9) earlier.engine().settings().SetString("lvl9", u.lvl9);
     if (u.lvl10) earlier.engine().settings().SetString("lvl10", u.lvl10);
   }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #include "support/temp_dir.h"
@@ -15,7 +16,7 @@ TEST(VendingScript, PlaysAllThreeMachinesInOrderEachUnlockingTheNext) {
   std::ifstream in(script);
   ASSERT_TRUE(in) << script;
   testing_support::TempDir dir;
-  mm::GameDriver d({.dataDir = dir.path(), .scene = "VendingMenu"});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "VendingMenu"});
   std::ostringstream out;
   mm::ScriptRunner runner(d, out);
   EXPECT_EQ(runner.run(in), 0) << out.str();

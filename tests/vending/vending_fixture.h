@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
 #include "game/vending/vendingController_t.h"
 #include "platform/headless/game_driver.h"
 #include "support/temp_dir.h"
@@ -22,7 +23,7 @@ class VendingTest : public ::testing::Test {
 
   void open(const std::string& scene) {
     driver = std::make_unique<mm::GameDriver>(
-        mm::GameDriver::Options{.dataDir = dir.path(), .scene = scene});
+        mm::GameDriver::Options{.game = app::game(), .dataDir = dir.path(), .scene = scene});
     driver->takeSounds();
     driver->takeLog();
   }

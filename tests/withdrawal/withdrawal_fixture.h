@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "game/shell/GameManager.h"
 #include "game/withdrawal/withDrawlController_t.h"
 #include "platform/headless/game_driver.h"
@@ -44,6 +45,7 @@ class WithdrawalTest : public ::testing::Test {
   void start(bool newProcess = true) {
     if (dataDir.empty()) dataDir = freshDataDir();
     mm::GameDriver::Options o;
+    o.game = app::game();
     o.dataDir = dataDir;
     o.scene = "WithDrawal";
     o.newProcess = newProcess;

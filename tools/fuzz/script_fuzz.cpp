@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   static const auto assets = mm::findAssets();
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.assetsDir = assets;
   mm::GameDriver driver(o);
   std::ostringstream out;

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/headless/soak.h"
+#include "soak.h"
 
 namespace {
 [[noreturn]] void usage() {

@@ -1,7 +1,12 @@
 #include "game/media/AdsConsent.h"
 
 #include "game/media/MobAdsNetwork.h"
-#include "game/shell/finalControoler.h"
+
+namespace {
+void tellPolicyShown(bool shown) {
+  if (AdsConsent::policyShown) AdsConsent::policyShown(shown);
+}
+}  // namespace
 
 void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
@@ -20,9 +25,9 @@ void AdsConsent::Start() {
   if (prefs.GetInt("PolicyOff") == 100) {
     gameObject().SetActive(false);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
-    finalControoler::isPolicy = false;
+    tellPolicyShown(false);
   } else {
-    finalControoler::isPolicy = true;
+    tellPolicyShown(true);
   }
 }
 
@@ -31,6 +36,6 @@ void AdsConsent::ButtonTapped() {
   if (prefs.GetInt("PolicyOff") != 0) return;
   prefs.SetInt("PolicyOff", 100);
   gameObject().SetActive(false);
-  finalControoler::isPolicy = false;
+  tellPolicyShown(false);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
 }

@@ -1,7 +1,5 @@
 #include "game/media/MobAdsNetwork.h"
 
-#include "game/shell/GameConfig.h"
-
 MobAdsNetwork* MobAdsNetwork::instance = nullptr;
 std::shared_ptr<ads::BannerView> MobAdsNetwork::bannerView;
 std::shared_ptr<ads::InterstitialAd> MobAdsNetwork::interstitial;
@@ -14,11 +12,10 @@ void MobAdsNetwork::Awake() {
   }
   gameObject().engine().DontDestroyOnLoad(&gameObject());
   instance = this;
-  const GameConfig& config = GameConfig::get();
-  BannerID = config.bannerId;
-  RewardedVideoId = config.rewardedVideoId;
-  InterstitialIds = config.interstitialIds;
-  PackageName = config.packageName;
+  BannerID = settings.bannerId;
+  RewardedVideoId = settings.rewardedVideoId;
+  InterstitialIds = settings.interstitialIds;
+  PackageName = settings.packageName;
   sdk_ = ads::sdkShared();
 }
 

@@ -19,7 +19,17 @@ class MobAdsNetwork : public eng::Component {
   static std::shared_ptr<ads::InterstitialAd> interstitial;
   static std::shared_ptr<ads::RewardedAd> rewardedAd;
 
-  // Settings, from the game settings file.
+  // The unit identifiers and store name for the run, from the game settings file (the
+  // program's assembly fills them in before the first scene).
+  struct Settings {
+    std::string bannerId;
+    std::string rewardedVideoId;
+    std::vector<std::string> interstitialIds;
+    std::string packageName;
+  };
+  static inline Settings settings;
+
+  // Settings of this manager, copied from `settings` when it wakes.
   std::string BannerID;
   std::string RewardedVideoId;
   std::vector<std::string> InterstitialIds;

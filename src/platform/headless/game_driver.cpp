@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/game.h"
-
 namespace mm {
 
 namespace fs = std::filesystem;
@@ -23,14 +21,17 @@ fs::path findAssets(const fs::path& programDir) {
 }
 
 GameDriver::GameDriver(Options o) {
-  if (o.newProcess) game::resetProcessState();
+  if (o.newProcess && o.game.resetProcessState) o.game.resetProcessState();
   eng::EngineConfig cfg;
   cfg.dataDir = o.dataDir;
   cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
   cfg.seed = o.seed;
   engine_ = std::make_unique<eng::Engine>(cfg);
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);
-  game::install(*engine_);
+  if (o.game.install)
+    o.game.install(*engine_);
+  else
+    engine_->log().error("GameDriver: no game handed over; nothing to run");
   if (o.scene) {
     if (!engine_->loadSceneNow(*o.scene)) engine_->loadSceneNow(0);
   } else {

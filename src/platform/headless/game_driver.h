@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_hooks.h"
 
 namespace mm {
 
 class GameDriver {
  public:
   struct Options {
+    eng::GameHooks game;               // what to run (src/app hands it over)
     std::filesystem::path dataDir;     // empty: settings in memory only
     std::filesystem::path assetsDir;   // empty: found next to the program or the sources
     std::optional<std::string> scene;  // first scene; the build list's first if unset

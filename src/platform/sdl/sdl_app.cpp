@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "game/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #include "platform/render/draw_list.h"
@@ -236,7 +235,7 @@ int WindowApp::run() {
 
 }  // namespace
 
-int runWindow(const AppOptions& o) { return runWindowWith(o, game::install); }
+int runWindow(const AppOptions& o) { return runWindowWith(o, o.game.install); }
 
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -274,6 +273,7 @@ int runScreenshot(const AppOptions& o) {
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;
   mm::GameDriver::Options d;
+  d.game = o.game;
   d.dataDir = o.dataDir;
   d.assetsDir = o.assetsDir;
   d.scene = o.scene;

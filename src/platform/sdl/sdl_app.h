@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
-namespace eng {
-class Engine;
-}
+#include "engine/game_hooks.h"
 
 namespace mmsdl {
 
 struct AppOptions {
+  eng::GameHooks game;            // what to run (src/app hands it over)
   std::filesystem::path dataDir;  // empty: the user's data folder
   std::filesystem::path assetsDir;
   std::optional<std::string> scene;

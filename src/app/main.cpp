@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #ifdef MM_HAVE_SDL
@@ -22,6 +23,7 @@ int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::pat
                 const std::string& scene, unsigned long long seed, const std::string& script,
                 long frames) {
   mm::GameDriver::Options o;
+  o.game = app::game();
   o.dataDir = dataDir;
   o.assetsDir = assets;
   if (!scene.empty()) o.scene = scene;
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
   }
 #ifdef MM_HAVE_SDL
   mmsdl::AppOptions o;
+  o.game = app::game();
   o.dataDir = dataDir;
   o.assetsDir = assets;
   if (!scene.empty()) o.scene = scene;

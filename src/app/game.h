@@ -1,10 +1,9 @@
 #pragma once
-// The game on top of the engine: the build list and the process-wide state of one run.
-namespace eng {
-class Engine;
-}
+// The game on top of the engine, as the front ends are handed it: the build list, the start-up
+// hooks and the process-wide state of one run.
+#include "engine/game_hooks.h"
 
-namespace game {
+namespace app {
 
 // Registers the build list and the game's start-up hooks on an engine.
 void install(eng::Engine& engine);
@@ -14,4 +13,7 @@ void install(eng::Engine& engine);
 // this for free; tests that play several "runs" in one process call it between them.
 void resetProcessState();
 
-}  // namespace game
+// Both of the above, ready to hand to a front end.
+eng::GameHooks game();
+
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/headless/soak.h"
+#include "soak.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "app/game.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 #include "platform/headless/game_driver.h"
@@ -159,6 +160,7 @@ class Soak {
 
   void boot() {
     GameDriver::Options opt;
+    opt.game = app::game();
     opt.dataDir = dataDir_;
     opt.assetsDir = o_.assetsDir;
     // Never 0: that seeds the game from the clock, and the run would not replay.

@@ -1,6 +1,7 @@
-#include "game/game.h"
+#include "app/game.h"
 
 #include "engine/engine.h"
+#include "game/media/AdsConsent.h"
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/GameConfig.h"
@@ -11,13 +12,21 @@
 #include "platform/rate/house_rate_prompt.h"
 #include "scenes/scenes.h"
 
-namespace game {
+namespace app {
 
 void install(eng::Engine& engine) {
   GameConfig::load(engine.asset("config/game.json"), engine.log());
+  const GameConfig& config = GameConfig::get();
+  MobAdsNetwork::settings = {.bannerId = config.bannerId,
+                             .rewardedVideoId = config.rewardedVideoId,
+                             .interstitialIds = config.interstitialIds,
+                             .packageName = config.packageName};
+  // The consent panel lives with the ads; the main menu's controller only needs to know
+  // whether the panel is up.
+  AdsConsent::policyShown = [](bool shown) { finalControoler::isPolicy = shown; };
   scenes::registerBuildList(engine);
   if (auto* p = dynamic_cast<rate::HouseRatePrompt*>(&rate::prompt()))
-    p->storeUrl = "market://details?id=" + GameConfig::get().packageName;
+    p->storeUrl = "market://details?id=" + config.packageName;
 }
 
 void resetProcessState() {
@@ -30,4 +39,6 @@ void resetProcessState() {
   rate::installPrompt(nullptr);
 }
 
-}  // namespace game
+eng::GameHooks game() { return {.install = install, .resetProcessState = resetProcessState}; }
+
+}  // namespace app

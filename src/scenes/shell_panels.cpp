@@ -1,4 +1,4 @@
-#include "game/shell/shell_panels.h"
+#include "scenes/shell_panels.h"
 
 namespace shell {
 

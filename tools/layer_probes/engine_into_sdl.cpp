@@ -1,0 +1,2 @@
+// The engine knows nothing of SDL.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// Sound and ads sit below the shell.
+#include "game/shell/finalControoler.h"

@@ -1,0 +1,2 @@
+// The scenes do not know how the program is assembled.
+#include "app/game.h"
