@@ -26,7 +26,8 @@ GameDriver::GameDriver(Options o) {
   cfg.dataDir = o.dataDir;
   cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
   cfg.seed = o.seed;
-  engine_ = std::make_unique<eng::Engine>(cfg);
+  owned_ = std::make_unique<eng::Engine>(cfg);
+  engine_ = owned_.get();
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);
   if (o.game.install)
     o.game.install(*engine_);

@@ -24,6 +24,9 @@ class GameDriver {
     float screenWidth = 720, screenHeight = 1080;
   };
   explicit GameDriver(Options options);
+  // Drives an engine that a front end runs (the browser's script protocol): no set-up, no
+  // reset; the engine must outlive the driver.
+  explicit GameDriver(eng::Engine& running) : engine_(&running) {}
   ~GameDriver();
 
   eng::Engine& engine() { return *engine_; }
@@ -52,7 +55,8 @@ class GameDriver {
   eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
 
  private:
-  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::Engine> owned_;
+  eng::Engine* engine_ = nullptr;
 };
 
 // The assets folder: MM_ASSETS, next to the program, the installed share folder, or the sources.

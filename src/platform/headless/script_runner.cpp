@@ -146,6 +146,15 @@ bool ScriptRunner::runLine(const std::string& raw) {
     driver_.release();
   } else if (cmd == "back" && args == 0) {
     driver_.back();
+  } else if (cmd == "locate" && args == 1) {
+    if (needObject(words[1])) {
+      eng::Vec2 s = driver_.toScreen(driver_.find(words[1])->position());
+      eng::Vec2 w = toWindow ? toWindow(s) : eng::Vec2{s.x, e.camera().screenHeight() - s.y};
+      auto round2 = [](float v) { return std::round(v * 100.0) / 100.0; };
+      out_ << json{{"name", words[1]}, {"x", round2(w.x)}, {"y", round2(w.y)}}.dump(
+                  -1, ' ', false, json::error_handler_t::replace)
+           << std::endl;
+    }
   } else if (cmd == "dump" && args <= 1) {
     dump(args == 1 ? &words[1] : nullptr);
   } else if (cmd == "status" && args == 0) {
