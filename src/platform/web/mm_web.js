@@ -10,22 +10,28 @@ var LibraryMoneyMachines = {
     prog: null,
     buffer: null,
     pages: [],
-    entries: new Map(),  // raster key -> {page, x, y, w, h, lineHeight}
-    images: new Map(),   // picture file -> {state, img}
+    entries: null,
+    images: null,
     scratch: null,
     scratchCtx: null,
     resetThisFrame: false,
     fontRatio: 0.8,
     audio: null,
-    clips: new Map(),    // clip name -> {state, buffer, waiting}
-    voices: new Map(),   // source id -> {node, gain, token, sounding}
-    warned: new Set(),
+    clips: null,
+    voices: null,
+    warned: null,
     PAGE: 2048,
     MAX_PAGES: 4,
     PAD: 2,
 
     // Browsers start sound only from a gesture: the first touch, click or key opens it.
     init: function() {
+      // Made here: the library's object is written out as source, where a Map would not last.
+      MM.entries = new Map();  // raster key -> {page, x, y, w, h, lineHeight}
+      MM.images = new Map();   // picture file -> {state, img}
+      MM.clips = new Map();    // clip name -> {state, buffer, waiting}
+      MM.voices = new Map();   // source id -> {node, token, sounding}
+      MM.warned = new Set();
       var unlock = function() {
         var ctx = MM.openAudio();
         if (ctx && ctx.state !== 'running' && !document.hidden) ctx.resume();
@@ -350,8 +356,9 @@ var LibraryMoneyMachines = {
 
   mm_gl_open__deps: ['$MM'],
   mm_gl_open: function() {
+    performance.mark('mm-gl-open');
     var canvas = document.getElementById('canvas');
-    var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: true,
+    var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
                                                      premultipliedAlpha: true,
                                                      preserveDrawingBuffer: false}) ||
                         canvas.getContext('experimental-webgl'));
@@ -405,6 +412,7 @@ var LibraryMoneyMachines = {
     var m = c.measureText('Hg');
     var line = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
     if (line > 0) MM.fontRatio = 64 / line;
+    performance.mark('mm-gl-opened');
     return 1;
   },
 
@@ -438,10 +446,16 @@ var LibraryMoneyMachines = {
     }
     var p = MM.image(file);
     if (p.state !== 1) return p.state;
+    var t0 = performance.now();
     var ctx = MM.canvasFor(w, h);
     ctx.drawImage(p.img, 0, 0, w, h);
     if (disabled) MM.greyOut(ctx, w, h);
+    var t1 = performance.now();
     e = MM.upload(key, MM.cut(w, h), w, h, 0);
+    var st = Module['rasterStats'] = Module['rasterStats'] || {count: 0, drawMs: 0, uploadMs: 0};
+    st.count++;
+    st.drawMs += t1 - t0;
+    st.uploadMs += performance.now() - t1;
     if (!e) return -1;
     MM.writeEntry(e, out);
     return 1;
@@ -549,6 +563,23 @@ var LibraryMoneyMachines = {
     if (!MM.audio) return;
     if (paused) MM.audio.suspend();
     else MM.audio.resume();
+  },
+
+  // Counted for the page's tests and figures: frames drawn, and when the first whole one was.
+  mm_frame_drawn: function(complete) {
+    Module['framesDrawn']++;
+    if (complete && !Module['firstFrameAt']) {
+      Module['firstFrameAt'] = performance.now();
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
+    }
+  },
+
+  mm_no_webgl: function() {
+    if (Module['onNoWebGL']) Module['onNoWebGL']();
+  },
+
+  mm_game_ready: function() {
+    Module['gameReady']();
   },
 
   mm_open_url: function(urlP) {
