@@ -590,14 +590,27 @@ var LibraryMoneyMachines = {
     if (Module['onGameOver']) Module['onGameOver']();
   },
 
-  // The saves folder copied to IndexedDB after each write; a failure keeps play going.
+  // The saves folder copied to IndexedDB after each write, one copy at a time (a write during
+  // a copy is copied again right after it); a failure keeps play going, in memory.
   mm_sync_saves: function() {
     if (!Module['savesPersistent']) return;
+    var s = Module['saves'] = Module['saves'] || {running: false, again: false};
+    if (s.running) {
+      s.again = true;
+      return;
+    }
+    s.running = true;
     FS.syncfs(false, function(err) {
+      s.running = false;
       if (err) {
         Module['savesPersistent'] = false;
         console.warn('money-machines: progress cannot be kept on this device (' + err + '); ' +
                      'playing on without saving');
+        return;
+      }
+      if (s.again) {
+        s.again = false;
+        _mm_sync_saves();
       }
     });
   },

@@ -55,6 +55,11 @@ Module['gameReady'] = function() {
   };
   api['framesDrawn'] = function() { return Module['framesDrawn']; };
   api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
+  // Whether a save is still on its way to IndexedDB.
+  api['savesPending'] = function() {
+    var s = Module['saves'];
+    return !!(s && (s.running || s.again));
+  };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
 };
