@@ -21,13 +21,14 @@ std::filesystem::path programDir(const char* argv0) {
 
 int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::path& assets,
                 const std::string& scene, unsigned long long seed, const std::string& script,
-                long frames) {
+                long frames, const std::string& language) {
   mm::GameDriver::Options o;
   o.game = app::game();
   o.dataDir = dataDir;
   o.assetsDir = assets;
   if (!scene.empty()) o.scene = scene;
   o.seed = seed;
+  o.language = language;
   mm::GameDriver driver(o);
   if (!scene.empty() && driver.sceneName() != scene) {
     std::cout << R"({"error": "no scene named ')" << scene << R"('"})" << std::endl;
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Money Machines: a pretend cash machine and vending machines for young children"};
   app.set_version_flag("--version", std::string("money-machines ") + MM_VERSION);
   bool headless = false, fullscreen = false, mute = false, verbose = false;
-  std::string dataDir, assetsDir, scene, script, screenshot, window;
+  std::string dataDir, assetsDir, scene, script, screenshot, window, language;
   unsigned long long seed = 0;
   double after = 0;
   long frames = -1;
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
       "Folder of the game's pictures, sounds, fonts and settings (default: the installed one)");
   app.add_option("--scene", scene, "First scene to open");
   app.add_option("--seed", seed, "Seed of the random numbers");
+  app.add_option("--lang", language,
+                 "Language of the texts and voices: en, es, fr, de, pt or it (default: the stored "
+                 "choice, else the system's)");
   app.add_option("--script", script, "Script of commands to run (- for standard input)");
   app.add_option("--screenshot", screenshot, "Draw one frame offscreen and write it as PNG");
   app.add_option("--after", after, "Seconds of game time before the screenshot")
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
       assetsDir.empty() ? mm::findAssets(programDir(argv[0])) : std::filesystem::path(assetsDir);
   if (headless && screenshot.empty()) {
     if (seed == 0) seed = 1;
-    return runHeadless(dataDir, assets, scene, seed, script, frames);
+    return runHeadless(dataDir, assets, scene, seed, script, frames, language);
   }
 #ifdef MM_HAVE_SDL
   mmsdl::AppOptions o;
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
   o.assetsDir = assets;
   if (!scene.empty()) o.scene = scene;
   o.seed = seed;
+  o.language = language;
   o.fullscreen = fullscreen;
   o.mute = mute;
   o.verbose = verbose;

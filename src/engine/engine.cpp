@@ -19,6 +19,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = g_current;
   g_current = this;
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
+  catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
+  catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
+                                       config_.preferredLocales, log_));
   unsigned long long seed = config_.seed;
   if (seed == 0)
     seed = static_cast<unsigned long long>(
@@ -754,5 +757,20 @@ Settings& Prefs() { return Engine::current().settings(); }
 void Debug(const std::string& line) { Engine::current().log().debug(line); }
 void Error(const std::string& line) { Engine::current().log().error(line); }
 std::string ActiveSceneName() { return Engine::current().sceneName(); }
+std::string Tr(const std::string& id) { return Engine::current().catalog().text(id); }
+std::string Tr(const std::string& id, const TextArgs& args) {
+  return Engine::current().catalog().text(id, args);
+}
+
+void Engine::setLanguage(const std::string& code) {
+  catalog_->setLanguage(code);
+  if (catalog_->language() == code) settings_->SetString("lang", code);
+}
+
+void TextLabel::setMessage(const std::string& id, TextArgs args) {
+  messageId = id;
+  messageArgs = std::move(args);
+  text = id.empty() ? std::string() : gameObject().engine().catalog().text(messageId, messageArgs);
+}
 
 }  // namespace eng

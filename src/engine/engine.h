@@ -21,6 +21,7 @@
 
 #include "engine/audio_source.h"
 #include "engine/camera.h"
+#include "engine/catalog.h"
 #include "engine/collider.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -54,6 +55,10 @@ struct EngineConfig {
   std::filesystem::path dataDir;    // stored settings; empty keeps them in memory
   std::filesystem::path assetsDir;  // sprites, sounds, fonts, config
   unsigned long long seed = 0;      // 0: seeded from the clock
+  // The language asked for on the command line (empty: the stored one, else the system's).
+  std::string language;
+  // The system's preferred locales, most wanted first, as the front end finds them.
+  std::vector<std::string> preferredLocales;
 };
 
 class Engine {
@@ -123,6 +128,10 @@ class Engine {
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
+  const Catalog& catalog() const { return *catalog_; }
+  // Switches the language and stores the choice as the setting "lang"; the scenes built
+  // after it speak the new language.
+  void setLanguage(const std::string& code);
   Log& log() { return log_; }
   TweenRunner& tweens() { return tweens_; }
 
@@ -208,6 +217,7 @@ class Engine {
   EngineConfig config_;
   Log log_;
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<Catalog> catalog_;
   Camera camera_;
   TweenRunner tweens_;
   std::mt19937_64 rng_;
@@ -247,6 +257,9 @@ class Engine {
 GameObject* Find(const std::string& name);
 void Destroy(GameObject* obj);
 Settings& Prefs();
+// The text of a catalog message in the current language.
+std::string Tr(const std::string& id);
+std::string Tr(const std::string& id, const TextArgs& args);
 void Debug(const std::string& line);
 void Error(const std::string& line);
 std::string ActiveSceneName();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/catalog.h"
 #include "engine/component.h"
 
 namespace eng {
@@ -33,6 +34,13 @@ class TextLabel : public Copyable<TextLabel> {
   Align align = Align::Center;
   float maxWidth = 0;  // wrap width in world units; 0 keeps one line
   bool bold = false;
+
+  // The catalog message the text comes from (empty for digits and codes, which no language
+  // changes), and its placeholder values.
+  std::string messageId;
+  TextArgs messageArgs;
+  // Shows one message of the catalog in the current language.
+  void setMessage(const std::string& id, TextArgs args = {});
 };
 
 }  // namespace eng

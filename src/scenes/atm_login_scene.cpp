@@ -26,19 +26,19 @@ void buildAtmLogin(eng::Scene& s) {
   auto* login = controller->AddComponent<login_t>();
 
   // The screen: the PIN hint and, until the keypad covers it, what to do first.
-  login->hint = screenText(s, "hint", "Your PIN is " + GameConfig::get().defaultPin, {0, 1.85f, 0},
-                           0.46f, palette::white, 5, nullptr, 4.2f);
+  login->hint = screenText(s, "hint", Msg{"login.pinHint", {{"pin", GameConfig::get().defaultPin}}},
+                           {0, 1.85f, 0}, 0.46f, palette::white, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;
   login->hint->SetActive(false);
   login->hintChanged = s.create("hintChanged", nullptr, {0, 1.85f, 0});
   login->hintChanged->setLayer(Layer::UI);
-  auto* changedText = screenText(s, "pinCodeTxtHint", "Your new PIN is ", {0, 0, 0}, 0.46f,
-                                 palette::white, 5, login->hintChanged, 4.2f);
+  auto* changedText = screenText(s, "pinCodeTxtHint", Msg{"login.newPinHint", {{"pin", ""}}},
+                                 {0, 0, 0}, 0.46f, palette::white, 5, login->hintChanged, 4.2f);
   login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
   login->pinCodeTxtHint->bold = true;
   login->hintChanged->SetActive(false);
-  screenText(s, "prompt", "Push your card into the slot", {0, 0.85f, 0}, 0.4f, palette::white, 4,
-             nullptr, 4.2f);
+  screenText(s, "prompt", Msg{"login.prompt"}, {0, 0.85f, 0}, 0.4f, palette::white, 4, nullptr,
+             4.2f);
 
   // The cash slot at the foot of the front, as on the withdrawal screen's machine.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2);
@@ -98,8 +98,8 @@ void buildAtmLogin(eng::Scene& s) {
   // Both sit just below the strip the house banner keeps along the top edge.
   login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 3.84f, 0}, {4.4f, 1.06f}, 40);
   login->error->setLayer(Layer::UI);
-  screenText(s, "errorText", "Oops! That is not the PIN. Tap Clear and try again.", {0, -0.04f, 0},
-             0.36f, palette::navy, 41, login->error, 4.0f);
+  screenText(s, "errorText", Msg{"login.wrongPin"}, {0, -0.04f, 0}, 0.36f, palette::navy, 41,
+             login->error, 4.0f);
   login->error->SetActive(false);
 
   // Back to the choice of machines.

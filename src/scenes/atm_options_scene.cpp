@@ -9,7 +9,7 @@ using namespace kit;
 
 struct Option {
   const char* scene;  // the operation's scene, opened by its build index
-  const char* word;
+  const char* word;   // message id
   const char* icon;
   Color colour;
 };
@@ -17,13 +17,13 @@ struct Option {
 // Each finished operation opens the next button: withdrawal writes "lvl2" (button 1), bill
 // payment "lvl3" (button 2), fast cash "lvl4", the statement "lvl5", funds transfer "lvl6".
 const Option kOptions[7] = {
-    {"WithDrawal", "Take cash", "atm_icon_cash.svg", palette::teal},
-    {"BillsMenu", "Pay bills", "atm_icon_bills.svg", palette::orange},
-    {"FastCash", "Fast cash", "atm_icon_fast.svg", palette::red},
-    {"Statement", "Statement", "atm_icon_statement.svg", palette::purple},
-    {"FundsTransfer", "Send money", "atm_icon_transfer.svg", palette::blue},
-    {"BalanceInquiry", "Balance", "atm_icon_balance.svg", palette::teal},
-    {"PinChange", "New PIN", "atm_icon_pin.svg", palette::purple},
+    {"WithDrawal", "options.withdrawal", "atm_icon_cash.svg", palette::teal},
+    {"BillsMenu", "options.bills", "atm_icon_bills.svg", palette::orange},
+    {"FastCash", "options.fastCash", "atm_icon_fast.svg", palette::red},
+    {"Statement", "options.statement", "atm_icon_statement.svg", palette::purple},
+    {"FundsTransfer", "options.transfer", "atm_icon_transfer.svg", palette::blue},
+    {"BalanceInquiry", "options.balance", "atm_icon_balance.svg", palette::teal},
+    {"PinChange", "options.pinChange", "atm_icon_pin.svg", palette::purple},
 };
 }  // namespace
 
@@ -33,7 +33,7 @@ void buildAtmOptions(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_bank.svg");
   sprite(s, "atm_screen", "atm_screen.svg", {0, 0.05f, 0}, {6.4f, 9.7f}, 0);
-  auto* title = text(s, "title", "What shall we do?", {0, 4.05f, 0}, 0.56f, palette::white, 5);
+  auto* title = text(s, "title", Msg{"options.title"}, {0, 4.05f, 0}, 0.56f, palette::white, 5);
   title->setLayer(eng::Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -52,7 +52,7 @@ void buildAtmOptions(eng::Scene& s) {
                      [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     b->GetComponent<eng::SpriteRenderer>()->color = o.colour;
     sprite(s, "icon", o.icon, {-0.8f, 0, 0}, {1.05f, 1.05f}, 11, b)->setLayer(eng::Layer::UI);
-    auto* word = text(s, "label", o.word, {0.5f, 0, 0}, 0.42f, palette::white, 12, b, 1.8f);
+    auto* word = text(s, "label", Msg{o.word}, {0.5f, 0, 0}, 0.42f, palette::white, 12, b, 1.8f);
     word->setLayer(eng::Layer::UI);
     word->GetComponent<eng::TextLabel>()->bold = true;
     auto* cover = sprite(s, "locked", "atm_option_locked.svg", {0, 0, 0}, size, 13, b);
@@ -61,7 +61,7 @@ void buildAtmOptions(eng::Scene& s) {
         ->setLayer(eng::Layer::UI);
     // The cover keeps the word readable, so a parent sees what the child will open next.
     auto* lockedWord =
-        text(s, "lockedWord", o.word, {0.5f, 0, 0}, 0.42f, palette::navy, 14, cover, 1.8f);
+        text(s, "lockedWord", Msg{o.word}, {0.5f, 0, 0}, 0.42f, palette::navy, 14, cover, 1.8f);
     lockedWord->setLayer(eng::Layer::UI);
     lockedWord->GetComponent<eng::TextLabel>()->bold = true;
     // The menu only ever enables: the options a child has not earned start disabled.

@@ -9,9 +9,8 @@ using eng::Layer;
 
 namespace {
 
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                   float size, eng::Color color, int order, GameObject* parent = nullptr,
-                   bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
   return screenText(s, name, words, pos, size, color, order, parent, 4.6f, bold);
 }
 }  // namespace
@@ -22,21 +21,21 @@ void buildBalanceInquiry(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
-  uiText(s, "title", "Balance Inquiry", {0, 4.0f, 0}, 0.55f, palette::white, 5, nullptr, true);
+  uiText(s, "title", Msg{"balance.title"}, {0, 4.0f, 0}, 0.55f, palette::white, 5, nullptr, true);
 
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
   sprite(s, "infoPicture", "svc_hourglass.svg", {0, 0.55f, 0}, {0.8f, 1.0f}, 6, info);
-  uiText(s, "infoText", "Checking your account...", {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
-  uiText(s, "infoWait", "Please wait", {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
+  uiText(s, "infoText", Msg{"balance.checking"}, {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
+  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
   info->setLayer(Layer::UI);
   c->info = info;
 
   auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.4f, 0}, {4.8f, 4.0f}, 8);
-  uiText(s, "slipTitle", "RECEIPT", {0, 1.3f, 0}, 0.42f, palette::navy, 9, slip, true);
-  uiText(s, "slipKind", "Balance inquiry", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
+  uiText(s, "slipTitle", Msg{"common.receipt"}, {0, 1.3f, 0}, 0.42f, palette::navy, 9, slip, true);
+  uiText(s, "slipKind", Msg{"balance.slipKind"}, {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
   auto* balance =
-      uiText(s, "balanceTxt", "", {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
-  uiText(s, "slipThanks", "Thank you!", {0, -1.2f, 0}, 0.38f, palette::blue, 9, slip);
+      uiText(s, "balanceTxt", Msg{}, {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
+  uiText(s, "slipThanks", Msg{"common.thankYou"}, {0, -1.2f, 0}, 0.38f, palette::blue, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
@@ -44,7 +43,7 @@ void buildBalanceInquiry(Scene& s) {
 
   c->nextButton = button(
       s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
-      "Next", 0.45f);
+      Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip

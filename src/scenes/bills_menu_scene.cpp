@@ -8,22 +8,22 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                   float size, eng::Color color, int order, GameObject* parent = nullptr,
-                   bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
   return screenText(s, name, words, pos, size, color, order, parent, 6.0f, bold);
 }
 
 struct BillLook {
-  const char* kind;     // what the bill is for
+  const char* kind;     // the message id of what the bill is for
   const char* picture;  // the bill as printed
   const char* tile;     // its button in the bill menu
   eng::Color title;     // the bill's name on its coloured top: whichever reads better there
 };
-const BillLook kLooks[] = {{"Water", "svc_bill_water.svg", "svc_tile_water.svg", palette::white},
-                           {"Power", "svc_bill_power.svg", "svc_tile_power.svg", palette::navy},
-                           {"Phone", "svc_bill_phone.svg", "svc_tile_phone.svg", palette::navy},
-                           {"Toy shop", "svc_bill_toys.svg", "svc_tile_toys.svg", palette::white}};
+const BillLook kLooks[] = {
+    {"bills.water", "svc_bill_water.svg", "svc_tile_water.svg", palette::white},
+    {"bills.power", "svc_bill_power.svg", "svc_tile_power.svg", palette::navy},
+    {"bills.phone", "svc_bill_phone.svg", "svc_tile_phone.svg", palette::navy},
+    {"bills.toys", "svc_bill_toys.svg", "svc_tile_toys.svg", palette::white}};
 
 }  // namespace
 
@@ -36,15 +36,13 @@ void buildBillsMenu(Scene& s) {
   // The bill menu.
   auto* menu = s.create("optionButttons");
   menu->setLayer(Layer::UI);
-  uiText(s, "menuTitle", "Which bill will you pay?", {0, 4.1f, 0}, 0.45f, palette::white, 6, menu,
-         true);
+  uiText(s, "menuTitle", Msg{"bills.title"}, {0, 4.1f, 0}, 0.45f, palette::white, 6, menu, true);
   const Vec3 tiles[] = {
       {-1.45f, 2.35f, 0}, {1.45f, 2.35f, 0}, {-1.45f, -0.15f, 0}, {1.45f, -0.15f, 0}};
   for (int i = 0; i < 4; ++i) {
     auto* b = button(
         s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.7f, 2.3f}, 6,
-        [c, i] { c->MenueButton(i); }, std::string(kLooks[i].kind) + " bill", 0.4f, menu,
-        palette::navy);
+        [c, i] { c->MenueButton(i); }, Msg{kLooks[i].kind}, 0.4f, menu, palette::navy);
     b->findChild("label")->setLocalPosition({0, -0.72f, 0});
   }
   c->optionButttons = menu;
@@ -55,12 +53,12 @@ void buildBillsMenu(Scene& s) {
     auto* picture = sprite(s, "arrayOfBill" + std::to_string(i), kLooks[i].picture, {0, 2.85f, 0},
                            {4.8f, 2.9f}, 5);
     picture->setLayer(Layer::UI);
-    uiText(s, "billName", std::string(kLooks[i].kind) + " bill", {0.3f, 0.95f, 0}, 0.42f,
-           kLooks[i].title, 6, picture, true);
-    uiText(s, "billAccount", std::string("Account: ") + bill.account, {0.3f, 0.05f, 0}, 0.42f,
-           palette::navy, 6, picture, true);
-    uiText(s, "billAmount", std::string("Amount: ") + bill.amount, {0.3f, -0.75f, 0}, 0.42f,
-           palette::navy, 6, picture, true);
+    uiText(s, "billName", Msg{kLooks[i].kind}, {0.3f, 0.95f, 0}, 0.42f, kLooks[i].title, 6, picture,
+           true);
+    uiText(s, "billAccount", Msg{"bills.account", {{"account", bill.account}}}, {0.3f, 0.05f, 0},
+           0.42f, palette::navy, 6, picture, true);
+    uiText(s, "billAmount", Msg{"bills.amount", {{"amount", bill.amount}}}, {0.3f, -0.75f, 0},
+           0.42f, palette::navy, 6, picture, true);
     picture->SetActive(false);
     c->arrayOfBill.push_back(picture);
   }
@@ -74,9 +72,9 @@ void buildBillsMenu(Scene& s) {
                .hintAt = {0, -0.3f, 0},
                .hintSize = {5.6f, 1.7f},
                .hintTextY = 0.3f,
-               .hintWords = "Paying your bill...",
+               .hintWords = "bills.paying",
                .keypadY = -3.08f,
-               .slipWords = "Bill paid",
+               .slipWords = "bills.paid",
                .textWidth = 6.0f},
               {.digit = [c](int d) { c->EnterPin(d); },
                .clear = [c] { c->clear(); },
@@ -85,15 +83,15 @@ void buildBillsMenu(Scene& s) {
               [c] { c->nextScene(); });
 
   // The messages sit between the bill and the fields, where the child is looking.
-  auto message = [&](const std::string& name, const std::string& words) {
+  auto message = [&](const std::string& name, const char* words) {
     auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.0f, 0}, {5.6f, 0.7f}, 11);
-    uiText(s, "text", words, {0, 0, 0}, 0.38f, palette::red, 12, bubble, true);
+    uiText(s, "text", Msg{words}, {0, 0, 0}, 0.38f, palette::red, 12, bubble, true);
     bubble->setLayer(Layer::UI);
     bubble->SetActive(false);
     return bubble;
   };
-  c->invalidAccountNumber = message("invalidAccountNumber", "Oops! Wrong account number.");
-  c->invalidAmount = message("invalidAmount", "Oops! Wrong amount.");
+  c->invalidAccountNumber = message("invalidAccountNumber", "entry.wrongAccount");
+  c->invalidAmount = message("invalidAmount", "entry.wrongAmount");
 }
 
 }  // namespace scenes

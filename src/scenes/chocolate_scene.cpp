@@ -5,7 +5,7 @@ namespace scenes {
 
 // The first machine: bars, hearts, truffles, a lolly and a cookie, all chocolate.
 void buildChocolate(eng::Scene& s) {
-  buildVendingMachine(s, {.title = "Chocolate",
+  buildVendingMachine(s, {.title = "vending.chocolate",
                           .body = "vend_machine_choc.svg",
                           .background = "vend_bg_shop.svg",
                           .signColour = 0xFFFFFF,

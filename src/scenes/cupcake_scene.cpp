@@ -5,7 +5,7 @@ namespace scenes {
 
 // The second machine: cupcakes in four frostings, a doughnut and a berry cake.
 void buildCupCake(eng::Scene& s) {
-  buildVendingMachine(s, {.title = "Cupcakes",
+  buildVendingMachine(s, {.title = "vending.cupcakes",
                           .body = "vend_machine_cake.svg",
                           .background = "vend_bg_shop.svg",
                           .signColour = 0xFFFFFF,

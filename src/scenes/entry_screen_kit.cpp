@@ -12,7 +12,7 @@ constexpr Vec2 kFieldSize = kEntryFieldSize;
 // One entry row: its caption, its frame (which takes stray presses), and inside the frame the
 // tap target that opens the keypad, with the typed digits on it.
 EntryField entryField(Scene& s, const EntryScreenLayout& l, const std::string& frameName,
-                      const std::string& captionName, const std::string& caption,
+                      const std::string& captionName, const Msg& caption,
                       const std::string& targetName, const std::string& shownName, float y,
                       eng::TextLabel*& shown) {
   EntryField f;
@@ -42,7 +42,7 @@ eng::TextLabel* typedDigits(Scene& s, const std::string& name) {
 
 EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
                         KeypadActions actions, std::function<void()> next) {
-  auto words = [&](const std::string& name, const std::string& w, Vec3 pos, float size, Color color,
+  auto words = [&](const std::string& name, const Msg& w, Vec3 pos, float size, Color color,
                    int order, GameObject* parent, bool bold = false) {
     return screenText(s, name, w, pos, size, color, order, parent, l.textWidth, bold);
   };
@@ -52,10 +52,10 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   arrow->setLayer(Layer::UI);
 
   EntryScreen screen;
-  screen.account = entryField(s, l, "accountField", "accountTxt", "Account", "newPin", "pinSterics",
-                              l.accountY, c->pinSterics);
-  screen.amount = entryField(s, l, "amountField", "amountTxt", "Amount", "RePin", "pinSterics2",
-                             l.amountY, c->pinSterics2);
+  screen.account = entryField(s, l, "accountField", "accountTxt", Msg{"entry.account"}, "newPin",
+                              "pinSterics", l.accountY, c->pinSterics);
+  screen.amount = entryField(s, l, "amountField", "amountTxt", Msg{"entry.amount"}, "RePin",
+                             "pinSterics2", l.amountY, c->pinSterics2);
   c->accountField = screen.account.frame;
   c->accountTxt = screen.account.caption;
   c->amountField = screen.amount.frame;
@@ -68,8 +68,9 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->hidden2->SetActive(false);
 
   c->hint = panel(s, "hint", "atm_bubble.svg", l.hintAt, l.hintSize, 14);
-  words("hintText", l.hintWords, {0.3f, l.hintTextY, 0}, 0.45f, palette::navy, 15, c->hint, true);
-  words("hintWait", "Please wait", {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  words("hintText", Msg{l.hintWords}, {0.3f, l.hintTextY, 0}, 0.45f, palette::navy, 15, c->hint,
+        true);
+  words("hintWait", Msg{"common.pleaseWait"}, {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
   sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
       ->setLayer(Layer::UI);
   c->hint->SetActive(false);
@@ -85,15 +86,15 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->ArrayOfPadButtons = pad.digits;
 
   auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
-  words("slipTitle", "RECEIPT", {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
-  words("slipLine", l.slipWords, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  words("slipThanks", "Thank you!", {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
+  words("slipTitle", Msg{"common.receipt"}, {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
+  words("slipLine", Msg{l.slipWords}, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
+  words("slipThanks", Msg{"common.thankYou"}, {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
   c->nextButton = button(s, "nextButton", "btn_next.svg", {1.5f, -3.0f, 0}, {2.4f, 1.1f}, 8,
-                         std::move(next), "Next", 0.45f);
+                         std::move(next), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {-1.5f, -3.0f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip

@@ -19,9 +19,9 @@ struct EntryScreenLayout {
   Vec3 hintAt;   // the processing bubble
   Vec2 hintSize;
   float hintTextY;
-  const char* hintWords;  // "Paying your bill..."
+  const char* hintWords;  // message id: "Paying your bill..."
   float keypadY;
-  const char* slipWords;  // what the slip says was done
+  const char* slipWords;  // message id of what the slip says was done
   float textWidth;        // where screen words wrap
 };
 

@@ -29,7 +29,7 @@ void buildFastCash(Scene& s) {
   auto* controllerObject = s.create("controller");
   auto* c = controllerObject->AddComponent<fastCashController_t>();
 
-  auto* title = text(s, "title", "Fast Cash", {0, 4.05f, 0}, 0.55f, palette::white, 5);
+  auto* title = text(s, "title", Msg{"fastCash.title"}, {0, 4.05f, 0}, 0.55f, palette::white, 5);
   title->setLayer(Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -37,7 +37,7 @@ void buildFastCash(Scene& s) {
   // brings, so the child sees the colour and the number of the money they pick.
   auto* pad = s.create("padButton", nullptr, {0, 1.6f, 0});
   pad->setLayer(Layer::UI);
-  text(s, "pick", "Pick an amount", {0, 1.6f, 0}, 0.45f, palette::yellow, 6, pad)
+  text(s, "pick", Msg{"fastCash.pick"}, {0, 1.6f, 0}, 0.45f, palette::yellow, 6, pad)
       ->setLayer(Layer::UI);
   const int amounts[] = {10, 20, 50, 100};
   const Vec3 places[] = {{-1.4f, 0.7f, 0}, {1.4f, 0.7f, 0}, {-1.4f, -0.75f, 0}, {1.4f, -0.75f, 0}};
@@ -50,10 +50,10 @@ void buildFastCash(Scene& s) {
   }
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
-  c->textLid = text(s, "textLid", "Getting your cash ready...", {0, 3.0f, 0}, 0.42f, palette::white,
-                    6, nullptr, 5.2f);
-  c->textLid1 = text(s, "textLid1", "Please take your cash!", {0, 3.0f, 0}, 0.42f, palette::yellow,
-                     6, nullptr, 5.2f);
+  c->textLid = text(s, "textLid", Msg{"fastCash.getting"}, {0, 3.0f, 0}, 0.42f, palette::white, 6,
+                    nullptr, 5.2f);
+  c->textLid1 = text(s, "textLid1", Msg{"fastCash.take"}, {0, 3.0f, 0}, 0.42f, palette::yellow, 6,
+                     nullptr, 5.2f);
   for (auto* t : {c->textLid, c->textLid1}) {
     t->setLayer(Layer::UI);
     t->SetActive(false);
@@ -65,10 +65,10 @@ void buildFastCash(Scene& s) {
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
   button(
       s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
-      "Clear", kReadableText, nullptr, palette::navy);
+      Msg{"key.clear"}, kReadableText, nullptr, palette::navy);
   button(
       s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
-      "Cancel");
+      Msg{"key.cancel"});
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
   c->fifty = noteTemplate(s, "fifty", 50);
@@ -79,18 +79,18 @@ void buildFastCash(Scene& s) {
 
   // The slip and the next button share the gap between the keys and the cash slot.
   auto* slip = sprite(s, "slip", "svc_slip.svg", {1.6f, -2.35f, 0}, {2.3f, 2.2f}, 8);
-  text(s, "slipTitle", "RECEIPT", {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip)
+  text(s, "slipTitle", Msg{"common.receipt"}, {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  text(s, "slipLine", "Fast cash", {0, 0.0f, 0}, 0.36f, palette::navy, 9, slip);
-  text(s, "slipThanks", "Thank you!", {0, -0.5f, 0}, 0.36f, palette::paperTeal, 9, slip);
+  text(s, "slipLine", Msg{"fastCash.slip"}, {0, 0.0f, 0}, 0.36f, palette::navy, 9, slip);
+  text(s, "slipThanks", Msg{"common.thankYou"}, {0, -0.5f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
 
   c->nextButton = button(
       s, "nextButton", "btn_next.svg", {-1.6f, -2.35f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
-      "Next", 0.45f);
+      Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {1.6f, -2.35f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip

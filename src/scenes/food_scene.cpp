@@ -5,7 +5,7 @@ namespace scenes {
 
 // The third machine: hot food.
 void buildFood(eng::Scene& s) {
-  buildVendingMachine(s, {.title = "Hot food",
+  buildVendingMachine(s, {.title = "vending.food",
                           .body = "vend_machine_food.svg",
                           .background = "vend_bg_shop.svg",
                           .signColour = 0xFFFFFF,

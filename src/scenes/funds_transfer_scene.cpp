@@ -8,9 +8,8 @@ using namespace kit;
 using eng::Layer;
 
 namespace {
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                   float size, eng::Color color, int order, GameObject* parent = nullptr,
-                   bool bold = false) {
+GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                   eng::Color color, int order, GameObject* parent = nullptr, bool bold = false) {
   return screenText(s, name, words, pos, size, color, order, parent, 5.8f, bold);
 }
 
@@ -27,9 +26,8 @@ void buildFundsTransfer(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
-  uiText(s, "title", "Send Money", {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
-  uiText(s, "subtitle", "Send money to a friend's bank account.", {0, 3.35f, 0}, 0.38f,
-         palette::yellow, 5);
+  uiText(s, "title", Msg{"transfer.title"}, {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
+  uiText(s, "subtitle", Msg{"transfer.subtitle"}, {0, 3.35f, 0}, 0.38f, palette::yellow, 5);
   sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;
@@ -38,7 +36,7 @@ void buildFundsTransfer(Scene& s) {
   // whole area, so the button never peeks out from under the field.
   auto* send = button(
       s, "transferButton", "btn_primary.svg", {kFieldX, kAccountY, 0}, kEntryFieldSize, 6,
-      [c] { c->MenueButton(); }, "Send money", 0.4f);
+      [c] { c->MenueButton(); }, Msg{"transfer.send"}, 0.4f);
   send->GetComponent<eng::Button>()->size = kTransferTouch;
 
   auto screen = entryScreen(s, c,
@@ -49,9 +47,9 @@ void buildFundsTransfer(Scene& s) {
                              .hintAt = {0, -0.5f, 0},
                              .hintSize = {5.8f, 1.9f},
                              .hintTextY = 0.35f,
-                             .hintWords = "Sending your money...",
+                             .hintWords = "transfer.sending",
                              .keypadY = -3.09f,
-                             .slipWords = "Money sent",
+                             .slipWords = "transfer.sent",
                              .textWidth = 5.8f},
                             {.digit = [c](int d) { c->EnterPin(d); },
                              .clear = [c] { c->clear(); },

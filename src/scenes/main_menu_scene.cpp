@@ -11,34 +11,25 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kPolicyTitle = "Privacy, for grown-ups";
-constexpr const char* kPolicyStored =
-    "Money Machines keeps a few things on this device only: your child's progress, the PIN of "
-    "the pretend card, your answers here, and when it last asked you for a rating.";
-constexpr const char* kPolicySends =
-    "The game sends nothing anywhere. There are no accounts, no tracking and no chat.";
-constexpr const char* kPolicyRemove = "Removing the game from the device removes all of it.";
-constexpr const char* kPolicyAds =
-    "Its \"ads\" are the game's own little panels with tips, made here and shown without any "
-    "network.";
-
 // The privacy policy: it must be accepted once before the menu answers.
 eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
   auto* root = shell::dimmer(s, "policy", 200);
   auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
-  text(s, "policyTitle", kPolicyTitle, {0, 3.85f, 0}, 0.5f, palette::navy, 202, card, 5.7f)
+  text(s, "policyTitle", Msg{"policy.title"}, {0, 3.85f, 0}, 0.5f, palette::navy, 202, card, 5.7f)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  text(s, "policyStored", kPolicyStored, {0, 2.5f, 0}, kReadableText, palette::navy, 202, card,
+  text(s, "policyStored", Msg{"policy.stored"}, {0, 2.5f, 0}, kReadableText, palette::navy, 202,
+       card, 5.6f);
+  text(s, "policySends", Msg{"policy.sends"}, {0, 1.0f, 0}, kReadableText, palette::navy, 202, card,
        5.6f);
-  text(s, "policySends", kPolicySends, {0, 1.0f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policyAds", kPolicyAds, {0, -0.3f, 0}, kReadableText, palette::navy, 202, card, 5.6f);
-  text(s, "policyRemove", kPolicyRemove, {0, -1.6f, 0}, kReadableText, palette::navy, 202, card,
+  text(s, "policyAds", Msg{"policy.ads"}, {0, -0.3f, 0}, kReadableText, palette::navy, 202, card,
        5.6f);
+  text(s, "policyRemove", Msg{"policy.remove"}, {0, -1.6f, 0}, kReadableText, palette::navy, 202,
+       card, 5.6f);
   auto* accept = button(
       s, "PolicyButton", "btn_primary.svg", {0, -3.3f, 0}, {4.0f, 1.2f}, 203,
-      [menu] { menu->policy_Ok(); }, "I agree", 0.5f, card);
+      [menu] { menu->policy_Ok(); }, Msg{"policy.agree"}, 0.5f, card);
   root->AddComponent<AdsConsent>()->PolicyButton = accept;
   return root;
 }
@@ -47,14 +38,13 @@ eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
   auto* root = shell::dimmer(s, "exitDialogPanel", 250);
   auto* card = panel(s, "exitCard", "panel.svg", {0, 0.2f, 0}, {5.8f, 4.6f}, 251, root);
-  text(s, "exitQuestion", "Do you want to leave the game?", {0, 1.0f, 0}, 0.5f, palette::navy, 252,
-       card, 5.0f);
+  text(s, "exitQuestion", Msg{"exit.question"}, {0, 1.0f, 0}, 0.5f, palette::navy, 252, card, 5.0f);
   button(
       s, "yesButton", "btn_secondary.svg", {-1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
-      [menu] { menu->YesQuit(); }, "Yes", 0.5f, card, palette::navy);
+      [menu] { menu->YesQuit(); }, Msg{"common.yes"}, 0.5f, card, palette::navy);
   button(
       s, "noButton", "btn_primary.svg", {1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
-      [menu] { menu->NoQuit(); }, "No", 0.5f, card);
+      [menu] { menu->NoQuit(); }, Msg{"common.no"}, 0.5f, card);
   return root;
 }
 
@@ -62,7 +52,7 @@ eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
 eng::GameObject* openingOverlay(eng::Scene& s) {
   using namespace kit;
   auto* root = panel(s, "loadingOverlay", "shell_menu_bg.svg", {0, 0, 0}, {6.6667f, 10.0f}, 300);
-  text(s, "overlayTitle", "Money Machines", {0, 1.0f, 0}, 0.7f, palette::navy, 301, root)
+  text(s, "overlayTitle", Msg{"game.title"}, {0, 1.0f, 0}, 0.7f, palette::navy, 301, root)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
   auto* track =
@@ -90,14 +80,14 @@ void buildMainMenu(eng::Scene& s) {
   auto* bg = background(s, "shell_menu_bg.svg");
   auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
   menu->canvas = bg;
-  auto* title = text(s, "title", "Money Machines", {0, 3.75f, 0}, 0.72f, palette::navy, 10);
+  auto* title = text(s, "title", Msg{"game.title"}, {0, 3.75f, 0}, 0.72f, palette::navy, 10);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  text(s, "subtitle", "Play and learn about money!", {0, 2.95f, 0}, 0.44f, palette::navy, 10);
+  text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.95f, 0}, 0.44f, palette::navy, 10);
   menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, 0.35f, 0}, {5.6f, 3.9f}, 5);
 
   button(
       s, "playButton", "btn_primary.svg", {0, -2.35f, 0}, {3.8f, 1.45f}, 20,
-      [menu] { menu->Play(); }, "Play", 0.65f);
+      [menu] { menu->Play(); }, Msg{"menu.play"}, 0.65f);
   button(
       s, "rateButton", "btn_secondary.svg", {-1.65f, -4.05f, 0}, {2.7f, 0.95f}, 20,
       [menu] {
@@ -105,10 +95,10 @@ void buildMainMenu(eng::Scene& s) {
         menu->Rate();
         rate::prompt().Show(nullptr);
       },
-      "Rate us", 0.4f, nullptr, palette::navy);
+      Msg{"menu.rate"}, 0.4f, nullptr, palette::navy);
   button(
       s, "policyButton", "btn_secondary.svg", {1.65f, -4.05f, 0}, {2.7f, 0.95f}, 20,
-      [menu] { menu->policy_btn(); }, "Privacy", 0.4f, nullptr, palette::navy);
+      [menu] { menu->policy_btn(); }, Msg{"menu.privacy"}, 0.4f, nullptr, palette::navy);
 
   auto loading = shell::loadingPanel(s, 220);
   menu->loadingScreen = loading.panel;

@@ -10,8 +10,8 @@ using namespace kit;
 using eng::Layer;
 
 // A tappable entry field: a white box saying what goes in, with the asterisks at its right.
-GameObject* field(Scene& s, const std::string& name, const std::string& caption, Vec3 pos,
-                  bool tappable, eng::TextLabel*& stars) {
+GameObject* field(Scene& s, const std::string& name, const Msg& caption, Vec3 pos, bool tappable,
+                  eng::TextLabel*& stars) {
   auto* box = sprite(s, name, "atm_field.svg", pos, {4.6f, 0.66f}, 5);
   auto* hit = box->AddComponent<eng::Collider2D>();
   hit->size = {4.6f, 0.8f};  // the whole box is a comfortable touch target
@@ -38,14 +38,15 @@ void buildPinChange(eng::Scene& s) {
   auto* pc = controller->AddComponent<pinChangerController_t>();
 
   // The title sits inside the screen, below the strip the house banner keeps at the top.
-  auto* title = screenText(s, "title", "Make a new PIN", {0, 3.6f, 0}, 0.42f, palette::white, 5);
+  auto* title =
+      screenText(s, "title", Msg{"pinChange.title"}, {0, 3.6f, 0}, 0.42f, palette::white, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  screenText(s, "howTo", "Tap the white box, then type 4 numbers.", {0, 3.05f, 0}, 0.42f,
-             palette::white, 5, nullptr, 5.2f);
+  screenText(s, "howTo", Msg{"pinChange.howTo"}, {0, 3.05f, 0}, 0.42f, palette::white, 5, nullptr,
+             5.2f);
   sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.75f, 0}, {1.9f, 1.9f}, 2);
 
-  field(s, "newPin", "New PIN", {0, -0.32f, 0}, true, pc->pinSterics);
-  field(s, "RePin", "Again", {0, -1.05f, 0}, false, pc->pinSterics2);
+  field(s, "newPin", Msg{"pinChange.newPin"}, {0, -0.32f, 0}, true, pc->pinSterics);
+  field(s, "RePin", Msg{"pinChange.again"}, {0, -1.05f, 0}, false, pc->pinSterics2);
 
   auto* digits1 = screenText(s, "pinTxt", "", {1.0f, -0.32f, 0}, 0.4f, palette::navy, 6);
   pc->pinTxt = digits1->GetComponent<eng::TextLabel>();
@@ -59,20 +60,20 @@ void buildPinChange(eng::Scene& s) {
 
   pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 20);
   pc->hint->setLayer(Layer::UI);
-  screenText(s, "hintText", "The two PINs are not the same. Tap Clear and type it again.",
-             {0, 0.02f, 0}, 0.36f, palette::navy, 21, pc->hint, 5.0f);
+  screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.02f, 0}, 0.36f, palette::navy, 21,
+             pc->hint, 5.0f);
   pc->hint->SetActive(false);
 
   // Success covers the mismatch message: a corrected second entry may still have it shown.
   pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 22);
   pc->hidden2->setLayer(Layer::UI);
-  auto* done = screenText(s, "hidden2Text", "Well done! Your new PIN is saved.", {0, 0.02f, 0},
-                          0.44f, palette::teal, 23, pc->hidden2, 5.2f);
+  auto* done = screenText(s, "hidden2Text", Msg{"pinChange.saved"}, {0, 0.02f, 0}, 0.44f,
+                          palette::teal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
   pc->nextButton = button(
       s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20, [pc] { pc->nextScene(); },
-      "Next", 0.44f);
+      Msg{"common.next"}, 0.44f);
   pc->nextButton->SetActive(false);
 
   auto pad = keypad(s, "padButton", {0, 2.15f, 0}, 30,

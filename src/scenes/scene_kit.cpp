@@ -21,6 +21,20 @@ GameObject* text(Scene& s, const std::string& name, const std::string& words, Ve
   return o;
 }
 
+GameObject* text(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float fontSize,
+                 Color color, int order, GameObject* parent, float maxWidth) {
+  auto* o = text(s, name, std::string(), pos, fontSize, color, order, parent, maxWidth);
+  o->GetComponent<TextLabel>()->setMessage(words.id, words.args);
+  return o;
+}
+
+GameObject* screenText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                       Color color, int order, GameObject* parent, float maxWidth, bool bold) {
+  auto* o = screenText(s, name, std::string(), pos, size, color, order, parent, maxWidth, bold);
+  o->GetComponent<TextLabel>()->setMessage(words.id, words.args);
+  return o;
+}
+
 GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                        float size, Color color, int order, GameObject* parent, float maxWidth,
                        bool bold) {
@@ -44,6 +58,16 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
   return o;
 }
 
+GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, std::function<void()> onClick, const Msg& label,
+                   float labelSize, GameObject* parent, Color labelColor) {
+  auto* o = button(s, name, picture, pos, size, order, std::move(onClick), std::string(), labelSize,
+                   parent, labelColor);
+  auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
+  l->setLayer(Layer::UI);
+  return o;
+}
+
 GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                   Vec2 size, int order, GameObject* parent) {
   auto* o = sprite(s, name, picture, pos, size, order, parent);
@@ -55,7 +79,8 @@ GameObject* panel(Scene& s, const std::string& name, const std::string& picture,
 GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
   auto* mark = s.create("hidden1", nullptr, fieldCentre);
   mark->setLayer(eng::Layer::UI);
-  auto* words = text(s, "doneText", "Done!", {-0.62f, 0, 0}, 0.45f, palette::paperTeal, 11, mark);
+  auto* words =
+      text(s, "doneText", Msg{"field.done"}, {-0.62f, 0, 0}, 0.45f, palette::paperTeal, 11, mark);
   words->setLayer(eng::Layer::UI);
   words->GetComponent<eng::TextLabel>()->bold = true;
   sprite(s, "doneTick", "atm_tick.svg", {0.95f, 0, 0}, {0.56f, 0.56f}, 11, mark)
@@ -92,11 +117,11 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
   }
   const float sx = width / 2 - gap - sideW / 2;
   k.cancel = button(s, "keyCancel", "key_cancel.svg", {sx, top, 0}, {sideW, key}, order + 1,
-                    a.cancel, "Cancel", kReadableText, k.panel);
+                    a.cancel, Msg{"key.cancel"}, kReadableText, k.panel);
   k.clear = button(s, "keyClear", "key_clear.svg", {sx, top - step, 0}, {sideW, key}, order + 1,
-                   a.clear, "Clear", kReadableText, k.panel, palette::navy);
+                   a.clear, Msg{"key.clear"}, kReadableText, k.panel, palette::navy);
   k.enter = button(s, "keyEnter", "key_enter.svg", {sx, top - 2.5f * step, 0}, {sideW, key + step},
-                   order + 1, a.enter, "Enter", kReadableText, k.panel);
+                   order + 1, a.enter, Msg{"key.enter"}, kReadableText, k.panel);
   return k;
 }
 
@@ -123,7 +148,7 @@ GameObject* cuePlayer(Scene& s) {
 void placeholder(Scene& s, const std::string& sceneName) {
   background(s, "bg_sky.svg");
   text(s, "title", sceneName, {0, 1.5f, 0}, 0.6f, palette::navy, 10);
-  text(s, "soon", "Coming soon!", {0, 0.5f, 0}, 0.45f, palette::blue, 10);
+  text(s, "soon", Msg{"placeholder.soon"}, {0, 0.5f, 0}, 0.45f, palette::blue, 10);
 }
 
 }  // namespace kit

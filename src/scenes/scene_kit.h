@@ -30,6 +30,13 @@ constexpr Color white = Color::hex(0xFFFFFF);
 constexpr Color paperTeal = Color::hex(0x0B8A6B);
 }  // namespace palette
 
+// A message of the catalog (assets/lang): every word a child or a parent reads is one, so it
+// shows in the player's language. Digits and product codes stay plain strings.
+struct Msg {
+  std::string id;
+  eng::TextArgs args = {};
+};
+
 // Text a child must read is at least this high.
 constexpr float kReadableText = 0.36f;
 
@@ -38,15 +45,24 @@ GameObject* sprite(Scene& s, const std::string& name, const std::string& picture
 GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                  float fontSize, Color color, int order, GameObject* parent = nullptr,
                  float maxWidth = 0);
+GameObject* text(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float fontSize,
+                 Color color, int order, GameObject* parent = nullptr, float maxWidth = 0);
 // Words on the screen layer (above the world), wrapped at `maxWidth` (0: never).
 GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
                        float size, Color color, int order, GameObject* parent = nullptr,
                        float maxWidth = 0, bool bold = false);
+GameObject* screenText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                       Color color, int order, GameObject* parent = nullptr, float maxWidth = 0,
+                       bool bold = false);
 // A button on the screen layer; `label` (optional) is a text child named "label".
 GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                    Vec2 size, int order, std::function<void()> onClick,
                    const std::string& label = "", float labelSize = kReadableText,
                    GameObject* parent = nullptr, Color labelColor = palette::white);
+GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
+                   Vec2 size, int order, std::function<void()> onClick, const Msg& label,
+                   float labelSize = kReadableText, GameObject* parent = nullptr,
+                   Color labelColor = palette::white);
 // A panel on the screen layer that takes presses over its area (dialogs, covers).
 GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                   Vec2 size, int order, GameObject* parent = nullptr);

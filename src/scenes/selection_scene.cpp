@@ -12,19 +12,19 @@ void buildSelection(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_sky.svg");
   auto* c = s.create("selectionController_t")->AddComponent<selectionController_t>();
-  text(s, "title", "Choose a machine", {0, 3.55f, 0}, 0.58f, palette::navy, 10)
+  text(s, "title", Msg{"selection.title"}, {0, 3.55f, 0}, 0.58f, palette::navy, 10)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
 
   auto* atm = button(s, "atmButton", "shell_atm_choice.svg", {0, 1.2f, 0}, {4.6f, 2.9f}, 20,
                      [c] { c->Play(0); });
-  text(s, "atmLabel", "Cash machine", {0, -1.05f, 0}, 0.45f, palette::navy, 22, atm)
+  text(s, "atmLabel", Msg{"selection.atm"}, {0, -1.05f, 0}, 0.45f, palette::navy, 22, atm)
       ->setLayer(eng::Layer::UI);
 
   c->DinnerWare = button(s, "DinnerWare", "shell_vending_choice.svg", {0, -2.25f, 0}, {4.6f, 2.9f},
                          20, [c] { c->Play(1); });
   c->DinnerWare->GetComponent<eng::Button>()->interactable = false;  // until "unlock" is 1
-  text(s, "vendingLabel", "Vending machine", {0, -1.05f, 0}, 0.45f, palette::navy, 22,
+  text(s, "vendingLabel", Msg{"selection.vending"}, {0, -1.05f, 0}, 0.45f, palette::navy, 22,
        c->DinnerWare)
       ->setLayer(eng::Layer::UI);
   c->lockButton = sprite(s, "lockButton", "padlock.svg", {0, -2.0f, 0}, {1.4f, 1.4f}, 30);

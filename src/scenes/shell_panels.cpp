@@ -12,7 +12,7 @@ LoadingPanel loadingPanel(eng::Scene& s, int order) {
   LoadingPanel out;
   out.panel = dimmer(s, "loadingScreen", order);
   auto* card = panel(s, "loadingCard", "panel.svg", {0, 0, 0}, {5.6f, 3.6f}, order + 1, out.panel);
-  text(s, "loadingText", "Getting ready...", {0, 0.75f, 0}, 0.5f, palette::navy, order + 2, card);
+  text(s, "loadingText", Msg{"loading.text"}, {0, 0.75f, 0}, 0.5f, palette::navy, order + 2, card);
   auto* bar = s.create("loadingSilder", card, {0, -0.45f, 0});
   out.slider = bar->AddComponent<eng::Slider>();
   out.slider->minValue = 0;

@@ -9,8 +9,8 @@ using eng::Layer;
 
 namespace {
 
-GameObject* uiText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                   float size, eng::Color color, int order, GameObject* parent = nullptr,
+GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
+                   eng::Color color, int order, GameObject* parent = nullptr,
                    eng::TextLabel::Align align = eng::TextLabel::Align::Center, bool bold = false) {
   auto* o = text(s, name, words, pos, size, color, order, parent);
   o->setLayer(Layer::UI);
@@ -23,15 +23,15 @@ GameObject* uiText(Scene& s, const std::string& name, const std::string& words, 
 // What the child's pretend account did this month: date, where (with a little picture for
 // those who cannot read the word yet), and how much in or out.
 struct Line {
-  const char* date;
+  const char* day;  // of December
   const char* picture;
-  const char* what;
+  const char* what;  // message id
   const char* amount;
 };
-constexpr Line kLines[] = {{"Dec 01", "svc_icon_toy.svg", "Toy shop", "-12"},
-                           {"Dec 03", "coin.svg", "Pocket money", "+20"},
-                           {"Dec 05", "svc_icon_bread.svg", "Bakery", "-4"},
-                           {"Dec 08", "svc_icon_book.svg", "Book shop", "-9"}};
+constexpr Line kLines[] = {{"01", "svc_icon_toy.svg", "statement.toyShop", "-12"},
+                           {"03", "coin.svg", "statement.pocketMoney", "+20"},
+                           {"05", "svc_icon_bread.svg", "statement.bakery", "-4"},
+                           {"08", "svc_icon_book.svg", "statement.bookShop", "-9"}};
 }  // namespace
 
 void buildStatement(Scene& s) {
@@ -41,30 +41,31 @@ void buildStatement(Scene& s) {
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<miniControllerr_t>();
 
-  uiText(s, "title", "Statement", {0, 4.0f, 0}, 0.55f, palette::white, 5, nullptr, Align::Center,
-         true);
+  uiText(s, "title", Msg{"statement.title"}, {0, 4.0f, 0}, 0.55f, palette::white, 5, nullptr,
+         Align::Center, true);
 
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
   sprite(s, "infoPicture", "svc_hourglass.svg", {0, 0.55f, 0}, {0.8f, 1.0f}, 6, info);
-  uiText(s, "infoText", "Printing your statement...", {0, -0.25f, 0}, 0.42f, palette::navy, 6,
-         info);
-  uiText(s, "infoWait", "Please wait", {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
+  uiText(s, "infoText", Msg{"statement.printing"}, {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
+  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
   info->setLayer(Layer::UI);
   c->info = info;
 
   // The statement as a little table: dates on the left, shops in the middle, sums on the right.
   auto* slip = sprite(s, "slip", "svc_slip_big.svg", {0, 1.3f, 0}, {5.4f, 4.6f}, 8);
-  uiText(s, "slipTitle", "STATEMENT", {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip, Align::Center,
-         true);
+  uiText(s, "slipTitle", Msg{"statement.slipTitle"}, {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip,
+         Align::Center, true);
   float y = 0.85f;
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
     const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::red;
-    uiText(s, "date" + n, l.date, {-2.3f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
+    uiText(s, "date" + n, Msg{"statement.date", {{"day", l.day}}}, {-2.3f, y, 0}, 0.36f,
+           palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
-    uiText(s, "what" + n, l.what, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
-    uiText(s, "sum" + n, l.amount, {2.3f, y, 0}, 0.36f, sum, 9, slip, Align::Right, true);
+    uiText(s, "what" + n, Msg{l.what}, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
+    uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", l.amount}}}, {2.3f, y, 0}, 0.36f, sum, 9,
+           slip, Align::Right, true);
   }
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
@@ -72,7 +73,7 @@ void buildStatement(Scene& s) {
 
   c->nextButton = button(
       s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
-      "Next", 0.45f);
+      Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
   hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip

@@ -70,8 +70,8 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* c = controller->AddComponent<vendingController_t>();
 
   sprite(s, "machine", look.body, {0, 0.1f, 0}, {6.5f, 9.4f}, kMachineOrder);
-  auto* sign = text(s, "title", look.title, {0.92f, 4.0f, 0}, 0.56f, Color::hex(look.signColour),
-                    kTagOrder, nullptr, 4.0f);
+  auto* sign = text(s, "title", Msg{look.title}, {0.92f, 4.0f, 0}, 0.56f,
+                    Color::hex(look.signColour), kTagOrder, nullptr, 4.0f);
   sign->GetComponent<eng::TextLabel>()->bold = true;
 
   for (size_t i = 0; i < look.products.size() && i < 6; ++i) {
@@ -141,7 +141,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
 
   auto* next = button(
       s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
-      [c] { c->nextScene(); }, "Next", 0.5f);
+      [c] { c->nextScene(); }, Msg{"common.next"}, 0.5f);
   next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   next->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   next->SetActive(false);
@@ -155,7 +155,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
       [c] { c->mainMenu(); }, "", kReadableText, finals);
   button(
       s, "restartButton", "btn_next.svg", {0, 0, 0}, {1.6f, 1.0f}, kEndButtonOrder,
-      [c] { c->Restart(); }, "Again", 0.4f, finals);
+      [c] { c->Restart(); }, Msg{"vending.again"}, 0.4f, finals);
   button(
       s, "rateButton", "star.svg", {1.6f, 0, 0}, {1.0f, 1.0f}, kEndButtonOrder, [c] { c->Rate(); },
       "", kReadableText, finals);

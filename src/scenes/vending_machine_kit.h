@@ -15,7 +15,7 @@ struct VendingProduct {
 };
 
 struct VendingMachineLook {
-  const char* title;  // the word on the machine's sign
+  const char* title;  // message id of the word on the machine's sign
   const char* body;   // the machine picture, sign, window, shelves and slot included
   const char* background;
   unsigned signColour;                   // #rrggbb of the sign's text

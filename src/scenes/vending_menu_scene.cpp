@@ -9,7 +9,7 @@ using namespace kit;
 
 struct Machine {
   const char* scene;  // opened by its build index
-  const char* word;
+  const char* word;   // message id
   const char* picture;
   const char* card;  // the button in the machine's own colour
   Color wordColour;  // whichever of white and navy reads better on that colour
@@ -17,9 +17,11 @@ struct Machine {
 
 // In the order they unlock: finishing "Chocolate" opens "CupCake", finishing that opens "Food".
 const Machine kMachines[3] = {
-    {"Chocolate", "Chocolate", "vend_choc_bar_red.svg", "vend_menu_card_choc.svg", palette::white},
-    {"CupCake", "Cupcakes", "vend_cake_pink.svg", "vend_menu_card_cake.svg", palette::white},
-    {"Food", "Hot food", "vend_food_burger.svg", "vend_menu_card_food.svg", palette::navy},
+    {"Chocolate", "vending.chocolate", "vend_choc_bar_red.svg", "vend_menu_card_choc.svg",
+     palette::white},
+    {"CupCake", "vending.cupcakes", "vend_cake_pink.svg", "vend_menu_card_cake.svg",
+     palette::white},
+    {"Food", "vending.food", "vend_food_burger.svg", "vend_menu_card_food.svg", palette::navy},
 };
 }  // namespace
 
@@ -29,7 +31,8 @@ const Machine kMachines[3] = {
 void buildVendingMenu(eng::Scene& s) {
   cuePlayer(s);
   background(s, "bg_sky.svg");
-  auto* title = text(s, "title", "Pick a machine!", {0.35f, 4.1f, 0}, 0.56f, palette::navy, 5);
+  auto* title =
+      text(s, "title", Msg{"vending.menuTitle"}, {0.35f, 4.1f, 0}, 0.56f, palette::navy, 5);
   title->setLayer(eng::Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -44,7 +47,7 @@ void buildVendingMenu(eng::Scene& s) {
     auto* b = button(s, "vendingButtons" + std::to_string(i), m.card, {0, 2.45f - i * 2.5f, 0},
                      size, 10, [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     sprite(s, "icon", m.picture, {-1.6f, 0, 0}, {1.9f, 1.7f}, 11, b)->setLayer(eng::Layer::UI);
-    auto* word = text(s, "label", m.word, {0.7f, 0, 0}, 0.5f, m.wordColour, 12, b, 2.6f);
+    auto* word = text(s, "label", Msg{m.word}, {0.7f, 0, 0}, 0.5f, m.wordColour, 12, b, 2.6f);
     word->setLayer(eng::Layer::UI);
     word->GetComponent<eng::TextLabel>()->bold = true;
     auto* cover = sprite(s, "locked", "vend_menu_locked.svg", {0, 0, 0}, size, 13, b);
@@ -53,7 +56,7 @@ void buildVendingMenu(eng::Scene& s) {
         ->setLayer(eng::Layer::UI);
     // The name stays readable under the cover, in dark letters over the white ones.
     auto* lockedWord =
-        text(s, "lockedLabel", m.word, {0.7f, 0, 0}, 0.5f, palette::navy, 14, cover, 2.6f);
+        text(s, "lockedLabel", Msg{m.word}, {0.7f, 0, 0}, 0.5f, palette::navy, 14, cover, 2.6f);
     lockedWord->setLayer(eng::Layer::UI);
     lockedWord->GetComponent<eng::TextLabel>()->bold = true;
     // The menu only ever enables, so every machine but the first starts locked.

@@ -13,7 +13,7 @@ using eng::Layer;
 // A notice or popup on the machine's screen: a panel with a picture on the left and words.
 GameObject* notice(Scene& s, const std::string& name, const std::string& panelPicture, Vec3 pos,
                    Vec2 size, int order, const std::string& picture, Vec2 pictureSize,
-                   const std::string& words, Color wordsColor) {
+                   const Msg& words, Color wordsColor) {
   auto* p = panel(s, name, panelPicture, pos, size, order);
   const float left = -size.x / 2 + 0.25f + pictureSize.x / 2;
   auto* pic = sprite(s, "picture", picture, {left, 0, 0}, pictureSize, order + 1, p);
@@ -47,17 +47,18 @@ void buildWithDrawal(eng::Scene& s) {
 
   // Screen: what to type and what was typed.
   sprite(s, "atmScreen", "atm_screen.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 2);
-  c->text1 = screenText(s, "text1", "How much money?", {0, 3.7f, 0}, 0.5f, palette::white, 5);
+  c->text1 =
+      screenText(s, "text1", Msg{"withdrawal.howMuch"}, {0, 3.7f, 0}, 0.5f, palette::white, 5);
   c->text1->GetComponent<eng::TextLabel>()->bold = true;
   c->text2 =
-      screenText(s, "text2", "Type it and press Enter", {0, 3.13f, 0}, 0.4f, palette::white, 5);
+      screenText(s, "text2", Msg{"withdrawal.typeIt"}, {0, 3.13f, 0}, 0.4f, palette::white, 5);
   sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.2f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
   c->pinTxt = screenText(s, "pinTxt", "", {0, 2.2f, 0}, 0.6f, palette::navy, 6)
                   ->GetComponent<eng::TextLabel>();
   c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.27f, 0}, {5.2f, 0.6f}, 4);
   c->hint->setLayer(Layer::UI);
-  screenText(s, "hintWords", "Try 50, 100, 150 ... up to 50000", {0, 0, 0}, kReadableText,
-             palette::navy, 5, c->hint, 5.0f);
+  screenText(s, "hintWords", Msg{"withdrawal.tryAmounts"}, {0, 0, 0}, kReadableText, palette::navy,
+             5, c->hint, 5.0f);
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.
@@ -125,39 +126,40 @@ void buildWithDrawal(eng::Scene& s) {
   c->closeLid->setLayer(Layer::UI);
   c->textLid = sprite(s, "textLid", "wd_lid_open.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->textLid->setLayer(Layer::UI);
-  screenText(s, "takeCash", "Take your money!", {0, 0.55f, 0}, 0.42f, palette::navy, 8, c->textLid);
+  screenText(s, "takeCash", Msg{"withdrawal.takeCash"}, {0, 0.55f, 0}, 0.42f, palette::navy, 8,
+             c->textLid);
   c->textLid->SetActive(false);
 
   // Servicing notices and popups, on the screen so the service area stays free.
-  c->outofCash =
-      notice(s, "outofCash", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20, "wd_no_cash.svg",
-             {1.5f, 1.2f}, "Oh no! The machine has no money left.", palette::navy);
+  c->outofCash = notice(s, "outofCash", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20,
+                        "wd_no_cash.svg", {1.5f, 1.2f}, Msg{"withdrawal.noCash"}, palette::navy);
   c->outofCash->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
   c->outofCash->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
-  c->cashpopup = notice(
-      s, "cashpopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_screwdriver.svg",
-      {1.0f, 0.5f}, "Open the door with the screwdriver, then put the money in!", palette::white);
+  c->cashpopup =
+      notice(s, "cashpopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_screwdriver.svg",
+             {1.0f, 0.5f}, Msg{"withdrawal.cashPopup"}, palette::white);
   c->outofRecepit =
       notice(s, "outofRecepit", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20, "wd_no_paper.svg",
-             {1.5f, 1.2f}, "Oh no! The paper for receipts has run out.", palette::navy);
+             {1.5f, 1.2f}, Msg{"withdrawal.noPaper"}, palette::navy);
   c->outofRecepit->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
   c->outofRecepit->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
   c->recepitPopup =
       notice(s, "recepitPopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_roll.svg",
-             {0.8f, 0.7f}, "Put a new paper roll in the printer!", palette::white);
+             {0.8f, 0.7f}, Msg{"withdrawal.paperPopup"}, palette::white);
 
   // The end: the receipt slip, the burst and the way on.
   c->slip = sprite(s, "slip", "slip.svg", {-1.95f, -2.75f, 0}, {1.6f, 2.4f}, 30);
   c->slip->setLayer(Layer::UI);
-  screenText(s, "slipTitle", "Receipt", {0, 0.6f, 0}, 0.4f, palette::navy, 31, c->slip)
+  screenText(s, "slipTitle", Msg{"withdrawal.slipTitle"}, {0, 0.6f, 0}, 0.4f, palette::navy, 31,
+             c->slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  screenText(s, "slipWords", "Thank you!", {0, -0.05f, 0}, kReadableText, palette::blue, 31,
-             c->slip, 1.4f);
+  screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText, palette::blue,
+             31, c->slip, 1.4f);
   c->slip->SetActive(false);
   c->nextbutton = button(
       s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
-      [c] { c->nextScene(); }, "Next", 0.45f);
+      [c] { c->nextScene(); }, Msg{"common.next"}, 0.45f);
   c->nextbutton->SetActive(false);
   hitBurst(s, {0, -3.4f, 0});
 }

@@ -198,6 +198,7 @@ TEST_F(CardGame, DefaultPinComesFromTheGameSettingsFile) {
   std::filesystem::create_directories(assets / "config");
   std::filesystem::create_directories(assets / "sprites");
   std::ofstream(assets / "config" / "game.json") << R"({"defaultPin": "2580"})";
+  std::filesystem::copy(mm::findAssets() / "lang", assets / "lang");
   auto run = [&] {
     game.reset();
     game = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{

@@ -22,7 +22,7 @@ void login_t::Start() {
     return;
   }
   hintChanged->SetActive(true);
-  pinCodeTxtHint->text += stored;
+  pinCodeTxtHint->setMessage("login.newPinHint", {{"pin", stored}});
 }
 
 void login_t::Update() {

@@ -24,7 +24,7 @@ eng::Routine miniControllerr_t::waitForSlip() {
   show(nextButton, true);
   if (eng::ActiveSceneName() == "BalanceInquiry" && balanceTxt) {
     int balance = eng::Engine::current().randomInt(5000, 7000);
-    balanceTxt->text += "Your Balance is :" + std::to_string(balance);
+    balanceTxt->setMessage("balance.yourBalance", {{"balance", std::to_string(balance)}});
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

@@ -21,12 +21,12 @@ constexpr int kOrder = 900;  // above every scene's own panels
 // buttons and titles below it.
 constexpr float kBannerY = 4.68f, kBannerWidth = 6.4f, kBannerHeight = 0.56f;
 
-// Tips for the panels: the house ads only ever advertise the game's own lessons.
+// Tips for the panels (message ids): the house ads only ever advertise the game's own lessons.
 const char* const kTips[] = {
-    "Did you know? A card and a PIN open the cash machine!",
-    "Try the vending machine: a coin buys a tasty snack!",
-    "100 and 50 make 150. Count your notes!",
-    "Play the cash machine with a grown-up!",
+    "ads.tipCard",
+    "ads.tipVending",
+    "ads.tipCount",
+    "ads.tipGrownUp",
 };
 
 // Tells the ad when its panel goes (closed, or the engine ends), so it never keeps a stale
@@ -50,10 +50,11 @@ class RewardCountdown : public eng::Component {
     left -= gameObject().engine().deltaTime();
     if (left > 0) {
       if (label)
-        label->text = "A star for you in " + std::to_string(static_cast<int>(std::ceil(left)));
+        label->setMessage("ads.starIn",
+                          {{"seconds", std::to_string(static_cast<int>(std::ceil(left)))}});
       return;
     }
-    if (label) label->text = "You earned a star!";
+    if (label) label->setMessage("ads.starEarned");
     if (done) done();
   }
 };
@@ -75,11 +76,13 @@ GameObject* picture(eng::Engine& e, GameObject* parent, const std::string& name,
   return o;
 }
 
+// `id` names the words in the message catalog.
 eng::TextLabel* words(eng::Engine& e, GameObject* parent, const std::string& name,
-                      const std::string& text, Vec3 pos, float size, Color color, int order,
-                      float maxWidth) {
+                      const std::string& id, Vec3 pos, float size, Color color, int order,
+                      float maxWidth, const eng::TextArgs& args = {}) {
   auto* o = part(e, parent, name, pos);
-  auto* t = o->AddComponent<eng::TextLabel>(text, size, color, order);
+  auto* t = o->AddComponent<eng::TextLabel>("", size, color, order);
+  t->setMessage(id, args);
   t->maxWidth = maxWidth;
   return t;
 }
@@ -163,8 +166,7 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
     picture(e, panel_, "bannerStrip", "shell_house_banner.svg", {0, 0, 0},
             {kBannerWidth, kBannerHeight}, kOrder - 10);
     picture(e, panel_, "bannerCoin", "coin.svg", {-2.88f, 0, 0}, {0.42f, 0.42f}, kOrder - 9);
-    words(e, panel_, "bannerText", "Money Machines: learn and have fun!", {0.15f, 0, 0}, 0.3f,
-          kNavy, kOrder - 9, 5.6f);
+    words(e, panel_, "bannerText", "ads.banner", {0.15f, 0, 0}, 0.3f, kNavy, kOrder - 9, 5.6f);
     panel_->setLayer(eng::Layer::UI);
   }
   void removePanel() { removePersistentRoot(panel_); }
@@ -209,7 +211,7 @@ class HouseInterstitial : public InterstitialAd,
     close->AddComponent<eng::Button>([weak] {
       if (auto self = weak.lock()) self->close();
     });
-    words(e, close, "label", "OK!", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
+    words(e, close, "label", "ads.ok", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
     panel_->setLayer(eng::Layer::UI);
     OnAdOpening.raise();
   }
@@ -262,14 +264,14 @@ class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<Hou
     });
     auto* card = modalPanel(e, panel_, 6.2f);
     picture(e, card, "adStar", "star.svg", {0, 1.9f, 0}, {1.6f, 1.6f}, kOrder + 2);
-    auto* count = words(e, card, "adCountdown", "A star for you in 3", {0, 0.3f, 0}, 0.45f, kNavy,
-                        kOrder + 2, 5.0f);
+    auto* count = words(e, card, "adCountdown", "ads.starIn", {0, 0.3f, 0}, 0.45f, kNavy,
+                        kOrder + 2, 5.0f, {{"seconds", "3"}});
     auto* close = picture(e, card, "adCloseButton", "btn_primary.svg", {0, -2.0f, 0}, {3.6f, 1.3f},
                           kOrder + 3);
     close->AddComponent<eng::Button>([weak] {
       if (auto self = weak.lock()) self->close();
     });
-    words(e, close, "label", "Close", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
+    words(e, close, "label", "ads.close", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
     auto* timer = panel_->AddComponent<RewardCountdown>();
     timer->label = count;
     timer->done = [weak] {

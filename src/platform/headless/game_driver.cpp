@@ -26,6 +26,8 @@ GameDriver::GameDriver(Options o) {
   cfg.dataDir = o.dataDir;
   cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
   cfg.seed = o.seed;
+  cfg.language = o.language;
+  cfg.preferredLocales = o.preferredLocales;
   owned_ = std::make_unique<eng::Engine>(cfg);
   engine_ = owned_.get();
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);

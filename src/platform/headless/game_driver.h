@@ -22,6 +22,10 @@ class GameDriver {
     unsigned long long seed = 1;
     bool newProcess = true;  // reset process-wide game state, as a fresh run
     float screenWidth = 720, screenHeight = 1080;
+    std::string language;  // --lang; empty: the stored choice, else the system's
+    // The system's preferred locales, most wanted first ("pt-BR", "de_DE.UTF-8"); each front
+    // end fills them from its platform.
+    std::vector<std::string> preferredLocales;
   };
   explicit GameDriver(Options options);
   // Drives an engine that a front end runs (the browser's script protocol): no set-up, no

@@ -39,10 +39,12 @@ GameObject* picture(GameObject* parent, const std::string& name, const std::stri
   return o;
 }
 
-eng::TextLabel* words(GameObject* parent, const std::string& name, const std::string& text,
-                      Vec3 pos, float size, Color color, int order, float maxWidth) {
+// `id` names the words in the message catalog.
+eng::TextLabel* words(GameObject* parent, const std::string& name, const std::string& id, Vec3 pos,
+                      float size, Color color, int order, float maxWidth) {
   auto* o = eng::Engine::current().create(name, parent, pos);
-  auto* t = o->AddComponent<eng::TextLabel>(text, size, color, order);
+  auto* t = o->AddComponent<eng::TextLabel>("", size, color, order);
+  t->setMessage(id);
   t->maxWidth = maxWidth;
   o->setLayer(eng::Layer::UI);
   return t;
@@ -119,21 +121,20 @@ void HouseRatePrompt::build() {
   auto* card = picture(dialog_, "rateCard", "panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1);
   card->AddComponent<eng::PointerBlocker>(Vec2{6.0f, 7.2f});
   picture(card, "rateStar", "star.svg", {0, 2.75f, 0}, {1.0f, 1.0f}, kOrder + 2);
-  words(card, "rateTitle", "For grown-ups", {0, 1.85f, 0}, 0.5f, kNavy, kOrder + 2, 5.4f);
-  words(card, "rateText",
-        "Does your child enjoy Money Machines? A kind rating helps us make more learning games.",
-        {0, 0.75f, 0}, 0.36f, kNavy, kOrder + 2, 5.2f);
-  button(card, "rateYesButton", "btn_primary.svg", {0, -0.75f, 0}, {4.2f, 1.0f}, "Rate it", [weak] {
-    if (auto self = weak.lock()) self->askGrownUp();
-  });
+  words(card, "rateTitle", "rate.title", {0, 1.85f, 0}, 0.5f, kNavy, kOrder + 2, 5.4f);
+  words(card, "rateText", "rate.text", {0, 0.75f, 0}, 0.36f, kNavy, kOrder + 2, 5.2f);
+  button(card, "rateYesButton", "btn_primary.svg", {0, -0.75f, 0}, {4.2f, 1.0f}, "rate.yes",
+         [weak] {
+           if (auto self = weak.lock()) self->askGrownUp();
+         });
   button(
-      card, "rateLaterButton", "btn_secondary.svg", {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "Later",
+      card, "rateLaterButton", "btn_secondary.svg", {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.later",
       [weak] {
         if (auto self = weak.lock()) self->close(false);
       },
       kNavy);
   button(
-      card, "rateNoButton", "btn_secondary.svg", {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "No thanks",
+      card, "rateNoButton", "btn_secondary.svg", {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.no",
       [weak] {
         if (auto self = weak.lock()) self->close(true);
       },
@@ -146,14 +147,14 @@ void HouseRatePrompt::askGrownUp() {
   for (const char* gone : {"rateYesButton", "rateLaterButton", "rateNoButton"})
     if (auto* o = dialog_->findChild(gone)) o->SetActive(false);
   if (auto* t = dialog_->findChild("rateText"))
-    t->GetComponent<eng::TextLabel>()->text = "Grown-ups: what is 6 times 3?";
+    t->GetComponent<eng::TextLabel>()->setMessage("rate.gate");
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
   const int numbers[] = {12, 18, 21};
   for (int i = 0; i < 3; ++i) {
     int n = numbers[i];
-    button(
+    auto* gate = button(
         card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.85f + 1.85f * i, -1.2f, 0},
-        {1.6f, 1.0f}, std::to_string(n),
+        {1.6f, 1.0f}, "",
         [weak, n] {
           auto self = weak.lock();
           if (!self) return;
@@ -161,6 +162,7 @@ void HouseRatePrompt::askGrownUp() {
           self->close(n == 18);
         },
         kNavy);
+    gate->findChild("label")->GetComponent<eng::TextLabel>()->text = std::to_string(n);
   }
 }
 

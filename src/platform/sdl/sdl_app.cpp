@@ -51,6 +51,17 @@ fs::path settingsFolder(const AppOptions& o) {
   return {};  // no writable home: progress lives for this run only
 }
 
+// The system's preferred locales, most wanted first, for the game's choice of language.
+std::vector<std::string> systemLocales() {
+  std::vector<std::string> out;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = list; l->language; ++l)
+      out.push_back(l->country ? std::string(l->language) + "-" + l->country : l->language);
+    SDL_free(list);
+  }
+  return out;
+}
+
 // SDL_ttf and SDL_image each need their own start and end.
 struct Libraries {
   bool ok = false;
@@ -145,6 +156,8 @@ bool WindowApp::openGame() {
   cfg.dataDir = settingsFolder(o_);
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
+  cfg.language = o_.language;
+  cfg.preferredLocales = systemLocales();
   engine_ = std::make_unique<eng::Engine>(cfg);
   echoTo(engine_->log(), o_.verbose);
   if (o_.verbose)
@@ -278,6 +291,8 @@ int runScreenshot(const AppOptions& o) {
   d.assetsDir = o.assetsDir;
   d.scene = o.scene;
   d.seed = o.seed ? o.seed : 1;
+  // Screenshots speak the language asked for (English by default), whatever the machine's.
+  d.language = o.language;
   d.screenWidth = static_cast<float>(o.windowW > 0 ? o.windowW : 720);
   d.screenHeight = static_cast<float>(o.windowH > 0 ? o.windowH : 1080);
   mm::GameDriver driver(d);

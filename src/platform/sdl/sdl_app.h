@@ -19,7 +19,8 @@ struct AppOptions {
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;
-  long frames = -1;  // quit after this many frames
+  long frames = -1;      // quit after this many frames
+  std::string language;  // --lang; empty: the stored choice, else the system's
   // Screenshot mode.
   std::filesystem::path screenshot;
   double after = 0;

@@ -582,6 +582,15 @@ var LibraryMoneyMachines = {
     Module['gameReady']();
   },
 
+  // The browser's languages, most wanted first, comma-separated; a ?lang= in the address first.
+  mm_locales: function(out, size) {
+    var list = (navigator.languages && navigator.languages.length) ? navigator.languages.slice()
+                                                                   : [navigator.language || 'en'];
+    var asked = new URLSearchParams(location.search).get('lang');
+    if (asked && /^[A-Za-z-]{2,12}$/.test(asked)) list.unshift(asked);
+    stringToUTF8(list.join(','), out, size);
+  },
+
   mm_open_url: function(urlP) {
     window.open(UTF8ToString(urlP), '_blank', 'noopener');
   },

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "platform/web/ogg_decoder.h"
 #include "platform/web/web_audio.h"
@@ -139,6 +140,13 @@ bool WebApp::start() {
   cfg.dataDir = o_.dataDir;
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
+  char locales[512] = {};
+  mm_locales(locales, sizeof locales);
+  for (std::string_view rest = locales; !rest.empty();) {
+    size_t comma = rest.find(',');
+    if (auto one = rest.substr(0, comma); !one.empty()) cfg.preferredLocales.emplace_back(one);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
   engine_ = std::make_unique<eng::Engine>(cfg);
   // The game's own error lines go to the console, one each.
   engine_->log().echo = [](const std::string& line, bool isError) {

@@ -17,6 +17,7 @@ void mm_audio_forget(int id);
 int mm_audio_sounding(int id);
 void mm_audio_pause(int paused);
 void mm_open_url(const char* url);
+void mm_locales(char* out, int size);
 void mm_game_over();
 void mm_sync_saves();
 void mm_frame_drawn(int complete);

@@ -1,0 +1,72 @@
+#pragma once
+// The message catalog: every word the game shows (or says) comes from one file per language,
+// assets/lang/<code>.json, by message id. The files are i18next-style JSON: nested objects
+// whose keys join with "." into the id, and "{{name}}" placeholders for the values that stay
+// digits (the PIN, amounts, account numbers).
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Log;
+
+// Placeholder values of one message, by placeholder name.
+using TextArgs = std::vector<std::pair<std::string, std::string>>;
+
+class Catalog {
+ public:
+  // The languages the game ships, English (the fallback) first.
+  static const std::vector<std::string>& languages();
+  static constexpr const char* kFallback = "en";
+  static bool known(const std::string& code);
+
+  Catalog(std::filesystem::path langDir, Log& log);
+
+  // Switches to a shipped language; anything else keeps English and says so in one line.
+  void setLanguage(const std::string& code);
+  const std::string& language() const { return language_; }
+
+  // The text of `id` in the current language; the English one (and one log line naming the
+  // id) where the language lacks it; the id itself where English lacks it too.
+  std::string text(const std::string& id) const;
+  std::string text(const std::string& id, const TextArgs& args) const;
+  // The raw entry of one language, or null (for tests and the voice).
+  const std::string* find(const std::string& code, const std::string& id) const;
+  bool has(const std::string& id) const { return find(kFallback, id) != nullptr; }
+
+  // Every message of one language, loaded on first use.
+  const std::map<std::string, std::string>& messages(const std::string& code) const;
+
+ private:
+  std::filesystem::path dir_;
+  Log& log_;
+  std::string language_ = kFallback;
+  mutable std::map<std::string, std::map<std::string, std::string>> loaded_;
+  mutable std::set<std::string> reported_;
+};
+
+// Reads one catalog file into id -> text (nested objects joined with "."). Returns false and
+// says why in `error` when the file is missing or is not such a catalog.
+bool readCatalog(const std::filesystem::path& file, std::map<std::string, std::string>& out,
+                 std::string& error);
+
+// Fills "{{name}}" placeholders; unknown ones stay as they are.
+std::string fillPlaceholders(const std::string& text, const TextArgs& args);
+// The placeholder names of a text, in order of appearance.
+std::vector<std::string> placeholdersOf(const std::string& text);
+
+// The language the game speaks: a language given on the command line, else the stored
+// setting "lang", else the first of the system's preferred locales ("pt-BR", "de_DE.UTF-8",
+// "fr") that the game ships, else English. An unknown command-line or stored code gives
+// English and one log line. Every front end hands its list of preferred locales to this one
+// place (the desktop from SDL_GetPreferredLocales, the browser from navigator.languages).
+std::string chooseLanguage(const std::string& commandLine, const std::string& stored,
+                           const std::vector<std::string>& preferredLocales, Log& log);
+// "pt-BR" -> "pt", "de_DE.UTF-8" -> "de", "C" -> "".
+std::string languageOfLocale(const std::string& locale);
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+// The message catalogs: every language has exactly the messages the code uses, with the same
+// placeholders; a missing message or an unknown language falls back to English, once logged.
+#include "engine/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/log.h"
+#include "platform/headless/game_driver.h"
+#include "support/game_options.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Catalog;
+
+std::map<std::string, std::string> load(const std::string& code) {
+  std::map<std::string, std::string> m;
+  std::string why;
+  EXPECT_TRUE(eng::readCatalog(mm::findAssets() / "lang" / (code + ".json"), m, why))
+      << code << ": " << why;
+  return m;
+}
+
+// Every quoted string in the game's sources: an id the code uses appears as a literal.
+std::set<std::string> quotedInSources() {
+  std::set<std::string> out;
+  for (auto& e : fs::recursive_directory_iterator(fs::path(MM_SOURCE_DIR) / "src")) {
+    auto ext = e.path().extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::string s = testing_support::slurp(e.path());
+    for (size_t p = s.find('"'); p != std::string::npos; p = s.find('"', p + 1)) {
+      size_t q = s.find('"', p + 1);
+      if (q == std::string::npos) break;
+      out.insert(s.substr(p + 1, q - p - 1));
+      p = q;
+    }
+  }
+  return out;
+}
+
+TEST(Catalog, EveryLanguageHasExactlyTheMessagesTheCodeUsesWithTheSamePlaceholders) {
+  auto en = load("en");
+  ASSERT_GT(en.size(), 50u);
+  auto quoted = quotedInSources();
+  for (const auto& [id, text] : en) EXPECT_TRUE(quoted.count(id)) << "no code uses '" << id << "'";
+  for (const auto& code : Catalog::languages()) {
+    auto other = load(code);
+    for (const auto& [id, text] : en) {
+      auto it = other.find(id);
+      if (it == other.end()) {
+        ADD_FAILURE() << code << ".json lacks '" << id << "'";
+        continue;
+      }
+      auto want = eng::placeholdersOf(text), got = eng::placeholdersOf(it->second);
+      std::sort(want.begin(), want.end());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, want) << code << ": placeholders of '" << id << "'";
+      EXPECT_FALSE(it->second.empty()) << code << ": '" << id << "' is empty";
+    }
+    for (const auto& [id, text] : other)
+      EXPECT_TRUE(en.count(id)) << code << ".json has '" << id << "', which the game never uses";
+  }
+}
+
+TEST(Catalog, AMissingMessageShowsTheEnglishTextAndLogsOneLine) {
+  testing_support::TempDir dir;
+  testing_support::spit(dir.path() / "en.json",
+                        R"({"a": {"hello": "Hello {{name}}", "bye": "Bye"}})");
+  testing_support::spit(dir.path() / "fr.json", R"({"a": {"hello": "Bonjour {{name}}"}})");
+  eng::Log log;
+  Catalog c(dir.path(), log);
+  c.setLanguage("fr");
+  EXPECT_EQ(c.text("a.hello", {{"name", "Zoé"}}), "Bonjour Zoé");
+  EXPECT_EQ(c.text("a.bye"), "Bye");
+  EXPECT_EQ(c.text("a.bye"), "Bye");
+  EXPECT_EQ(c.text("nowhere"), "nowhere");
+  auto lines = log.take();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("'a.bye'"), std::string::npos);
+}
+
+TEST(Catalog, ADamagedCatalogIsReportedAndEnglishFillsIn) {
+  testing_support::TempDir dir;
+  testing_support::spit(dir.path() / "en.json", R"({"a": "A"})");
+  testing_support::spit(dir.path() / "de.json", R"({"a": 3})");
+  eng::Log log;
+  Catalog c(dir.path(), log);
+  c.setLanguage("de");
+  EXPECT_EQ(c.text("a"), "A");
+  auto lines = log.take();
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("de.json"), std::string::npos);
+}
+
+TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
+  struct Case {
+    std::string commandLine, stored;
+    std::vector<std::string> locales;
+    std::string want;
+    size_t logLines;
+  };
+  const Case cases[] = {
+      {"", "", {}, "en", 0},
+      {"", "", {"pt-BR", "en-US"}, "pt", 0},
+      {"", "", {"de_DE.UTF-8"}, "de", 0},
+      {"", "", {"nl-NL", "it-IT"}, "it", 0},  // the first one the game speaks
+      {"", "", {"C"}, "en", 0},
+      {"", "fr", {"de-DE"}, "fr", 0},
+      {"es", "fr", {"de-DE"}, "es", 0},
+      {"xx", "fr", {"de-DE"}, "en", 1},  // an unknown --lang: English, one line
+      {"", "klingon", {"de-DE"}, "en", 1},
+  };
+  for (const auto& c : cases) {
+    eng::Log log;
+    EXPECT_EQ(eng::chooseLanguage(c.commandLine, c.stored, c.locales, log), c.want)
+        << c.commandLine << "/" << c.stored;
+    EXPECT_EQ(log.take().size(), c.logLines) << c.commandLine << "/" << c.stored;
+  }
+}
+
+TEST(Catalog, TheGameShowsTheChosenLanguageAndStoresAChoice) {
+  testing_support::TempDir dir;
+  {
+    auto o = mm::test::options();
+    o.dataDir = dir.path();
+    o.scene = "Selection";
+    o.language = "de";
+    mm::GameDriver game(o);
+    EXPECT_EQ(game.engine().catalog().language(), "de");
+    EXPECT_EQ(game.find("title")->GetComponent<eng::TextLabel>()->text,
+              *game.engine().catalog().find("de", "selection.title"));
+    EXPECT_FALSE(game.engine().settings().HasKey("lang"));  // --lang is for this run only
+    game.engine().setLanguage("it");
+  }
+  mm::GameDriver again(
+      {.dataDir = dir.path(), .scene = "Selection", .preferredLocales = {"fr-FR"}});
+  EXPECT_EQ(again.engine().catalog().language(), "it");
+}
+
+}  // namespace
