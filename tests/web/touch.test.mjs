@@ -127,3 +127,40 @@ for (const size of [
     }
   });
 }
+
+test('a browser without WebGL gets a clear message, not a blank canvas', async () => {
+  const browser = await launch(path.join(profiles, 'nogl'), ['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('message').style.display === 'flex',
+      { timeout: 60000 });
+    const text = await page.$eval('#message', (m) => m.textContent);
+    assert.match(text, /WebGL/);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('after the first visit the game starts with the network off, and asks for nothing else', async () => {
+  const browser = await launch(path.join(profiles, 'offline'));
+  try {
+    const { page } = await openGame(browser, site.url, phone);
+    const asked = [];
+    page.on('request', (r) => asked.push(r.url()));
+    // The service worker has kept every file once it controls the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller && window.moneyMachines?.ready,
+      { timeout: 60000 });
+    assert.deepEqual(asked.filter((u) => !u.startsWith(site.url) && !u.startsWith('blob:') &&
+      !u.startsWith('data:')), []);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.moneyMachines?.ready, { timeout: 60000 });
+    assert.equal((await command(page, 'status')).scene, 'MainMenu');
+    await page.setOfflineMode(false);
+  } finally {
+    await browser.close();
+  }
+});

@@ -30,17 +30,11 @@ Module['preRun'].push(function() {
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
 });
 
-// The shipped Andika, cut to the letters the game's languages use, before the first word.
+// The shipped Andika (the page starts loading it at once) before the first word.
 Module['preRun'].push(function() {
-  if (typeof FontFace === 'undefined' || !document.fonts) return;
+  if (!window['mmFonts']) return;
   addRunDependency('fonts');
-  var faces = [['Andika-Regular.woff2', '400'], ['Andika-Bold.woff2', '700']].map(function(f) {
-    var face = new FontFace('Andika', 'url(assets/fonts/' + f[0] + ')', {weight: f[1]});
-    return face.load().then(function(loaded) { document.fonts.add(loaded); }, function(err) {
-      console.warn('money-machines: font ' + f[0] + " couldn't be loaded (" + err + ')');
-    });
-  });
-  Promise.all(faces).then(function() { removeRunDependency('fonts'); });
+  window['mmFonts'].then(function() { removeRunDependency('fonts'); });
 });
 
 Module['framesDrawn'] = 0;
@@ -60,6 +54,16 @@ Module['gameReady'] = function() {
     var s = Module['saves'];
     return !!(s && (s.running || s.again));
   };
+  // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
+  api['frameStats'] = function() {
+    var out = _malloc(40);
+    Module['_mm_web_frame_stats'](out);
+    var f = HEAPF64.subarray(out >> 3, (out >> 3) + 5);
+    var s = {frames: f[0], drawn: f[1], stepMs: f[2], drawMs: f[3], maxMs: f[4]};
+    _free(out);
+    return s;
+  };
+  api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
 };

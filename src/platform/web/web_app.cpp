@@ -230,8 +230,10 @@ void WebApp::onFrame(double now) {
   }
   lastMs_ = now;
   slept_ = false;
+  double t0 = emscripten_get_now();
   fitCanvas();
   engine_->step(dt);
+  double t1 = emscripten_get_now();
   for (const auto& url : engine_->takeUrls()) mm_open_url(url.c_str());
   if (engine_->quitRequested()) {
     // A page cannot close itself: the page says goodbye and offers to play again.
@@ -240,8 +242,14 @@ void WebApp::onFrame(double now) {
     mm_game_over();
     return;
   }
+  double drawnBefore = stats_.drawn;
   bool complete = drawIfChanged();
-  if (!complete || engine_->frameNeeded())
+  double t2 = emscripten_get_now();
+  stats_.frames += 1;
+  stats_.stepMs += t1 - t0;
+  if (stats_.drawn > drawnBefore) stats_.drawMs += t2 - t1;
+  stats_.maxMs = std::max(stats_.maxMs, t2 - t0);
+  if (!complete || redrawAlways || engine_->frameNeeded())
     requestFrame();
   else
     sleepUntilDue();
@@ -250,7 +258,8 @@ void WebApp::onFrame(double now) {
 bool WebApp::drawIfChanged() {
   render::buildDrawList(*engine_, list_);
   size_t h = hashOf(list_);
-  if (h == drawnHash_ && drawnComplete_) return true;
+  if (h == drawnHash_ && drawnComplete_ && !redrawAlways) return true;
+  stats_.drawn += 1;
   drawnComplete_ = painter_->draw(list_);
   drawnHash_ = h;
   mm_frame_drawn(drawnComplete_ ? 1 : 0);
@@ -328,6 +337,24 @@ EMSCRIPTEN_KEEPALIVE void mm_web_back() {
 
 EMSCRIPTEN_KEEPALIVE void mm_gl_restored() {
   if (auto* app = mmweb::WebApp::current()) app->onGlRestored();
+}
+
+// out: frames, drawn, step ms, draw ms, slowest frame ms (since the last call).
+EMSCRIPTEN_KEEPALIVE void mm_web_frame_stats(double* out) {
+  auto* app = mmweb::WebApp::current();
+  auto s = app ? app->takeStats() : mmweb::WebApp::FrameStats{};
+  out[0] = s.frames;
+  out[1] = s.drawn;
+  out[2] = s.stepMs;
+  out[3] = s.drawMs;
+  out[4] = s.maxMs;
+}
+
+EMSCRIPTEN_KEEPALIVE void mm_web_redraw_always(int on) {
+  if (auto* app = mmweb::WebApp::current()) {
+    app->redrawAlways = on != 0;
+    app->requestFrame();
+  }
 }
 
 // The answer stays valid until the next command.

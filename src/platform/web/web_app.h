@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/game_hooks.h"
@@ -49,6 +50,14 @@ class WebApp {
 
   static WebApp* current();
 
+  // Figures for the benchmarks: frames stepped and drawn, milliseconds spent in each.
+  struct FrameStats {
+    double frames = 0, drawn = 0, stepMs = 0, drawMs = 0, maxMs = 0;
+  };
+  FrameStats takeStats() { return std::exchange(stats_, {}); }
+  // Draws every frame whether it changed or not (to measure what a whole frame costs).
+  bool redrawAlways = false;
+
  private:
   void fitCanvas();
   eng::Vec2 pageToScreen(float cssX, float cssY) const;
@@ -69,6 +78,7 @@ class WebApp {
   double lastMs_ = -1;  // time of the last step; -1: the next step is the first after a pause
   bool slept_ = false;  // the last frame went to sleep: the wait is game time
   long timeout_ = 0;
+  FrameStats stats_;
 };
 
 }  // namespace mmweb
