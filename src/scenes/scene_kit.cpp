@@ -138,10 +138,14 @@ GameObject* hitBurst(Scene& s, Vec3 pos) {
 }
 
 GameObject* cuePlayer(Scene& s) {
+  // One cue player for the whole run, kept across loads: a click or a celebration started in
+  // the frame that opens the next screen plays to its end, and the music plays on.
+  if (AudioScript::instance) return &AudioScript::instance->gameObject();
   auto* o = s.create("AudioScript");
   auto* a = o->AddComponent<AudioScript>();
   AudioScript::assignGameClips(*a);
   a->Create();
+  o->engine().DontDestroyOnLoad(o);
   return o;
 }
 
