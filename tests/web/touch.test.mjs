@@ -46,8 +46,14 @@ test('a child plays on a phone with touch, and the progress survives a restart',
       if (a.error) throw new Error(`${line}: ${a.error}`);
       answers.push(a);
     };
+    assert.equal((await page.evaluate(() => window.moneyMachines.audioState())).context, 'none',
+      'sound started before any touch');
     await replay(page, cdp, script('play_fresh_to_login.script'), heard);
     assert.deepEqual(scenesOf(answers).slice(-1), ['AtmLogin']);
+    // The first touch opened the sound: the music plays (once its clip is decoded).
+    await page.waitForFunction(() => window.moneyMachines.audioState().sounding >= 1,
+      { timeout: 15000 });
+    assert.equal((await page.evaluate(() => window.moneyMachines.audioState())).context, 'running');
     await replay(page, cdp, script('play_login.script'), heard);
     assert.equal((await command(page, 'status')).scene, 'AtmOptions');
     // The first lesson, as far as its Next and back at the card screen.
@@ -57,8 +63,9 @@ test('a child plays on a phone with touch, and the progress survives a restart',
     await replay(page, cdp, lesson.slice(0, end + 3).join('\n'), heard);
     assert.equal((await command(page, 'status')).scene, 'AtmLogin');
     prefsBefore = (await command(page, 'prefs')).prefs;
-    assert.equal(prefsBefore.ConsentSet, 1, JSON.stringify(prefsBefore));
-    assert.ok(Object.keys(prefsBefore).length > 4, JSON.stringify(prefsBefore));
+    // The policy accepted and the second lesson opened by the first.
+    assert.ok(prefsBefore.PolicyOff > 0, JSON.stringify(prefsBefore));
+    assert.equal(prefsBefore.lvl2, 'true', JSON.stringify(prefsBefore));
     assert.ok(await page.evaluate(() => window.moneyMachines.savesPersistent()));
     // The last save reaches IndexedDB within moments (a child cannot close the page faster).
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 5000 });

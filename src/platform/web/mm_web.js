@@ -33,8 +33,11 @@ var LibraryMoneyMachines = {
       MM.voices = new Map();   // source id -> {node, token, sounding}
       MM.warned = new Set();
       var unlock = function() {
+        var fresh = !MM.audio;
         var ctx = MM.openAudio();
-        if (ctx && ctx.state !== 'running' && !document.hidden) ctx.resume();
+        if (!ctx) return;
+        if (ctx.state !== 'running' && !document.hidden) ctx.resume();
+        if (fresh) MM.startMusic();
       };
       ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function(type) {
         window.addEventListener(type, unlock, {capture: true, passive: true});
@@ -125,23 +128,19 @@ var LibraryMoneyMachines = {
       return e;
     },
 
+    // A scratch canvas of exactly w x h, cleared (a resize clears it), uploaded as it is.
     canvasFor: function(w, h) {
-      if (!MM.scratch) {
-        MM.scratch = document.createElement('canvas');
-        MM.scratchCtx = MM.scratch.getContext('2d', {willReadFrequently: true});
+      if (!MM.scratch) MM.scratch = document.createElement('canvas');
+      var c = MM.scratch;
+      if (c.width !== w || c.height !== h) {
+        c.width = w;
+        c.height = h;
+        MM.scratchCtx = c.getContext('2d');
+      } else {
+        MM.scratchCtx.setTransform(1, 0, 0, 1, 0, 0);
+        MM.scratchCtx.clearRect(0, 0, w, h);
       }
-      if (MM.scratch.width < w) MM.scratch.width = w;
-      if (MM.scratch.height < h) MM.scratch.height = h;
-      var c = MM.scratchCtx;
-      c.setTransform(1, 0, 0, 1, 0, 0);
-      c.clearRect(0, 0, MM.scratch.width, MM.scratch.height);
-      return c;
-    },
-
-    // The scratch canvas cut to w x h, for an upload of exactly that size.
-    cut: function(w, h) {
-      if (MM.scratch.width === w && MM.scratch.height === h) return MM.scratch;
-      return MM.scratchCtx.getImageData(0, 0, w, h);
+      return MM.scratchCtx;
     },
 
     writeEntry: function(e, out) {
@@ -236,6 +235,16 @@ var LibraryMoneyMachines = {
         return null;
       }
       return MM.audio;
+    },
+
+    // What was asked to loop before sound could start (the music) starts with it; a short
+    // sound from before then is over anyway.
+    startMusic: function() {
+      MM.voices.forEach(function(v, id) {
+        var want = v.wanted;
+        v.wanted = null;
+        if (want && want.loop) _mm_audio_start(id, 0, 1, want.volume, want.clip);
+      });
     },
 
     clip: function(name) {
@@ -451,7 +460,7 @@ var LibraryMoneyMachines = {
     ctx.drawImage(p.img, 0, 0, w, h);
     if (disabled) MM.greyOut(ctx, w, h);
     var t1 = performance.now();
-    e = MM.upload(key, MM.cut(w, h), w, h, 0);
+    e = MM.upload(key, MM.scratch, w, h, 0);
     var st = Module['rasterStats'] = Module['rasterStats'] || {count: 0, drawMs: 0, uploadMs: 0};
     st.count++;
     st.drawMs += t1 - t0;
@@ -479,11 +488,15 @@ var LibraryMoneyMachines = {
       ctx = MM.canvasFor(w, h);
       ctx.font = MM.fontFor(px, bold);
       ctx.fillStyle = '#fff';
-      ctx.textBaseline = 'middle';
+      // Each line as the desktop sets it: the font's ascent from the top of its line box.
+      ctx.textBaseline = 'alphabetic';
       ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+      var m = ctx.measureText('Hg');
+      var ascent = m.fontBoundingBoxAscent || px * 0.8, descent = m.fontBoundingBoxDescent || 0;
+      var lead = (line - ascent - descent) / 2;
       var x = align === 0 ? 0 : align === 2 ? w : w / 2;
-      for (var j = 0; j < lines.length; ++j) ctx.fillText(lines[j], x, (j + 0.5) * line);
-      e = MM.upload(key, MM.cut(w, h), w, h, line);
+      for (var j = 0; j < lines.length; ++j) ctx.fillText(lines[j], x, j * line + lead + ascent);
+      e = MM.upload(key, MM.scratch, w, h, line);
       if (!e) return -1;
     }
     MM.writeEntry(e, out);
@@ -522,14 +535,21 @@ var LibraryMoneyMachines = {
   },
 
   mm_audio_start__deps: ['$MM'],
-  mm_audio_start: function(id, clipP, loop, volume) {
+  mm_audio_start: function(id, clipP, loop, volume, clipName) {
     MM.stopVoice(id);
     var v = MM.voices.get(id);
     if (!v) {
-      v = {node: null, token: 0, sounding: false};
+      v = {node: null, token: 0, sounding: false, wanted: null};
       MM.voices.set(id, v);
     }
-    var c = MM.clip(UTF8ToString(clipP));
+    var name = clipName || UTF8ToString(clipP);
+    // No sound before the first touch (the browser's rule): the context is made only then.
+    if (!MM.audio) {
+      v.wanted = {clip: name, loop: loop, volume: volume};
+      v.sounding = !!loop;
+      return;
+    }
+    var c = MM.clip(name);
     if (c.state < 0) return;
     v.sounding = true;
     var token = v.token;
@@ -543,6 +563,8 @@ var LibraryMoneyMachines = {
   mm_audio_stop__deps: ['$MM'],
   mm_audio_stop: function(id) {
     MM.stopVoice(id);
+    var v = MM.voices.get(id);
+    if (v) v.wanted = null;
   },
 
   mm_audio_forget__deps: ['$MM'],

@@ -64,6 +64,13 @@ Module['gameReady'] = function() {
     return s;
   };
   api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
+  // Sound: whether it has started (after the first touch) and how many voices sound now.
+  api['audioState'] = function() {
+    var sounding = 0;
+    MM.voices.forEach(function(v) { if (v.sounding && v.node) sounding++; });
+    return {context: MM.audio ? MM.audio.state : 'none', sounding: sounding,
+            clips: MM.clips.size};
+  };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
 };
