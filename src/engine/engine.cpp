@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <limits>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/random.h"
@@ -703,7 +703,8 @@ bool Engine::frameNeeded() const {
   forEachObject([&](GameObject* o) {
     if (o->activeInHierarchy())
       for (const auto& c : o->components())
-        if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()); b && b->isPlaying()) burst = true;
+        if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()); b && b->isPlaying())
+          burst = true;
     return !burst;
   });
   return burst;
