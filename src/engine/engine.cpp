@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/random.h"
@@ -154,6 +153,8 @@ void Engine::applyPendingLoad() {
   camera_.setAspect(2.0f / 3.0f);
   buildList_[index].build(*scene_);
   if (onSceneLoaded) onSceneLoaded(*scene_);
+  changedInStep_ = true;
+  signatureKnown_ = false;
 }
 
 // ---------------------------------------------------------------- objects
@@ -373,6 +374,7 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
+  noteFrameEnd();
   inStep_ = false;
 }
 
@@ -693,29 +695,6 @@ void Engine::dispatchInput() {
 
 // ---------------------------------------------------------------- misc
 
-bool Engine::frameNeeded() const {
-  // Any component with an Update may change what is shown in any frame.
-  if (!input_.empty() || backQueued_ || pendingLoad_ || !pendingStart_.empty() || pointer_.held ||
-      !updaters_.empty() || tweens_.count() > 0)
-    return true;
-  if (nextDueTime() <= time_) return true;
-  bool burst = false;  // confetti moves by itself
-  forEachObject([&](GameObject* o) {
-    if (o->activeInHierarchy())
-      for (const auto& c : o->components())
-        if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()); b && b->isPlaying())
-          burst = true;
-    return !burst;
-  });
-  return burst;
-}
-
-double Engine::nextDueTime() const {
-  double due = std::numeric_limits<double>::infinity();
-  for (const auto& r : routines_) due = std::min(due, r.due);
-  return due;
-}
-
 int Engine::randomInt(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;
   return static_cast<int>(uniformInt(rng_, lo, hiExclusive - 1));
@@ -730,6 +709,7 @@ void Engine::audioStart(AudioSource& src) {
   if (src.clip.empty()) return;
   if (sink_) sink_->start(src);
   src.playing_ = true;
+  soundStarted_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
   sounds_.push_back({true, src.clip});
 }

@@ -130,7 +130,11 @@ TEST(Packaging, HelpListsTheScriptCommandsAndWhereProgressIsKeptAndTheManPageEve
   EXPECT_NE(help.out.find("~/.local/share/MoneyMachines/money-machines/"), std::string::npos);
   EXPECT_NE(help.out.find("settings.json"), std::string::npos);
 
-  const std::string man = slurp(kSource / "packaging" / "money-machines.6");
+  const fs::path manPage = kSource / "packaging" / "money-machines.6";
+  const Ran groff = runIn(dir.path(), "groff -man -z -ww " + quoted(manPage));
+  EXPECT_EQ(groff.status, 0);
+  EXPECT_EQ(groff.out + groff.err, "") << "the man page reads without a warning";
+  const std::string man = slurp(manPage);
   std::set<std::string> options;
   const std::regex option(R"((^|\s)--([a-z][a-z-]*))");
   for (std::sregex_iterator i(help.out.begin(), help.out.end(), option), end; i != end; ++i)
