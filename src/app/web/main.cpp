@@ -14,7 +14,7 @@ int main() {
   // They live as long as the page: the browser calls into them after main has returned.
   static mmweb::WebApp web({.game = app::game()});
   if (!web.start()) return 1;
-  static mm::GameDriver driver(web.engine());
+  static mm::GameDriver driver(web.engine(), nullptr);
   static std::ostringstream out;
   static mm::ScriptRunner runner(driver, out);
   runner.toWindow = [](eng::Vec2 s) { return web.screenToPage(s); };

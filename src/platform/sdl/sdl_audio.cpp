@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/asset_file.h"
+
 namespace mmsdl {
 
 namespace {
@@ -45,8 +47,15 @@ Mix_Chunk* SdlAudio::clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
   std::string file = name + ".ogg";
-  Mix_Chunk* c = Mix_LoadWAV((dir_ / file).string().c_str());
-  if (!c) log_.error("Sound '" + file + "' couldn't be loaded: " + Mix_GetError());
+  // Read whole first: the mixer would decode a link to an endless device for ever.
+  auto read = eng::readAsset(dir_ / file, eng::AssetKind::sound);
+  Mix_Chunk* c = nullptr;
+  if (!read.ok)
+    log_.error("Sound '" + file + "' couldn't be loaded: " + read.problem);
+  else if (SDL_RWops* rw =
+               SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+           !rw || !(c = Mix_LoadWAV_RW(rw, 1)))
+    log_.error("Sound '" + file + "' couldn't be loaded: " + Mix_GetError());
   clips_[name] = c;
   return c;
 }
