@@ -1,8 +1,8 @@
 #pragma once
 // The script mode: one command a line, one JSON object a line back, flushed at once, so
 // another program can drive the game line by line through a pipe.
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
