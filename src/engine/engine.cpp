@@ -10,6 +10,8 @@
 
 #include "engine/references.h"
 
+#include "engine/random.h"
+
 namespace eng {
 
 namespace {
@@ -737,14 +739,12 @@ void Engine::dispatchInput() {
 
 int Engine::randomInt(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;
-  std::uniform_int_distribution<int> d(lo, hiExclusive - 1);
-  return d(rng_);
+  return static_cast<int>(uniformInt(rng_, lo, hiExclusive - 1));
 }
 
 float Engine::randomFloat(float lo, float hi) {
   if (hi <= lo) return lo;
-  std::uniform_real_distribution<float> d(lo, std::nextafter(hi, hi + 1));
-  return d(rng_);
+  return uniformFloat(rng_, lo, std::nextafter(hi, hi + 1));
 }
 
 void Engine::audioStart(AudioSource& src) {
