@@ -8,9 +8,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "engine/references.h"
-
 #include "engine/random.h"
+#include "engine/references.h"
 
 namespace eng {
 
