@@ -2,16 +2,10 @@
 
 #include "engine/engine.h"
 #include "game/media/AdsConsent.h"
-#include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/GameConfig.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/GrownUpSettings.h"
-#include "game/shell/ParentalGate.h"
-#include "game/shell/StaticVariables.h"
 #include "game/shell/finalControoler.h"
-#include "game/shell/parentsAreaController.h"
-#include "platform/ads/ads_sdk.h"
 #include "platform/rate/house_rate_prompt.h"
 #include "scenes/parental_gate_panel.h"
 #include "scenes/scenes.h"
@@ -40,15 +34,8 @@ void install(eng::Engine& engine) {
 }
 
 void resetProcessState() {
-  StaticVariables::resetForNewRun();
-  GameManager::resetForNewRun();
-  AudioScript::instance = nullptr;
-  finalControoler::isPolicy = false;
-  ParentalGate::resetForNewRun();
-  parentsAreaController::reopenPassed = false;
-  MobAdsNetwork::resetForNewRun();
-  ads::installSdk(nullptr);
-  rate::installPrompt(nullptr);
+  // Every static of the game is an eng::PerRun or eng::Published, which reset themselves.
+  eng::resetRunState();
 }
 
 eng::GameHooks game() { return {.install = install, .resetProcessState = resetProcessState}; }

@@ -12,13 +12,6 @@ std::string gateLanguage() { return eng::Engine::current().catalog().language();
 
 }  // namespace
 
-void ParentalGate::resetForNewRun() {
-  coolDownUntil = -1;
-  wrongInARow = 0;
-  tries = 0;
-  passes = 0;
-}
-
 bool ParentalGate::coolingDown() const { return gameObject().engine().time() < coolDownUntil; }
 
 void ParentalGate::Begin() {

@@ -44,11 +44,10 @@ class ParentalGate : public eng::Component {
 
   // Process-wide, so that closing the gate and opening it again neither skips a cool-down
   // nor starts the count of wrong answers afresh.
-  static inline double coolDownUntil = -1;  // engine time
-  static inline int wrongInARow = 0;
+  static inline eng::PerRun<double> coolDownUntil{-1};  // engine time
+  static inline eng::PerRun<int> wrongInARow{0};
   // How often the gate was tried and passed in this run (the soak watches these).
-  static inline long tries = 0, passes = 0;
-  static void resetForNewRun();
+  static inline eng::PerRun<long> tries{0}, passes{0};
 
  private:
   void newQuestion();

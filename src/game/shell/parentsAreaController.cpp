@@ -33,7 +33,7 @@ void parentsAreaController::Start() {
   gameObject().engine().multiTouch = false;
   if (resetPanel) resetPanel->SetActive(false);
   if (privacyPanel) privacyPanel->SetActive(false);
-  if (std::exchange(reopenPassed, false)) GatePassed();
+  if (std::exchange(reopenPassed.get(), false)) GatePassed();
   refresh();
 }
 

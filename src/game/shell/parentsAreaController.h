@@ -52,7 +52,7 @@ class parentsAreaController : public eng::Component {
   void Done();
 
   // A scene built again while a grown-up is inside (a new language) opens without the gate.
-  static inline bool reopenPassed = false;
+  static inline eng::PerRun<bool> reopenPassed{false};
 
  private:
   void refresh();
