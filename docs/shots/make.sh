@@ -32,6 +32,7 @@ shot parents_gate ParentsArea 0.3 "$menu"
 shot parents_gate_typing ParentsArea 0 "$menu" $here/parents_typing.script
 shot parents_gate_wait ParentsArea 0 "$menu" $here/parents_wait.script
 shot parents_area ParentsArea 0 "$menu" $here/parents_pass.script
+shot parents_languages ParentsArea 0 "$menu" $here/parents_languages.script
 shot parents_area_changed ParentsArea 0 "$menu" $here/parents_changed.script
 shot parents_area_german ParentsArea 0 "$menu" $here/parents_german.script
 shot parents_reset_again ParentsArea 0 "$menu" $here/parents_reset.script

@@ -55,16 +55,26 @@ void buildMainMenu(eng::Scene& s) {
   auto* bg = background(s, "shell_menu_bg.svg");
   auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
   menu->canvas = bg;
-  auto* title = text(s, "title", Msg{"game.title"}, {0, 3.75f, 0}, 0.72f, palette::navy, 10);
+  // For grown-ups, at the top and far from the child's buttons at the foot; it leads to their
+  // gate. Under the house banner's strip.
+  button(
+      s, "grownUpsButton", "btn_secondary.svg", {2.2f, 3.8f, 0}, {2.0f, 0.9f}, 20,
+      [menu] {
+        if (menu->blocked()) return;
+        playCue(0);
+        eng::Engine::current().LoadScene("ParentsArea");
+      },
+      Msg{"menu.grownUps"}, 0.3f, nullptr, palette::navy);
+  auto* title = text(s, "title", Msg{"game.title"}, {0, 2.85f, 0}, 0.72f, palette::navy, 10);
   title->GetComponent<eng::TextLabel>()->bold = true;
-  text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.95f, 0}, 0.44f, palette::navy, 10);
-  menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, 0.35f, 0}, {5.6f, 3.9f}, 5);
+  text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.15f, 0}, 0.44f, palette::navy, 10);
+  menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, -0.05f, 0}, {5.3f, 3.7f}, 5);
 
   button(
-      s, "playButton", "btn_primary.svg", {0, -2.35f, 0}, {3.8f, 1.45f}, 20,
+      s, "playButton", "btn_primary.svg", {0, -2.65f, 0}, {3.8f, 1.45f}, 20,
       [menu] { menu->Play(); }, Msg{"menu.play"}, 0.65f);
   button(
-      s, "rateButton", "btn_secondary.svg", {-1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
+      s, "rateButton", "btn_secondary.svg", {-1.65f, -4.1f, 0}, {2.7f, 0.9f}, 20,
       [menu] {
         if (menu->blocked()) return;
         menu->Rate();
@@ -72,17 +82,8 @@ void buildMainMenu(eng::Scene& s) {
       },
       Msg{"menu.rate"}, 0.4f, nullptr, palette::navy);
   button(
-      s, "policyButton", "btn_secondary.svg", {1.65f, -3.82f, 0}, {2.7f, 0.9f}, 20,
+      s, "policyButton", "btn_secondary.svg", {1.65f, -4.1f, 0}, {2.7f, 0.9f}, 20,
       [menu] { menu->policy_btn(); }, Msg{"menu.privacy"}, 0.4f, nullptr, palette::navy);
-  // Small and out of the way: it is for grown-ups, and it leads to their gate.
-  button(
-      s, "grownUpsButton", "btn_secondary.svg", {0, -4.66f, 0}, {2.3f, 0.52f}, 20,
-      [menu] {
-        if (menu->blocked()) return;
-        playCue(0);
-        eng::Engine::current().LoadScene("ParentsArea");
-      },
-      Msg{"menu.grownUps"}, 0.26f, nullptr, palette::navy);
 
   auto loading = shell::loadingPanel(s, 220);
   menu->loadingScreen = loading.panel;

@@ -11,7 +11,7 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
   auto* root = shell::dimmer(s, "parentalGate", order);
   root->setLayer(eng::Layer::UI);
   auto* gate = root->AddComponent<ParentalGate>();
-  auto* card = panel(s, "gateCard", "panel.svg", {0, -0.2f, 0}, {6.2f, 8.8f}, order + 1, root);
+  auto* card = panel(s, "gateCard", "panel.svg", {0, -0.25f, 0}, {6.2f, 9.1f}, order + 1, root);
   screenText(s, "gateTitle", Msg{"gate.title"}, {0, 3.95f, 0}, 0.45f, palette::navy, order + 2,
              card, 5.6f, true);
   gate->question =
@@ -26,12 +26,13 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
       screenText(s, "gateMessage", "", {0, 1.2f, 0}, 0.28f, palette::navy, order + 2, card, 5.6f)
           ->GetComponent<eng::TextLabel>();
 
-  const float key = 0.95f, step = 1.08f;
+  // Keys as big and as far apart as the child's keypads: a grown-up's thumb misses as often.
+  const float key = 0.95f, step = key + 0.17f;
   auto addKey = [&](const std::string& name, const std::string& picture, int row, int col,
-                    std::function<void()> fn, const auto& label, float labelSize) {
-    eng::GameObject* b =
-        button(s, name, picture, {(col - 1) * step, 0.5f - row * step, 0}, {key, key}, order + 3,
-               std::move(fn), label, labelSize, card, palette::navy);
+                    std::function<void()> fn, const auto& label, float labelSize,
+                    eng::Color ink = palette::navy) {
+    eng::GameObject* b = button(s, name, picture, {(col - 1) * step, 0.5f - row * step, 0},
+                                {key, key}, order + 3, std::move(fn), label, labelSize, card, ink);
     gate->pad.push_back(b->GetComponent<eng::Button>());
   };
   for (int d = 0; d <= 9; ++d) {
@@ -44,9 +45,10 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
       "gateKeyDelete", "key_clear.svg", 3, 0, [gate] { gate->Delete(); }, Msg{"gate.delete"},
       0.24f);
   addKey(
-      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f);
+      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f,
+      palette::white);
   button(
-      s, "gateCloseButton", "btn_secondary.svg", {0, -3.85f, 0}, {2.6f, 0.75f}, order + 3,
+      s, "gateCloseButton", "btn_secondary.svg", {0, -3.95f, 0}, {2.6f, 0.9f}, order + 3,
       [gate] { gate->Close(); }, Msg{"gate.close"}, 0.32f, card, palette::navy);
 
   gate->onDecided = std::move(decided);

@@ -45,6 +45,17 @@ class ParentsArea : public ShellTest {
     auto* o = driver->find(name);
     return o ? o->GetComponent<eng::TextLabel>()->text : "";
   }
+  // The words on a button.
+  std::string label(const std::string& button) {
+    auto* o = driver->find(button);
+    auto* l = o ? o->findChild("label") : nullptr;
+    return l ? l->GetComponent<eng::TextLabel>()->text : "";
+  }
+  void chooseLanguage(const std::string& code) {
+    ASSERT_TRUE(driver->tap("languageButton"));
+    ASSERT_TRUE(shown("languagePanel"));
+    ASSERT_TRUE(driver->tap("language_" + code));
+  }
   // Any other six digits.
   static std::string wrong(const std::string& digits) {
     std::string w = digits;
@@ -216,13 +227,10 @@ TEST_F(ParentsArea, EachSettingIsStoredAndAppliedAtOnce) {
 
   driver->tap("voiceButton");
   EXPECT_EQ(prefs().GetInt("voice", 1), 0);
-  EXPECT_EQ(driver->find("voiceButton")->findChild("label")->GetComponent<eng::TextLabel>()->text,
-            "Off");
+  EXPECT_EQ(label("voiceButton"), "Off");
 
-  driver->tap("language_fr");
+  chooseLanguage("fr");
   EXPECT_EQ(prefs().GetString("lang"), "fr");
-  EXPECT_FALSE(interactable("language_fr"));
-  EXPECT_TRUE(interactable("language_en"));
 
   // Personalised ads: off until turned on here, and the next requests follow at once.
   EXPECT_FALSE(prefs().HasKey("ConsentSet"));
@@ -356,18 +364,38 @@ namespace {
 
 TEST_F(ParentsArea, ALanguageChosenThereSpeaksAtOnceOnEveryScreenAndAtTheGate) {
   openArea();
-  driver->tap("language_fr");
+  EXPECT_EQ(label("languageButton"), "English");
+  chooseLanguage("fr");
   EXPECT_EQ(prefs().GetString("lang"), "fr");
+  // The choice closes the list, and the list opened again shows it pressed in.
+  EXPECT_FALSE(shown("languagePanel"));
+  EXPECT_EQ(label("languageButton"), "Français");
+  driver->tap("languageButton");
   EXPECT_FALSE(interactable("language_fr"));
   EXPECT_TRUE(interactable("language_en"));
+  driver->back();
+  driver->frames(1);
+  EXPECT_FALSE(shown("languagePanel"));
+  EXPECT_EQ(driver->sceneName(), "ParentsArea");
   // The screen showing changes at once, every word of it.
   EXPECT_EQ(text("areaTitle"), "Espace parents");
-  EXPECT_EQ(driver->find("doneButton")->findChild("label")->GetComponent<eng::TextLabel>()->text,
-            "Terminé");
+  EXPECT_EQ(label("doneButton"), "Terminé");
   driver->tap("doneButton");
   driver->frames(1);
-  EXPECT_EQ(driver->find("playButton")->findChild("label")->GetComponent<eng::TextLabel>()->text,
-            "Jouer");
+  EXPECT_EQ(label("playButton"), "Jouer");
+  // Every other screen of the run speaks it too, words kept across loads included.
+  auto& catalog = driver->engine().catalog();
+  for (const auto& entry : driver->engine().buildList()) {
+    driver->loadScene(entry.name);
+    driver->frames(2);
+    for (auto* o : driver->engine().allObjects())
+      if (auto* t = o->GetComponent<eng::TextLabel>(); t && !t->messageId.empty()) {
+        const std::string* fr = catalog.find("fr", t->messageId);
+        ASSERT_NE(fr, nullptr) << t->messageId;
+        EXPECT_EQ(t->text, eng::fillPlaceholders(*fr, t->messageArgs))
+            << entry.name << "/" << o->name();
+      }
+  }
   // The gate writes its numbers in French now, and a grown-up who reads French gets in.
   driver->loadScene("ParentsArea");
   EXPECT_EQ(readGate(gateQuestion(*driver), "en"), "");

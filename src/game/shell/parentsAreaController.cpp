@@ -33,13 +33,15 @@ void parentsAreaController::Start() {
   gameObject().engine().multiTouch = false;
   if (resetPanel) resetPanel->SetActive(false);
   if (privacyPanel) privacyPanel->SetActive(false);
-  if (std::exchange(reopenPassed.get(), false)) GatePassed();
+  if (languagePanel) languagePanel->SetActive(false);
   refresh();
 }
 
 void parentsAreaController::Update() {
   if (!open() || !gameObject().engine().backReleased()) return;
-  if (privacyPanel && privacyPanel->activeSelf())
+  if (languagePanel && languagePanel->activeSelf())
+    CloseLanguages();
+  else if (privacyPanel && privacyPanel->activeSelf())
     ClosePrivacy();
   else if (resetPanel && resetPanel->activeSelf())
     KeepProgress();
@@ -61,14 +63,26 @@ void parentsAreaController::refresh() {
     if (auto* label = choice.button->gameObject().findChild("label"))
       showChosen(label->GetComponent<eng::TextLabel>(), choice.code == lang);
   }
+  if (languageValue) languageValue->setMessage("parents.languageName." + lang);
   showSwitch(voiceValue, grownUp::voiceOn());
   showVolume(grownUp::musicVolume(), musicValue, musicBar);
   showVolume(grownUp::effectsVolume(), effectsValue, effectsBar);
   showSwitch(adsValue, grownUp::personalisedAds());
 }
 
+void parentsAreaController::ShowLanguages() {
+  playCue(0);
+  if (languagePanel) languagePanel->SetActive(true);
+}
+
+void parentsAreaController::CloseLanguages() {
+  playCue(0);
+  if (languagePanel) languagePanel->SetActive(false);
+}
+
 void parentsAreaController::SetLanguage(const std::string& code) {
   playCue(0);
+  if (languagePanel) languagePanel->SetActive(false);
   auto& e = gameObject().engine();
   e.setLanguage(code);
   // Every word showing now, this screen's and any kept across loads, speaks the new language.

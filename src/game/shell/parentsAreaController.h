@@ -18,7 +18,9 @@ class parentsAreaController : public eng::Component {
     std::string code;
     eng::Button* button = nullptr;
   };
-  std::vector<LanguageChoice> languages;
+  std::vector<LanguageChoice> languages;     // on the language panel
+  eng::GameObject* languagePanel = nullptr;  // the six languages, over the area
+  eng::TextLabel* languageValue = nullptr;   // the language in use, on the button that opens it
   eng::TextLabel* voiceValue = nullptr;
   eng::TextLabel* musicValue = nullptr;
   eng::FillImage* musicBar = nullptr;
@@ -38,6 +40,8 @@ class parentsAreaController : public eng::Component {
   void GatePassed();
   bool open() const { return area && area->activeSelf(); }
 
+  void ShowLanguages();
+  void CloseLanguages();
   void SetLanguage(const std::string& code);
   void ToggleVoice();
   void ChangeMusic(int steps);
@@ -50,9 +54,6 @@ class parentsAreaController : public eng::Component {
   void ShowPrivacy();
   void ClosePrivacy();
   void Done();
-
-  // A scene built again while a grown-up is inside (a new language) opens without the gate.
-  static inline eng::PerRun<bool> reopenPassed{false};
 
  private:
   void refresh();
