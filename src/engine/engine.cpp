@@ -768,14 +768,22 @@ void Engine::setVolumeOf(SoundKind kind, float volume) {
   });
 }
 
+void Engine::linkOpened(const std::string& url) {
+  // Neither list grows without end where no one takes it (the headless runs).
+  for (auto* list : {&urls_, &linksReport_}) {
+    if (list->size() >= 100) list->erase(list->begin());
+    list->push_back(url);
+  }
+}
+
 void Engine::OpenURL(std::string url, std::function<void(bool opened)> done) {
   if (!linkGate) {
-    urls_.push_back(std::move(url));
+    linkOpened(url);
     if (done) done(true);
     return;
   }
   linkGate(url, [this, url, done = std::move(done)](bool pass) {
-    if (pass) urls_.push_back(url);
+    if (pass) linkOpened(url);
     if (done) done(pass);
   });
 }

@@ -160,8 +160,11 @@ class Engine {
   // Asks to open a link out of the game. With a gate set, the link opens only once the gate
   // lets it; `done` hears whether it opened (a gate may also never answer: its scene ended).
   void OpenURL(std::string url, std::function<void(bool opened)> done = {});
-  // The links opened since the last call; the front end opens them.
+  // The links opened since the last call (the newest 100); the front end opens them.
   std::vector<std::string> takeUrls() { return std::exchange(urls_, {}); }
+  // The same links, kept apart for the script mode's `links`, so that a script sees them even
+  // where a running front end has taken them to open (the browser).
+  std::vector<std::string> takeLinksReport() { return std::exchange(linksReport_, {}); }
   using LinkGate = std::function<void(const std::string& url, std::function<void(bool)> decide)>;
   LinkGate linkGate;
 
@@ -271,7 +274,8 @@ class Engine {
   AudioSink* sink_ = nullptr;
   std::vector<SoundEvent> sounds_;
   bool quitRequested_ = false;
-  std::vector<std::string> urls_;
+  std::vector<std::string> urls_, linksReport_;
+  void linkOpened(const std::string& url);
   float kindVolume_[2] = {1.0f, 1.0f};
   Engine* previous_ = nullptr;
   bool inStep_ = false;

@@ -117,6 +117,9 @@ TEST(ScriptMode, LinksReportsEachLinkOnceAndOnlyAfterTheGrownUpsGate) {
   eng::Engine::current().OpenURL("https://example.org/");
   EXPECT_EQ(run(d, "links\n")[0], json::parse(R"({"links":[]})"));
   ASSERT_TRUE(mm::test::passGate(d));
+  // A front end that runs the game (the browser's) takes the link to open it; the script
+  // still hears of it.
+  EXPECT_EQ(d.engine().takeUrls(), std::vector<std::string>{"https://example.org/"});
   auto out = run(d, "links\nlinks\n");
   EXPECT_EQ(out[0], json::parse(R"({"links":["https://example.org/"]})"));
   EXPECT_EQ(out[1], json::parse(R"({"links":[]})"));
