@@ -1,7 +1,5 @@
 #include "game/media/AudioScript.h"
 
-AudioScript* AudioScript::instance = nullptr;
-
 void AudioScript::Create() {
   struct SourceEntry {
     std::string* clip;
@@ -56,7 +54,7 @@ void AudioScript::Create() {
       {&locked, &lockedSource, false, 1.0f},
   };
   for (const auto& s : table) *s.source = getAudioSource(*s.clip, s.loop, s.loop, s.volume);
-  instance = this;
+  instance.publish(this);
   bgMusicAudioSource->Play();
 }
 
@@ -116,19 +114,19 @@ eng::AudioSource* AudioScript::sourceForCue(int n) const {
 void AudioScript::playMusic(int n) {
   if (!bgMusicAudioSource) return;  // not created yet
   switch (n) {
-    case 0:
+    case cue::click:
       buttonClickSource->Play();
       return;
-    case -111:
+    case cue::keyBeep:
       digitalButtonSource->Play();
       return;
-    case -1:
+    case cue::backgroundMusic:
       bgMusicAudioSource->Play();
       return;
-    case -8:
+    case cue::celebrationUnguarded:
       startRandomCelebration();
       return;
-    case 8:
+    case cue::celebration:
       eng::Debug("sound");
       if (IsplaySound) return;
       IsplaySound = true;
@@ -138,7 +136,6 @@ void AudioScript::playMusic(int n) {
     default:
       break;
   }
-  if (n == 1 || n == -1 || n == 8 || n == -8) return;
   auto* src = sourceForCue(n);
   if (!src) return;
   if (n > 0)
@@ -160,9 +157,7 @@ void AudioScript::playButtonClickSound() {
 
 void AudioScript::stopSound() { IsplaySound = false; }
 
-void AudioScript::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AudioScript::OnDestroy() { instance.retract(this); }
 
 void AudioScript::assignGameClips(AudioScript& a) {
   a.bgMusic = "bgMusic";
