@@ -12,11 +12,14 @@
 #include <thread>
 
 #include "child_process.h"
+#include "game_files.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using reliability::ChildProcess;
+using reliability::copyAssets;
+using reliability::linesWith;
 
 namespace {
 
@@ -46,19 +49,6 @@ GameRun run(const std::vector<std::string>& env, const std::vector<std::string>&
   r.status = p.finishWithin(seconds);
   r.out = p.takeAll();
   return r;
-}
-
-int linesWith(const std::string& text, const std::string& what) {
-  std::istringstream in(text);
-  int n = 0;
-  for (std::string l; std::getline(in, l);) n += l.find(what) != std::string::npos;
-  return n;
-}
-
-fs::path copyAssets(const fs::path& into) {
-  fs::path dir = into / "assets";
-  fs::copy(MM_SOURCE_ASSETS, dir, fs::copy_options::recursive);
-  return dir;
 }
 
 }  // namespace
