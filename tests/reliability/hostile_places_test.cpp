@@ -178,8 +178,13 @@ TEST(HostilePlaces, StopSignalsEndTheWindowPromptlyAtAnyMoment) {
       game.signal(sig);
       int status = game.finishWithin(30);
       double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      EXPECT_TRUE(status == 0 || status == 128 + sig)
-          << c.when << ", " << strsignal(sig) << ": " << status;
+      // Only a loop stuck in a long step may be ended by the fallback; one asleep on the still
+      // menu is woken and closes as when the window is closed.
+      if (c.waitForWindow && !c.slowPicture)
+        EXPECT_EQ(status, 0) << c.when << ", " << strsignal(sig);
+      else
+        EXPECT_TRUE(status == 0 || status == 128 + sig)
+            << c.when << ", " << strsignal(sig) << ": " << status;
       EXPECT_LT(s, 3) << c.when << ", " << strsignal(sig);
     }
   }
