@@ -28,6 +28,12 @@ class ParentalGate : public eng::Component {
   // Told once: true when a grown-up passed, false when the gate was closed.
   std::function<void(bool passed)> onDecided;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("question", question);
+    r.require("entry", entry);
+    r.require("message", message);
+    r.require("pad", pad);
+  }
   // Shows the first question (or the cool-down that still runs); the scene calls it once the
   // gate's objects are in place.
   void Begin();

@@ -5,6 +5,7 @@
 // lesson, resetting all progress (asked twice) and the privacy text. Each change is stored
 // and applied at once.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -33,6 +34,26 @@ class parentsAreaController : public eng::Component {
   eng::TextLabel* resetYesLabel = nullptr;
   eng::GameObject* privacyPanel = nullptr;
 
+  void declareReferences(eng::References& r) const override {
+    for (auto [field, ref] : {std::pair<const char*, const void*>{"gate", gate},
+                              {"area", area},
+                              {"languagePanel", languagePanel},
+                              {"languageValue", languageValue},
+                              {"voiceValue", voiceValue},
+                              {"musicValue", musicValue},
+                              {"musicBar", musicBar},
+                              {"effectsValue", effectsValue},
+                              {"effectsBar", effectsBar},
+                              {"adsValue", adsValue},
+                              {"status", status},
+                              {"resetPanel", resetPanel},
+                              {"resetQuestion", resetQuestion},
+                              {"resetYesLabel", resetYesLabel},
+                              {"privacyPanel", privacyPanel}})
+      r.require(field, ref);
+    if (languages.empty()) r.require("languages", nullptr);
+    for (const auto& choice : languages) r.require("languages.button", choice.button);
+  }
   void Start() override;
   void Update() override;
 
