@@ -55,10 +55,10 @@ void buildMainMenu(eng::Scene& s) {
   auto* bg = background(s, "shell_menu_bg.svg");
   auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
   menu->canvas = bg;
-  // For grown-ups, at the top and far from the child's buttons at the foot; it leads to their
-  // gate. Under the house banner's strip.
+  // For grown-ups, in the top left corner (the top right one is the speaker's), far from the
+  // child's buttons at the foot; it leads to their gate. Under the house banner's strip.
   button(
-      s, "grownUpsButton", "btn_secondary.svg", {2.2f, 3.8f, 0}, {2.0f, 0.9f}, 20,
+      s, "grownUpsButton", "btn_secondary.svg", {-2.2f, 3.8f, 0}, {2.0f, 0.9f}, 20,
       [menu] {
         if (menu->blocked()) return;
         playCue(0);
