@@ -4,6 +4,7 @@
 #include "game/media/AdsConsent.h"
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/StaticVariables.h"
@@ -33,6 +34,7 @@ void resetProcessState() {
   StaticVariables::resetForNewRun();
   GameManager::resetForNewRun();
   AudioScript::instance = nullptr;
+  VoicePlayer::instance = nullptr;
   finalControoler::isPolicy = false;
   MobAdsNetwork::resetForNewRun();
   ads::installSdk(nullptr);

@@ -361,6 +361,7 @@ void Engine::step(double dt) {
   ++frame_;
   backReleased_ = backQueued_;
   backQueued_ = false;
+  if (backReleased_) lastInput_ = time_;
   runStarts();
   dispatchInput();
   runUpdates();
@@ -619,6 +620,8 @@ GameObject* Engine::pick(Vec2 w, bool& isButton) const {
 
 void Engine::dispatchInput() {
   auto events = std::exchange(input_, {});
+  for (const auto& ev : events)
+    if (ev.kind != InputKind::Move) lastInput_ = time_;
   auto tellTarget = [&](auto fn) {
     GameObject* t = pointer_.target;
     if (!t || t->destroyed_) return;
@@ -707,7 +710,7 @@ void Engine::audioStart(AudioSource& src) {
   if (sink_) sink_->start(src);
   src.playing_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
-  sounds_.push_back({true, src.clip});
+  sounds_.push_back({true, src.clip, src.voice});
 }
 
 void Engine::audioStop(AudioSource& src) {
@@ -716,7 +719,11 @@ void Engine::audioStop(AudioSource& src) {
   if (sink_ && !sink_->sounding(src)) return;  // it had already finished
   if (sink_) sink_->stop(src);
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
-  sounds_.push_back({false, src.clip});
+  sounds_.push_back({false, src.clip, src.voice});
+}
+
+void Engine::audioVolume(AudioSource& src) {
+  if (src.playing_ && sink_) sink_->volumeChanged(src);
 }
 
 void Component::StartCoroutine(Routine routine) {

@@ -44,11 +44,14 @@ class AudioSink {
   virtual void stop(const AudioSource& src) = 0;
   // Whether a started clip is still sounding (false lets a source count as silent again).
   virtual bool sounding(const AudioSource&) { return true; }
+  // The source's volume changed while it may be sounding.
+  virtual void volumeChanged(const AudioSource&) {}
 };
 
 struct SoundEvent {
   bool start;
   std::string clip;
+  std::string voice;  // the message a voice clip speaks
 };
 
 struct EngineConfig {
@@ -115,6 +118,8 @@ class Engine {
   void backKey();  // pressed and released
   bool backReleased() const { return backReleased_; }
   bool pointerHeld() const { return pointer_.held; }
+  // Game time of the last press, release or back key (0 before any).
+  double lastInputTime() const { return lastInput_; }
   Vec2 pointerScreen() const { return pointer_.screen; }
   GameObject* pressedObject() const { return pointer_.target; }
   bool multiTouch = true;
@@ -206,6 +211,7 @@ class Engine {
   void forgetObject(GameObject* obj);
   void audioStart(AudioSource& src);
   void audioStop(AudioSource& src);
+  void audioVolume(AudioSource& src);
   template <class F>
   void forEachObject(F&& f) const;
 
@@ -238,6 +244,7 @@ class Engine {
   std::vector<InputEvent> input_;
   PointerState pointer_;
   bool backQueued_ = false, backReleased_ = false;
+  double lastInput_ = 0;
   AudioSink* sink_ = nullptr;
   std::vector<SoundEvent> sounds_;
   bool quitRequested_ = false;

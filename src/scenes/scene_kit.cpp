@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 
 namespace kit {
 
@@ -142,6 +143,9 @@ GameObject* cuePlayer(Scene& s) {
   auto* a = o->AddComponent<AudioScript>();
   AudioScript::assignGameClips(*a);
   a->Create();
+  // Every screen has the voice and its speaker button, in the top right corner unless the
+  // scene moves it.
+  VoicePlayer::of(eng::Engine::current()).placeSpeaker(VoicePlayer::kSpeakerAt);
   return o;
 }
 

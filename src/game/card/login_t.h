@@ -32,6 +32,8 @@ class login_t : public eng::Component {
   void EnterPin(int val);
   void clear();
   void Cancel();
+  // Says the PIN the child is to type, when the keypad comes up.
+  void sayPinHint() const;
   void Enter();
   void nextScene();
 

@@ -25,6 +25,7 @@ class SdlAudio : public eng::AudioSink {
   void start(const eng::AudioSource& src) override;
   void stop(const eng::AudioSource& src) override;
   bool sounding(const eng::AudioSource& src) override;
+  void volumeChanged(const eng::AudioSource& src) override;
   // The channel a source last played on, or -1.
   int channelOf(const eng::AudioSource& src) const;
 
