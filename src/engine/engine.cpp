@@ -4,6 +4,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/font_metrics.h"
+
 namespace eng {
 
 namespace {
@@ -17,6 +19,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
+  fonts_ = FontMetrics::load(config_.assetsDir / "fonts", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
                                        config_.preferredLocales, log_));
   unsigned long long seed = config_.seed;

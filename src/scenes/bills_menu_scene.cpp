@@ -43,7 +43,9 @@ void buildBillsMenu(Scene& s) {
     auto* b = button(
         s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.7f, 2.3f}, 6,
         [c, i] { c->MenueButton(i); }, Msg{kLooks[i].kind}, 0.4f, menu, palette::navy);
+    // The name on the tile's white foot, one line high.
     b->findChild("label")->setLocalPosition({0, -0.72f, 0});
+    b->findChild("label")->GetComponent<eng::TextLabel>()->box = {2.5f, 0.62f};
   }
   c->optionButttons = menu;
 

@@ -66,6 +66,7 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
                    parent, labelColor);
   auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
   l->setLayer(Layer::UI);
+  l->GetComponent<TextLabel>()->box = {size.x * 0.92f, size.y * 0.9f};
   return o;
 }
 

@@ -153,7 +153,7 @@ void Painter::drawText(const DrawItem& it) {
   float unitX = length(m.a, m.b), unitY = length(m.c, m.d);  // pixels per local unit
   float linePx = it.fontSize * unitY;
   if (linePx < 1 || unitX <= 0) return;
-  float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX : 0;
+  float wrapPx = it.maxWidth > 0 && !it.prewrapped ? it.maxWidth * unitX : 0;
   bool exact = axisAligned(m) && steady(lastText_, keyOf(it, it.text), linePx);
   const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align, exact);
   if (!r.texture || r.lineHeight <= 0) return;
