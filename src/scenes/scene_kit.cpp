@@ -140,13 +140,17 @@ GameObject* hitBurst(Scene& s, Vec3 pos) {
 }
 
 GameObject* cuePlayer(Scene& s) {
+  // Every screen has the voice and its speaker button, in the top right corner unless the
+  // scene moves it.
+  VoicePlayer::of(eng::Engine::current()).placeSpeaker(VoicePlayer::kSpeakerAt);
+  // One cue player for the whole run, kept across loads: a click or a celebration started in
+  // the frame that opens the next screen plays to its end, and the music plays on.
+  if (AudioScript::instance) return &AudioScript::instance->gameObject();
   auto* o = s.create("AudioScript");
   auto* a = o->AddComponent<AudioScript>();
   AudioScript::assignGameClips(*a);
   a->Create();
-  // Every screen has the voice and its speaker button, in the top right corner unless the
-  // scene moves it.
-  VoicePlayer::of(eng::Engine::current()).placeSpeaker(VoicePlayer::kSpeakerAt);
+  o->engine().DontDestroyOnLoad(o);
   return o;
 }
 

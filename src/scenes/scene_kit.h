@@ -92,8 +92,8 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);
 // The particle burst "Hit".
 GameObject* hitBurst(Scene& s, Vec3 pos);
-// The scene's cue player (its AudioScript with every clip set), and the voice with its speaker
-// button.
+// The run's cue player (its AudioScript with every clip set), made by the first scene that
+// asks and kept across loads; and the voice with its speaker button.
 GameObject* cuePlayer(Scene& s);
 
 // A friendly stand-in for a scene that is not built yet.

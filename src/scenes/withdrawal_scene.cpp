@@ -25,10 +25,18 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
   return p;
 }
 
+// A note of the pay-out: its value at its left end, which stays in sight when the next note
+// lies over its right part; "count" marks a note that stands for a bundle of them.
 GameObject* noteTemplate(Scene& s, const std::string& name, const std::string& picture,
                          const std::string& value) {
-  auto* n = sprite(s, name, picture, {0, -4.324f, 0}, {2.0f, 1.0f}, 3);
-  text(s, "value", value, {0, 0.15f, 0}, 0.38f, palette::navy, 3, n);
+  const float w = withDrawlController_t::kNoteWidth;
+  auto* n = sprite(s, name, picture, withDrawlController_t::kNoteOut, {w, w / 2}, 3);
+  text(s, "value", value, {-w / 2 + 0.5f, 0.12f, 0}, 0.36f, palette::navy, 3, n)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
+  auto* count = text(s, "count", "", {-w / 2 + 0.5f, -0.2f, 0}, 0.36f, palette::navy, 3, n);
+  count->GetComponent<eng::TextLabel>()->bold = true;
+  count->SetActive(false);
   n->SetActive(false);
   return n;
 }

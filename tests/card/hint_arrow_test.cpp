@@ -8,7 +8,7 @@ namespace {
 
 class Arrow : public CardGame {
  protected:
-  void SetUp() override { start("PinChange"); }
+  void SetUp() override { open("PinChange"); }
   eng::GameObject* arrow() const { return obj("Arrow"); }
 };
 
@@ -22,7 +22,7 @@ TEST_F(Arrow, TwoMovesInOneFrameLeaveOnlyTheLastBob) {
 
   float lowest = 1, highest = -1;
   for (int f = 0; f < 150; ++f) {
-    game->frames(1);
+    driver->frames(1);
     EXPECT_NEAR(arrow()->position().x, 1.0f, 1e-4f);
     lowest = std::min(lowest, arrow()->position().y);
     highest = std::max(highest, arrow()->position().y);
@@ -33,21 +33,21 @@ TEST_F(Arrow, TwoMovesInOneFrameLeaveOnlyTheLastBob) {
 
 TEST_F(Arrow, BobSinksInHalfASecondAndIsBackAfterOne) {
   downArrow(1.76f, -1.32f);
-  game->frames(1);  // the bob starts with the frame after the move
-  const double t0 = game->engine().time() - game->engine().deltaTime();
-  game->wait(0.5 - (game->engine().time() - t0));
+  driver->frames(1);  // the bob starts with the frame after the move
+  const double t0 = driver->engine().time() - driver->engine().deltaTime();
+  driver->wait(0.5 - (driver->engine().time() - t0));
   expectAt(arrow(), 1.76f, -1.52f, 2e-3f);
-  game->wait(0.5);
+  driver->wait(0.5);
   expectAt(arrow(), 1.76f, -1.32f, 2e-3f);
 }
 
 TEST_F(Arrow, SidewaysBobGivesWayToTheDownBob) {
   arrow()->AddComponent<LeftArrowEffect>();
-  game->frames(10);
+  driver->frames(10);
   downArrow(0.5f, 0.5f);
   EXPECT_EQ(arrow()->GetComponent<LeftArrowEffect>(), nullptr);
   for (int f = 0; f < 70; ++f) {
-    game->frames(1);
+    driver->frames(1);
     EXPECT_NEAR(arrow()->position().x, 0.5f, 1e-4f);
   }
 }

@@ -7,7 +7,7 @@ namespace {
 class Options : public CardGame {
  protected:
   // Which of the seven buttons a child can press.
-  std::vector<bool> open() const {
+  std::vector<bool> openButtons() const {
     std::vector<bool> out;
     for (int i = 0; i < 7; ++i) {
       std::string n = "atmButtonOptions" + std::to_string(i);
@@ -18,11 +18,11 @@ class Options : public CardGame {
     return out;
   }
   void storeThenOpenMenu(const std::vector<std::pair<std::string, std::string>>& keys) {
-    start("AtmLogin");
-    for (auto& [k, v] : keys) game->engine().settings().SetString(k, v);
-    game->loadScene("AtmOptions");
-    game->frames(1);
-    ASSERT_EQ(game->sceneName(), "AtmOptions");
+    open("AtmLogin");
+    for (auto& [k, v] : keys) driver->engine().settings().SetString(k, v);
+    driver->loadScene("AtmOptions");
+    driver->frames(1);
+    ASSERT_EQ(driver->sceneName(), "AtmOptions");
   }
 };
 
@@ -45,17 +45,17 @@ TEST_F(Options, ProgressDecidesWhichButtonsOpen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    data = freshDataDir() / c.what;
+    data = dir.path() / c.what;
     std::filesystem::create_directories(data);
     storeThenOpenMenu(c.keys);
-    EXPECT_EQ(open(), c.open);
+    EXPECT_EQ(openButtons(), c.open);
   }
 }
 
 TEST_F(Options, ProgressSurvivesARestart) {
   storeThenOpenMenu({{"lvl2", "true"}});
-  start("AtmOptions");  // a new run of the game
-  EXPECT_EQ(open(), (std::vector<bool>{1, 1, 0, 0, 0, 0, 1}));
+  open("AtmOptions");  // a new run of the game
+  EXPECT_EQ(openButtons(), (std::vector<bool>{1, 1, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(Options, EachButtonOpensItsOperationWithAClick) {
@@ -65,29 +65,29 @@ TEST_F(Options, EachButtonOpensItsOperationWithAClick) {
     SCOPED_TRACE(scenes[i]);
     storeThenOpenMenu(
         {{"lvl2", "true"}, {"lvl3", "true"}, {"lvl4", "true"}, {"lvl5", "true"}, {"lvl6", "true"}});
-    started();
-    ASSERT_TRUE(game->tap("atmButtonOptions" + std::to_string(i)));
-    EXPECT_TRUE(has(started(), "buttonClick"));
-    game->frames(1);
-    EXPECT_EQ(game->sceneName(), scenes[i]);
-    EXPECT_EQ(game->engine().scene()->buildIndex(), game->engine().sceneIndex(scenes[i]));
+    startedClips();
+    ASSERT_TRUE(driver->tap("atmButtonOptions" + std::to_string(i)));
+    EXPECT_TRUE(has(startedClips(), "buttonClick"));
+    driver->frames(1);
+    EXPECT_EQ(driver->sceneName(), scenes[i]);
+    EXPECT_EQ(driver->engine().scene()->buildIndex(), driver->engine().sceneIndex(scenes[i]));
   }
 }
 
 TEST_F(Options, LockedButtonDoesNothing) {
   storeThenOpenMenu({});
-  started();
-  game->tap("atmButtonOptions3");
-  game->frames(2);
-  EXPECT_EQ(game->sceneName(), "AtmOptions");
-  EXPECT_FALSE(has(started(), "buttonClick"));
+  startedClips();
+  driver->tap("atmButtonOptions3");
+  driver->frames(2);
+  EXPECT_EQ(driver->sceneName(), "AtmOptions");
+  EXPECT_FALSE(has(startedClips(), "buttonClick"));
 }
 
 TEST_F(Options, BackKeyReturnsToLogin) {
-  start("AtmOptions");
-  game->back();
-  game->frames(1);
-  EXPECT_EQ(game->sceneName(), "AtmLogin");
+  open("AtmOptions");
+  driver->back();
+  driver->frames(1);
+  EXPECT_EQ(driver->sceneName(), "AtmLogin");
 }
 
 }  // namespace

@@ -9,18 +9,18 @@ namespace {
 
 class PinChange : public CardGame {
  protected:
-  void SetUp() override { start("PinChange"); }
+  void SetUp() override { open("PinChange"); }
   bool tappable(const std::string& field) const {
     return obj(field)->GetComponent<eng::Collider2D>()->enabled();
   }
   // Both fields filled and confirmed.
   void change(const std::string& first, const std::string& second) {
-    ASSERT_TRUE(game->tap("newPin"));
+    ASSERT_TRUE(driver->tap("newPin"));
     type(first);
-    ASSERT_TRUE(game->tap("keyEnter"));
-    ASSERT_TRUE(game->tap("RePin"));
+    ASSERT_TRUE(driver->tap("keyEnter"));
+    ASSERT_TRUE(driver->tap("RePin"));
     type(second);
-    ASSERT_TRUE(game->tap("keyEnter"));
+    ASSERT_TRUE(driver->tap("keyEnter"));
   }
   bool logged(const std::vector<std::string>& log, const std::string& needle) const {
     return std::any_of(log.begin(), log.end(),
@@ -34,13 +34,13 @@ TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
   EXPECT_EQ(alpha("Arrow"), 1.0f);
   EXPECT_TRUE(tappable("newPin"));
   EXPECT_FALSE(tappable("RePin"));
-  EXPECT_FALSE(active("padButton"));
+  EXPECT_FALSE(shown("padButton"));
   EXPECT_FALSE(interactable("keyEnter"));
 
-  started();
-  ASSERT_TRUE(game->tap("newPin"));
-  EXPECT_TRUE(has(started(), "buttonClick"));
-  EXPECT_TRUE(active("padButton"));
+  startedClips();
+  ASSERT_TRUE(driver->tap("newPin"));
+  EXPECT_TRUE(has(startedClips(), "buttonClick"));
+  EXPECT_TRUE(shown("padButton"));
   EXPECT_EQ(alpha("Arrow"), 0.0f);
   EXPECT_FALSE(tappable("newPin"));
 
@@ -51,66 +51,66 @@ TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
   EXPECT_TRUE(interactable("keyEnter"));
   EXPECT_FALSE(interactable("key1"));
 
-  game->tap("keyEnter");
-  EXPECT_FALSE(active("padButton"));
-  EXPECT_FALSE(active("pinSterics"));
-  EXPECT_TRUE(active("hidden1"));
+  driver->tap("keyEnter");
+  EXPECT_FALSE(shown("padButton"));
+  EXPECT_FALSE(shown("pinSterics"));
+  EXPECT_TRUE(shown("hidden1"));
   EXPECT_TRUE(tappable("RePin"));
   EXPECT_EQ(StaticVariables::passwordNumber, 1);
   expectAt(obj("Arrow"), 0, -0.25f, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
   EXPECT_TRUE(interactable("key1"));
   EXPECT_FALSE(interactable("keyEnter"));
-  EXPECT_EQ(stored("pinNumber"), "") << "nothing is stored before the second entry";
+  EXPECT_EQ(pref("pinNumber"), "") << "nothing is stored before the second entry";
 
-  game->takeLog();
-  ASSERT_TRUE(game->tap("RePin"));
-  EXPECT_TRUE(active("padButton"));
+  driver->takeLog();
+  ASSERT_TRUE(driver->tap("RePin"));
+  EXPECT_TRUE(shown("padButton"));
   type("2468");
   EXPECT_EQ(text("pinSterics2"), "****");
-  started();
-  game->tap("keyEnter");
-  EXPECT_TRUE(has(started(), "atmInsert"));
-  EXPECT_EQ(stored("pinNumber"), "2468");
-  EXPECT_TRUE(active("hidden2"));
-  EXPECT_TRUE(active("nextButton"));
-  EXPECT_FALSE(active("padButton"));
+  startedClips();
+  driver->tap("keyEnter");
+  EXPECT_TRUE(has(startedClips(), "atmInsert"));
+  EXPECT_EQ(pref("pinNumber"), "2468");
+  EXPECT_TRUE(shown("hidden2"));
+  EXPECT_TRUE(shown("nextButton"));
+  EXPECT_FALSE(shown("padButton"));
   EXPECT_EQ(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 1);
 
   // The two check lines are masked; the PIN itself never reaches the log.
-  auto log = game->takeLog();
+  auto log = driver->takeLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), "****"), 2);
   EXPECT_TRUE(logged(log, "yes"));
   EXPECT_FALSE(logged(log, "2468"));
 
-  ASSERT_TRUE(game->tap("nextButton"));
-  game->frames(1);
-  ASSERT_EQ(game->sceneName(), "AtmLogin");
-  EXPECT_FALSE(active("hint"));
-  EXPECT_TRUE(active("hintChanged"));
+  ASSERT_TRUE(driver->tap("nextButton"));
+  driver->frames(1);
+  ASSERT_EQ(driver->sceneName(), "AtmLogin");
+  EXPECT_FALSE(shown("hint"));
+  EXPECT_TRUE(shown("hintChanged"));
   EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 2468");
-  EXPECT_EQ(stored("pinNumber"), "2468") << "the login keeps a changed PIN";
+  EXPECT_EQ(pref("pinNumber"), "2468") << "the login keeps a changed PIN";
 
   insertCard();
   type("7395");
-  game->tap("keyEnter");
-  EXPECT_TRUE(active("error")) << "the old PIN no longer opens the menu";
+  driver->tap("keyEnter");
+  EXPECT_TRUE(shown("error")) << "the old PIN no longer opens the menu";
   clearAll(4);
   type("2468");
-  game->tap("keyEnter");
-  game->frames(1);
-  EXPECT_EQ(game->sceneName(), "AtmOptions");
+  driver->tap("keyEnter");
+  driver->frames(1);
+  EXPECT_EQ(driver->sceneName(), "AtmOptions");
 
   // A later run of the game still asks for the new PIN.
-  start("AtmLogin");
+  open("AtmLogin");
   EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 2468");
 }
 
 TEST_F(PinChange, DifferentEntriesStoreNothingUntilCorrected) {
   change("1234", "1235");
-  EXPECT_TRUE(active("hint"));
-  EXPECT_TRUE(active("padButton")) << "the child corrects the second entry at once";
-  EXPECT_EQ(stored("pinNumber"), "");
+  EXPECT_TRUE(shown("hint"));
+  EXPECT_TRUE(shown("padButton")) << "the child corrects the second entry at once";
+  EXPECT_EQ(pref("pinNumber"), "");
   EXPECT_EQ(text("pinTxt"), "1234");
   EXPECT_EQ(text("pinTxt2"), "1235");
 
@@ -118,11 +118,11 @@ TEST_F(PinChange, DifferentEntriesStoreNothingUntilCorrected) {
   EXPECT_EQ(text("pinSterics2"), "***");
   EXPECT_FALSE(interactable("keyEnter"));
   type("4");
-  game->tap("keyEnter");
-  EXPECT_EQ(stored("pinNumber"), "1234");
-  EXPECT_TRUE(active("hidden2"));
+  driver->tap("keyEnter");
+  EXPECT_EQ(pref("pinNumber"), "1234");
+  EXPECT_TRUE(shown("hidden2"));
   // The mismatch message is still up; the success message must cover it, not sit beside it.
-  ASSERT_TRUE(active("hint"));
+  ASSERT_TRUE(shown("hint"));
   EXPECT_EQ(obj("hidden2")->layer(), obj("hint")->layer());
   EXPECT_GT(order("hidden2"), obj("hintText")->GetComponent<eng::TextLabel>()->order);
   EXPECT_NEAR(obj("hidden2")->position().y, obj("hint")->position().y, 1e-3f);
@@ -130,17 +130,17 @@ TEST_F(PinChange, DifferentEntriesStoreNothingUntilCorrected) {
 
 TEST_F(PinChange, LeadingZeroIsKept) {
   change("0070", "0070");
-  EXPECT_EQ(stored("pinNumber"), "0070");
-  game->tap("nextButton");
-  game->frames(1);
+  EXPECT_EQ(pref("pinNumber"), "0070");
+  driver->tap("nextButton");
+  driver->frames(1);
   EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 0070");
 }
 
 TEST_F(PinChange, BackspaceOnAnEmptyFieldAndAFullField) {
-  game->tap("newPin");
-  started();
+  driver->tap("newPin");
+  startedClips();
   clearAll(1);
-  EXPECT_TRUE(has(started(), "digitalButton"));
+  EXPECT_TRUE(has(startedClips(), "digitalButton"));
   EXPECT_EQ(text("pinTxt"), "");
   EXPECT_EQ(pinChangerController_t::obj->numberOfClicks, 0);
   EXPECT_FALSE(interactable("keyEnter"));
@@ -155,12 +155,12 @@ TEST_F(PinChange, BackspaceOnAnEmptyFieldAndAFullField) {
 
 TEST_F(PinChange, CancelStartsOverFromAnyState) {
   change("1111", "2222");
-  ASSERT_TRUE(active("hint"));
-  game->tap("keyCancel");
-  EXPECT_FALSE(active("padButton"));
-  EXPECT_FALSE(active("hint"));
-  EXPECT_FALSE(active("hidden1"));
-  EXPECT_TRUE(active("pinSterics"));
+  ASSERT_TRUE(shown("hint"));
+  driver->tap("keyCancel");
+  EXPECT_FALSE(shown("padButton"));
+  EXPECT_FALSE(shown("hint"));
+  EXPECT_FALSE(shown("hidden1"));
+  EXPECT_TRUE(shown("pinSterics"));
   EXPECT_EQ(text("pinTxt") + text("pinTxt2") + text("pinSterics") + text("pinSterics2"), "");
   EXPECT_EQ(StaticVariables::passwordNumber, 0);
   EXPECT_TRUE(tappable("newPin"));
@@ -169,17 +169,17 @@ TEST_F(PinChange, CancelStartsOverFromAnyState) {
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 
   change("3333", "3333");
-  EXPECT_EQ(stored("pinNumber"), "3333");
+  EXPECT_EQ(pref("pinNumber"), "3333");
 }
 
 TEST_F(PinChange, SecondVisitStartsAtTheFirstField) {
   change("4321", "4321");
-  game->tap("nextButton");
-  game->frames(1);
-  game->loadScene("PinChange");
-  game->frames(1);
+  driver->tap("nextButton");
+  driver->frames(1);
+  driver->loadScene("PinChange");
+  driver->frames(1);
   EXPECT_EQ(StaticVariables::passwordNumber, 0);
-  game->tap("newPin");
+  driver->tap("newPin");
   type("5");
   EXPECT_EQ(text("pinTxt"), "5");
   EXPECT_EQ(text("pinTxt2"), "");
@@ -188,23 +188,23 @@ TEST_F(PinChange, SecondVisitStartsAtTheFirstField) {
 // The field tap picks the keypad by the scene's name: its own on this screen, the bill
 // payment's and the funds transfer's on theirs.
 TEST_F(PinChange, FieldTapOpensTheKeypadOfTheScreenItIsOn) {
-  auto* stubPad = game->engine().scene()->create("stubPad");
+  auto* stubPad = driver->engine().scene()->create("stubPad");
   stubPad->SetActive(false);
   auto saved = pinchangerCollider_t::billsKeypad;
   pinchangerCollider_t::billsKeypad = [stubPad] { return stubPad; };
-  game->tap("newPin");
-  EXPECT_TRUE(active("padButton"));
+  driver->tap("newPin");
+  EXPECT_TRUE(shown("padButton"));
   EXPECT_FALSE(stubPad->activeSelf()) << "another screen's keypad stays shut here";
 
   // The same field on a screen named "BillsMenu" opens that screen's keypad.
   for (const char* scene : {"BillsMenu", "FundsTransfer"}) {
     SCOPED_TRACE(scene);
-    game->loadScene(scene);
-    game->frames(1);
-    ASSERT_EQ(game->sceneName(), scene);
-    auto* pad = game->engine().scene()->create("stubPad");
+    driver->loadScene(scene);
+    driver->frames(1);
+    ASSERT_EQ(driver->sceneName(), scene);
+    auto* pad = driver->engine().scene()->create("stubPad");
     pad->SetActive(false);
-    auto* f = game->engine().scene()->create("stubField", nullptr, {-3.0f, 4.6f, 0});
+    auto* f = driver->engine().scene()->create("stubField", nullptr, {-3.0f, 4.6f, 0});
     f->setLayer(eng::Layer::UI);
     f->AddComponent<eng::SpriteRenderer>("", eng::Vec2{0.5f, 0.5f}, 1000);
     f->AddComponent<eng::Collider2D>()->size = {0.5f, 0.5f};
@@ -214,9 +214,9 @@ TEST_F(PinChange, FieldTapOpensTheKeypadOfTheScreenItIsOn) {
     auto& hook = std::string(scene) == "BillsMenu" ? pinchangerCollider_t::billsKeypad
                                                    : pinchangerCollider_t::fundsKeypad;
     hook = [pad] { return pad; };
-    game->frames(1);
+    driver->frames(1);
     StaticVariables::passwordNumber = 0;
-    game->tap("stubField");
+    driver->tap("stubField");
     EXPECT_TRUE(pad->activeSelf());
     EXPECT_EQ(StaticVariables::passwordNumber, 1) << "a field other than newPin is the second";
     EXPECT_FALSE(f->GetComponent<eng::Collider2D>()->enabled());

@@ -77,6 +77,29 @@ TEST_F(EngineTest, AComponentOnAHiddenObjectStartsWhenTheObjectIsShown) {
   EXPECT_EQ(trace, (std::vector<std::string>{"h:start", "h:update"}));
 }
 
+// Controllers look a component up again in the same frame they remove it (a drag swapped for
+// another, a collider taken off), so the lookup must not hand back the one on its way out.
+TEST_F(EngineTest, GetComponentSkipsAComponentMarkedForRemovalAtOnce) {
+  trace.clear();
+  GameObject* obj = nullptr;
+  build = [&](Scene& s) { obj = s.create("thing"); };
+  load();
+  auto* first = obj->AddComponent<Recorder>("first");
+  auto* second = obj->AddComponent<Recorder>("second");
+  frames(1);
+
+  obj->RemoveComponent(first);
+  EXPECT_EQ(obj->GetComponent<Recorder>(), second);
+  EXPECT_EQ(obj->GetComponents<Recorder>(), (std::vector<Recorder*>{second}));
+  obj->RemoveComponent<Recorder>();
+  EXPECT_EQ(obj->GetComponent<Recorder>(), nullptr) << "both are on their way out";
+  EXPECT_TRUE(obj->GetComponents<Recorder>().empty());
+  EXPECT_EQ(obj->components().size(), 2u) << "they still go only at the end of the frame";
+  frames(1);
+  EXPECT_TRUE(obj->components().empty());
+  EXPECT_EQ(obj->GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(EngineTest, RoutineWaitsChainFromTheirDueTimeSoTimelinesDoNotDrift) {
   Timeline* t = nullptr;
   build = [&](Scene& s) { t = s.create("timeline")->AddComponent<Timeline>(); };

@@ -154,20 +154,29 @@ TEST_F(GameSceneTest, TheCelebrationGuardLetsOneThroughEveryTwoSeconds) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "sound"), 3);
 }
 
-TEST_F(GameSceneTest, ANewScenesCuePlayerReplacesTheOldOneWithTheGuardClear) {
+TEST_F(GameSceneTest, OneCuePlayerIsKeptAcrossLoadsSoSoundsStartedBeforeALoadPlayOn) {
   start([](eng::Scene& s) { kit::cuePlayer(s); });
-  AudioScript::instance->playMusic(8);
-  driver->engine().addScene("Next", [](eng::Scene& s) { kit::cuePlayer(s); });
-  driver->loadScene("Next");
+  AudioScript* first = AudioScript::instance;
   driver->takeSounds();
-  ASSERT_NE(AudioScript::instance, nullptr);
-  EXPECT_FALSE(AudioScript::instance->IsplaySound);
-  AudioScript::instance->playMusic(8);
-  EXPECT_EQ(driver->takeSounds().size(), 1u);
+  // A click and a celebration asked for in the frame that opens the next screen.
+  first->playMusic(0);
+  first->playMusic(8);
+  driver->engine().addScene("Next", [](eng::Scene& s) { kit::cuePlayer(s); });
   driver->engine().addScene("Silent", [](eng::Scene& s) { s.create("nothing"); });
+  driver->engine().LoadScene("Next");
+  driver->frames(1);
   driver->loadScene("Silent");
-  EXPECT_EQ(AudioScript::instance, nullptr);
-  playCue(8);  // no cue player: nothing happens
+  EXPECT_EQ(AudioScript::instance, first) << "the same cue player on every screen";
+  for (auto& e : driver->takeSounds()) EXPECT_TRUE(e.start) << e.clip << " was cut by a scene load";
+  EXPECT_TRUE(first->buttonClickSource->isPlaying());
+  EXPECT_TRUE(first->bgMusicAudioSource->isPlaying()) << "the music plays on, never restarted";
+  // The celebration guard belongs to the run's player: a second one 1 s later is skipped.
+  driver->wait(1.0);
+  playCue(8);
+  EXPECT_TRUE(driver->takeSounds().empty());
+  driver->wait(1.1);
+  playCue(8);
+  EXPECT_EQ(driver->takeSounds().size(), 1u);
 }
 
 TEST_F(GameSceneTest, CelebrationsPickAllFiveClips) {

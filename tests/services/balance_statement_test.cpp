@@ -17,7 +17,7 @@ TEST_F(ServiceScene, TheBalanceInquiryShowsTheBalanceAndUnlocksTheVendingMachine
   EXPECT_EQ(text("balanceTxt"), "");  // the balance comes with the next button
 
   EXPECT_NEAR(untilShown("nextButton"), 2.0, kFrameSlack);
-  EXPECT_TRUE(std::regex_match(text("balanceTxt"), std::regex("Your Balance is :[0-9]{4}")))
+  EXPECT_TRUE(std::regex_match(text("balanceTxt"), std::regex("Your balance is [0-9]{4}")))
       << text("balanceTxt");
   EXPECT_GT(d().find("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
 
@@ -36,7 +36,7 @@ TEST_F(ServiceScene, TheBalanceIsAWholeNumberFrom5000Below7000AndChangesBetweenV
     untilShown("nextButton");
     std::smatch m;
     const std::string line = text("balanceTxt");
-    ASSERT_TRUE(std::regex_match(line, m, std::regex("Your Balance is :([1-9][0-9]*)"))) << line;
+    ASSERT_TRUE(std::regex_match(line, m, std::regex("Your balance is ([1-9][0-9]*)"))) << line;
     const int balance = std::stoi(m[1]);
     EXPECT_GE(balance, 5000);
     EXPECT_LT(balance, 7000);

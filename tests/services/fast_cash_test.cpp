@@ -42,7 +42,8 @@ TEST_F(ServiceScene, EachAmountPaysOneNoteOnTheTimelineAndTheNextButtonUnlocksTh
     EXPECT_EQ(copy->child(0)->GetComponent<eng::TextLabel>()->text, std::to_string(note.amount));
 
     d().wait(2.0);
-    EXPECT_NEAR(copy->position().y, -4.614f, 1e-3f);
+    EXPECT_NEAR(copy->position().y, -4.39f, 1e-3f);
+    EXPECT_GE(copy->position().y - 0.6f, -5.0f) << "the note lies wholly on screen";
     EXPECT_TRUE(shown("textLid"));
     d().wait(2.0);
     EXPECT_FALSE(shown("textLid"));

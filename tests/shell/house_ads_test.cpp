@@ -1,22 +1,14 @@
 // The offline SDK's own panels, played with the real game: no network, friendly panels that
 // a child can close, kept across scene loads.
-#include "app/game.h"
 #include "shell_fixture.h"
 
-class HouseAds : public ::testing::Test {
+class HouseAds : public mm::test::GameTest {
  protected:
   void SetUp() override {
-    stored();
-    driver = std::make_unique<mm::GameDriver>(
-        mm::GameDriver::Options{.game = app::game(), .dataDir = dir.path()});
+    stored("PolicyOff", 100);
+    open();
     driver->frames(3);  // the house SDK starts and loads
   }
-  void stored() {
-    mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
-    d.engine().settings().SetInt("PolicyOff", 100);
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<mm::GameDriver> driver;
 };
 
 TEST_F(HouseAds, TheInterstitialShowsAfterTheOpeningBarAndABigButtonClosesIt) {

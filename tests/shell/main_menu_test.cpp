@@ -33,7 +33,8 @@ TEST_F(MainMenu, FirstRunThePolicyBlocksTheMenuUntilAcceptedThenStartsTheAdsOnce
 
   ASSERT_TRUE(d.tap("PolicyButton"));
   EXPECT_EQ(prefs().GetInt("PolicyOff"), 100);
-  EXPECT_EQ(prefs().GetInt("ConsentSet"), 1);
+  EXPECT_FALSE(prefs().HasKey("ConsentSet"))
+      << "accepting the policy is not consent to personalised ads";
   EXPECT_FALSE(shown("policy"));
   EXPECT_FALSE(finalControoler::isPolicy);
   EXPECT_EQ(sdk->initializeCalls, 1);

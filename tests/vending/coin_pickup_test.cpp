@@ -5,11 +5,11 @@ TEST_F(VendingTest, TheCoinButtonPressedTwiceQuicklySendsOneCoin) {
   open("Chocolate");
   d().tap("coinButton");
   d().tap("coinButton");
-  EXPECT_EQ(countNamed("coin"), 1);
+  EXPECT_EQ(countShown("coin"), 1);
   d().takeSounds();
   d().wait(kCoinFlight + kSlack);
   EXPECT_EQ(soundStarts("digitalButton"), 1) << "the beep comes when the coin has gone in";
-  EXPECT_EQ(countNamed("coin"), 0);
+  EXPECT_EQ(countShown("coin"), 0);
   EXPECT_EQ(vc().moenyCount, 1);
   EXPECT_EQ(vc().moneyTxt->text, "1");
   // No second coin until the one in the machine has bought something and been taken.
@@ -44,7 +44,7 @@ TEST_F(VendingTest, TheCoinButtonDoesNothingWhileAProductWaitsInTheTray) {
   d().wait(kDispense + kSlack);
   d().tap("coinButton");
   d().wait(kCoinFlight + kSlack);
-  EXPECT_EQ(countNamed("coin"), 0);
+  EXPECT_EQ(countShown("coin"), 0);
   EXPECT_EQ(vc().moenyCount, 0);
   tapTray();
   d().wait(kPresentation + kSlack);

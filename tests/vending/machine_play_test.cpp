@@ -46,7 +46,7 @@ TEST_P(MachineThrough, ThreePurchasesShowTheNextButtonWhichWritesItsKeyAndOpensT
   EXPECT_NE(std::find(log.begin(), log.end(), "sound"), log.end()) << "celebration cue 8";
   // The product on the shelf never left its place.
   EXPECT_EQ(shelfA1->position(), shelfPlace);
-  EXPECT_EQ(countNamed("A1"), 1);
+  EXPECT_EQ(countShown("A1"), 1);
 
   ASSERT_TRUE(d().tap("nextButton"));
   EXPECT_EQ(d().sceneName(), "VendingMenu");
@@ -126,8 +126,9 @@ TEST_F(VendingTest, TheTappedProductIsPresentedInFrontOfTheDimmerWithTheGlowBehi
     EXPECT_FALSE(alive(product));
     EXPECT_EQ(glow->parent(), nullptr);
     EXPECT_TRUE(alive(glow));
-    EXPECT_NEAR(glow->position().x, vendingController_t::kGlowPark.x, 1e-4);
-    EXPECT_NEAR(glow->position().y, vendingController_t::kGlowPark.y, 1e-4);
+    // Parked where the scene first puts it, off the machine to the right.
+    EXPECT_NEAR(glow->position().x, 7.53f, 1e-4);
+    EXPECT_NEAR(glow->position().y, 0.4893466f, 1e-4);
     EXPECT_NEAR(glow->lossyScale().x, 1, 1e-4);
     EXPECT_FALSE(fader->activeInHierarchy());
   }

@@ -7,13 +7,13 @@ TEST_F(VendingTest, KeysAndOkBeforeAnyCoinOnlyClick) {
   EXPECT_EQ(soundStarts("buttonClick"), 3);
   EXPECT_EQ(vc().orderName, "");
   EXPECT_EQ(vc().orderNumber, "");
-  EXPECT_EQ(countNamed("A1"), 1) << "nothing drops without a coin";
+  EXPECT_EQ(countShown("A1"), 1) << "nothing drops without a coin";
   EXPECT_FALSE(vc().padStoper);
   for (const char* k : {"A", "B", "C", "1", "2"}) EXPECT_TRUE(interactable(k)) << k;
   auto log = d().takeLog();
   EXPECT_EQ(log, (std::vector<std::string>{"A", ""}));
   d().wait(kDispense + kSlack);
-  EXPECT_EQ(countNamed("A1"), 1);
+  EXPECT_EQ(countShown("A1"), 1);
 }
 
 TEST_F(VendingTest, ASecondLetterReplacesTheFirst) {
@@ -84,10 +84,10 @@ TEST_F(VendingTest, TheCoverStopsASecondOrderWhileTheFirstIsServed) {
   keyIn("A", "2");
   EXPECT_EQ(soundStarts("buttonClick"), 0) << "the presses land on the cover";
   d().wait(kDispense + kSlack);
-  EXPECT_EQ(countNamed("A2"), 2) << "the shelf product and one copy";
+  EXPECT_EQ(countShown("A2"), 2) << "the shelf product and one copy";
   EXPECT_EQ(vc().moenyCount, 0);
   // Waiting in the tray: still covered.
   keyIn("B", "1");
-  EXPECT_EQ(countNamed("B1"), 1);
+  EXPECT_EQ(countShown("B1"), 1);
   EXPECT_EQ(soundStarts("buttonClick"), 0);
 }

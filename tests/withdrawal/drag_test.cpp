@@ -25,43 +25,43 @@ TEST_F(WithdrawalDrag, ReleasedAwayFromTheTargetSlidesHomeAndCanBeTakenAgain) {
     if (item == "roll") {
       GameManager::Instance()->IsCash = true;
       typeAndEnter("100");
-      g().wait(4.55);
+      d().wait(4.55);
     } else {
       typeAndEnter("100");
-      g().wait(3.05);
+      d().wait(3.05);
       if (item == "cash") {
         loosenAll({0, 1, 2, 3});
-        g().wait(1.05);
+        d().wait(1.05);
       }
     }
     auto* o = obj(item);
     const eng::Vec3 home = o->position();
-    const int order = orderOf(item);
+    const int homeOrder = order(item);
     const eng::Vec3 away{0.3f, 0.8f, 0};  // above the doors, far from every target
 
     // Held: white, above everything (the items), the shadow half shown where it belongs.
-    g().press(home);
+    d().press(home);
     EXPECT_EQ(colorOf(item), eng::Color::white());
     if (!shadow.empty()) {
-      EXPECT_EQ(orderOf(item), 50);
+      EXPECT_EQ(order(item), 50);
       EXPECT_EQ(colorOf(shadow), (eng::Color{1, 1, 1, 0.5f}));
     }
-    g().move(away);
+    d().move(away);
     expectNear(o->position(), away);
-    g().release();
+    d().release();
 
     // Returning: cannot be pressed; the shadow hidden again, the old order back.
     EXPECT_FALSE(o->GetComponent<eng::Collider3D>()->enabled());
     if (!shadow.empty()) {
       EXPECT_EQ(colorOf(shadow), eng::Color::clear());
-      EXPECT_EQ(orderOf(item), order);
+      EXPECT_EQ(order(item), homeOrder);
     }
-    g().wait(0.5);
+    d().wait(0.5);
     const eng::Vec3 halfway = o->position();
-    g().press(halfway);
-    EXPECT_EQ(g().engine().pressedObject(), nullptr);
-    g().release();
-    g().wait(0.55);
+    d().press(halfway);
+    EXPECT_EQ(d().engine().pressedObject(), nullptr);
+    d().release();
+    d().wait(0.55);
     expectNear(o->position(), home);
     EXPECT_TRUE(o->GetComponent<eng::Collider3D>()->enabled());
 
@@ -74,13 +74,13 @@ TEST_F(WithdrawalDrag, ReleasedAwayFromTheTargetSlidesHomeAndCanBeTakenAgain) {
       EXPECT_EQ(colorOf(shadow), eng::Color::white());
       EXPECT_EQ(o->GetComponent<shadowDrag>(), nullptr);
       // Placed: further moves do not move it, and no slide home follows.
-      g().wait(1.05);
+      d().wait(1.05);
       const eng::Vec3 placed = o->position();
       expectNear(placed, obj(shadow)->position());
-      g().press(placed);
-      g().move(away);
-      g().release();
-      g().wait(1.05);
+      d().press(placed);
+      d().move(away);
+      d().release();
+      d().wait(1.05);
       expectNear(o->position(), placed);
     }
   }
@@ -89,18 +89,18 @@ TEST_F(WithdrawalDrag, ReleasedAwayFromTheTargetSlidesHomeAndCanBeTakenAgain) {
 TEST_F(WithdrawalDrag, ReleasingInsideTheWindowWithoutADragStepThereSendsItBack) {
   GameManager::Instance()->IsCash = true;
   typeAndEnter("100");
-  g().wait(4.55);
+  d().wait(4.55);
   auto* roll = obj("roll");
   const eng::Vec3 home = roll->position();
   const eng::Vec3 target = obj("rollShadow")->position();
-  g().press(home);
-  g().move(target + eng::Vec3{0.6f, 0, 0});
+  d().press(home);
+  d().move(target + eng::Vec3{0.6f, 0, 0});
   // The pointer jumps into the window and lets go in the same frame.
-  g().engine().pointerMove(g().toScreen(target));
-  g().engine().pointerUp(g().toScreen(target));
-  g().frames(1);
+  d().engine().pointerMove(d().toScreen(target));
+  d().engine().pointerUp(d().toScreen(target));
+  d().frames(1);
   EXPECT_NE(roll->GetComponent<rollDrag>(), nullptr);
-  g().wait(1.05);
+  d().wait(1.05);
   expectNear(roll->position(), home);
 }
 

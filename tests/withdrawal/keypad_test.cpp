@@ -30,35 +30,35 @@ TEST_F(WithdrawalKeypad, EnterSortsEachTypedTextByTheAmountRules) {
     SCOPED_TRACE(std::string("typed '") + tc.typed + "'");
     start();
     readyMachine();
-    g().takeLog();
+    d().takeLog();
     typeAndEnter(tc.typed);
-    auto log = g().takeLog();
+    auto log = d().takeLog();
     switch (tc.outcome) {
       case AmountCase::Paid:
-        EXPECT_TRUE(logged(log, "value" + std::to_string(tc.hundreds * 100 + tc.fifties)));
-        EXPECT_TRUE(logged(log, "prefix" + std::to_string(tc.hundreds)));
-        EXPECT_TRUE(logged(log, "postfix" + std::to_string(tc.fifties)));
+        EXPECT_TRUE(has(log, "value" + std::to_string(tc.hundreds * 100 + tc.fifties)));
+        EXPECT_TRUE(has(log, "prefix" + std::to_string(tc.hundreds)));
+        EXPECT_TRUE(has(log, "postfix" + std::to_string(tc.fifties)));
         EXPECT_TRUE(ctl().stopPressing);
         EXPECT_FALSE(shown("hint"));
         break;
       case AmountCase::Emptied:
         EXPECT_EQ(amountText(), "");
         EXPECT_FALSE(shown("hint"));
-        EXPECT_FALSE(logged(log, "na jani wapis"));
+        EXPECT_FALSE(has(log, "na jani wapis"));
         break;
       case AmountCase::Hint:
         EXPECT_EQ(amountText(), tc.typed);
         EXPECT_TRUE(shown("hint"));
-        EXPECT_TRUE(logged(log, "na jani wapis"));
+        EXPECT_TRUE(has(log, "na jani wapis"));
         break;
     }
     if (tc.outcome != AmountCase::Paid) {
       // Refused: the keypad stays usable and the machine unchanged.
       EXPECT_FALSE(ctl().stopPressing);
       EXPECT_TRUE(shown("padButton"));
-      g().tap("keyClear");
-      g().tap("key5");
-      g().tap("key0");
+      d().tap("keyClear");
+      d().tap("key5");
+      d().tap("key0");
       EXPECT_EQ(amountText().substr(amountText().size() - 2), "50");
     }
   }
@@ -67,7 +67,7 @@ TEST_F(WithdrawalKeypad, EnterSortsEachTypedTextByTheAmountRules) {
 TEST_F(WithdrawalKeypad, RefusedAmountsLeaveTheMachineStateAlone) {
   for (const char* typed : {"125", "", "50001", "0"}) {
     typeAndEnter(typed);
-    for (int i = 0; i < 25; ++i) g().tap("keyClear");
+    for (int i = 0; i < 25; ++i) d().tap("keyClear");
   }
   EXPECT_FALSE(GameManager::Instance()->IsCash);
   typeAndEnter("50");
@@ -75,62 +75,62 @@ TEST_F(WithdrawalKeypad, RefusedAmountsLeaveTheMachineStateAlone) {
 }
 
 TEST_F(WithdrawalKeypad, DigitsHaveNoLimitAndBackspaceStopsAtEmpty) {
-  for (int i = 0; i < 30; ++i) g().tap("key7");
+  for (int i = 0; i < 30; ++i) d().tap("key7");
   EXPECT_EQ(amountText(), std::string(30, '7'));
-  for (int i = 0; i < 32; ++i) g().tap("keyClear");
+  for (int i = 0; i < 32; ++i) d().tap("keyClear");
   EXPECT_EQ(amountText(), "");
 }
 
 TEST_F(WithdrawalKeypad, KeysOnlyBeepWhileTheScreenIsBusy) {
   readyMachine();
   typeAndEnter("100");
-  g().takeSounds();
-  g().takeLog();
+  d().takeSounds();
+  d().takeLog();
   // The keypad stays on screen for 0.2 s after Enter: every key there only beeps.
-  for (const char* key : {"key5", "keyClear", "keyCancel", "keyEnter"}) ASSERT_TRUE(g().tap(key));
+  for (const char* key : {"key5", "keyClear", "keyCancel", "keyEnter"}) ASSERT_TRUE(d().tap(key));
   EXPECT_EQ(soundStarts("digitalButton"), 4);
   EXPECT_EQ(amountText(), "100");
-  g().frames(2);
-  EXPECT_EQ(g().sceneName(), "WithDrawal");
-  EXPECT_FALSE(logged(g().takeLog(), "value100"));  // no second pay-out
+  d().frames(2);
+  EXPECT_EQ(d().sceneName(), "WithDrawal");
+  EXPECT_FALSE(has(d().takeLog(), "value100"));  // no second pay-out
 
   // While servicing the keypad is hidden; its operations still only beep.
   start();
   typeAndEnter("100");
-  g().wait(3);
-  g().takeSounds();
+  d().wait(3);
+  d().takeSounds();
   auto& c = ctl();
   c.EnterPin(4);
   c.clear();
   c.Cancel();
   c.Enter();
-  g().frames(2);
+  d().frames(2);
   EXPECT_EQ(soundStarts("digitalButton"), 4);
   EXPECT_EQ(amountText(), "100");
-  EXPECT_EQ(g().sceneName(), "WithDrawal");
+  EXPECT_EQ(d().sceneName(), "WithDrawal");
   EXPECT_FALSE(GameManager::Instance()->IsRecsipt);
 }
 
 TEST_F(WithdrawalKeypad, CancelGoesBackToTheOptions) {
-  g().tap("key5");
-  g().takeSounds();
-  ASSERT_TRUE(g().tap("keyCancel"));
+  d().tap("key5");
+  d().takeSounds();
+  ASSERT_TRUE(d().tap("keyCancel"));
   EXPECT_EQ(soundStarts("digitalButton"), 1);
-  g().frames(1);
-  EXPECT_EQ(g().sceneName(), "AtmOptions");
+  d().frames(1);
+  EXPECT_EQ(d().sceneName(), "AtmOptions");
 }
 
 TEST_F(WithdrawalKeypad, NextButtonRecordsProgressAndGoesToLogin) {
   readyMachine();
   typeAndEnter("100");
-  g().wait(2.75);
+  d().wait(2.75);
   ASSERT_TRUE(shown("nextbutton"));
   EXPECT_EQ(eng::Prefs().GetString("lvl2"), "");
-  g().takeSounds();
-  ASSERT_TRUE(g().tap("nextbutton"));
+  d().takeSounds();
+  ASSERT_TRUE(d().tap("nextbutton"));
   EXPECT_EQ(soundStarts("buttonClick"), 1);
-  g().frames(1);
-  EXPECT_EQ(g().sceneName(), "AtmLogin");
+  d().frames(1);
+  EXPECT_EQ(d().sceneName(), "AtmLogin");
   EXPECT_EQ(eng::Prefs().GetString("lvl2"), "true");
   start(/*newProcess=*/true);  // a restart keeps it
   EXPECT_EQ(eng::Prefs().GetString("lvl2"), "true");

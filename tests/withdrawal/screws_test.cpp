@@ -14,7 +14,7 @@ class WithdrawalScrews : public WithdrawalTest {
   void SetUp() override {
     WithdrawalTest::SetUp();
     typeAndEnter("100");
-    g().wait(3.05);
+    d().wait(3.05);
   }
   float topRotation() { return obj("screwDriverTop")->rotationZ(); }
 };
@@ -22,13 +22,13 @@ class WithdrawalScrews : public WithdrawalTest {
 TEST_F(WithdrawalScrews, OnlyCounterClockwiseMovesLoosenAScrew) {
   bringScrewDriverTo("screws1");
   ASSERT_NE(obj("screwDriverTop")->GetComponent<screwUntie>(), nullptr);
-  g().frames(1);
+  d().frames(1);
 
   // Holding still counts nothing.
   auto* top = obj("screwDriverTop");
-  g().press(top->position() + eng::Vec3{0.4f, 0.1f, 0});
-  g().frames(120);
-  g().release();
+  d().press(top->position() + eng::Vec3{0.4f, 0.1f, 0});
+  d().frames(120);
+  d().release();
   EXPECT_EQ(screwUntie::count, 0);
   EXPECT_FLOAT_EQ(topRotation(), 0);
 
@@ -42,8 +42,8 @@ TEST_F(WithdrawalScrews, OnlyCounterClockwiseMovesLoosenAScrew) {
   EXPECT_EQ(screwUntie::count, 89);
   EXPECT_NE(topRotation(), 0);
   EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
-  g().move(top->position() + eng::Vec3{0.45f, 0, 0});  // the 90th move, 12 degrees on
-  g().release();
+  d().move(top->position() + eng::Vec3{0.45f, 0, 0});  // the 90th move, 12 degrees on
+  d().release();
   EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
   EXPECT_EQ(obj("screwDriverTop")->GetComponent<screwUntie>(), nullptr);
 }
@@ -55,10 +55,10 @@ TEST_F(WithdrawalScrews, LargeStepsStillNeedNinetyMovesAndEachScrewStartsFromZer
   EXPECT_EQ(ctl().screw, obj("screws0"));
   circle(1, 120);
   EXPECT_EQ(obj("screws0")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
-  g().wait(2.1);
+  d().wait(2.1);
 
   bringScrewDriverTo("screws3");
-  g().frames(1);
+  d().frames(1);
   EXPECT_EQ(screwUntie::count, 0);
   circle(89, 30);
   EXPECT_EQ(obj("screws3")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
@@ -71,10 +71,10 @@ TEST_F(WithdrawalScrews, TipBrushingAScrewWhileSlidingHomeIsIgnored) {
   // Let go with the tip beyond the screw, so the way home runs across it.
   takeScrewDriverTo(screw + eng::Vec3{-0.75f, 0.05f, 0});
   EXPECT_FALSE(shown("screwDriverTop"));
-  g().release();
+  d().release();
   bool crossed = false;
   for (int i = 0; i < 70; ++i) {
-    g().frames(1);
+    d().frames(1);
     eng::Vec3 tip = obj("driver")->position();
     if (std::fabs(tip.x - screw.x) < 0.3f && std::fabs(tip.y - screw.y) < 0.3f) crossed = true;
   }
@@ -95,7 +95,7 @@ TEST_F(WithdrawalScrews, SecondScrewReachedInTheSameMomentWaitsItsTurn) {
   auto* b = obj("screws2");
   b->setPosition(a->position() + eng::Vec3{0.1f, 0, 0});
   takeScrewDriverTo(a->position() + eng::Vec3{0.05f, 0, 0});
-  g().release();
+  d().release();
   ASSERT_TRUE(shown("screwDriverTop"));
   EXPECT_EQ(obj("screwDriverTop")->GetComponents<screwUntie>().size(), 1u);
   eng::GameObject* taken = ctl().screw;
@@ -104,13 +104,13 @@ TEST_F(WithdrawalScrews, SecondScrewReachedInTheSameMomentWaitsItsTurn) {
   EXPECT_TRUE(other->GetComponent<eng::Collider3D>()->enabled());
 
   circle(90, 12);
-  g().wait(2.1);
+  d().wait(2.1);
   EXPECT_EQ(ctl().toUntie, 1);
   // The other one is still there to take, and then the rest.
   bringScrewDriverTo(other->name());
   EXPECT_EQ(ctl().screw, other);
   circle(90, 12);
-  g().wait(2.1);
+  d().wait(2.1);
   loosenAll({1, 3});
   EXPECT_EQ(ctl().toUntie, 4);
   EXPECT_NEAR(obj("door")->position().y, -0.61f, 1e-3);
@@ -118,19 +118,19 @@ TEST_F(WithdrawalScrews, SecondScrewReachedInTheSameMomentWaitsItsTurn) {
 
 TEST_F(WithdrawalScrews, TighteningCountsOnlyClockwise) {
   loosenAll({3, 2, 1, 0});
-  g().wait(1.05);
+  d().wait(1.05);
   dragItemTo("cash", obj("cashShadow")->position());
-  g().wait(4.05);
+  d().wait(4.05);
   bringScrewDriverTo("screws0");
   ASSERT_NE(obj("screwDriverTop")->GetComponent<screwTie>(), nullptr);
-  g().frames(1);
+  d().frames(1);
   circle(100, 12);  // counter-clockwise: the wrong way now
   EXPECT_EQ(screwTie::count, 0);
   EXPECT_EQ(ctl().totie, 0);
   circle(90, -12);
   EXPECT_EQ(ctl().totie, 1);
   // Only the screw just brought back can be reached.
-  g().wait(2.05);
+  d().wait(2.05);
   for (int i = 2; i < 4; ++i)
     EXPECT_FALSE(obj("screws" + std::to_string(i))->GetComponent<eng::Collider3D>()->enabled());
   EXPECT_TRUE(obj("screws1")->GetComponent<eng::Collider3D>()->enabled());

@@ -53,7 +53,7 @@ TEST_F(WithdrawalScript, DrivesTheCashRefillWithPressMoveAndRelease) {
 
   std::istringstream in(script.str());
   std::ostringstream out;
-  mm::ScriptRunner runner(g(), out);
+  mm::ScriptRunner runner(d(), out);
   EXPECT_EQ(runner.run(in), 0) << out.str();
   const std::string o = out.str();
   EXPECT_EQ(o.find("error"), std::string::npos) << o;

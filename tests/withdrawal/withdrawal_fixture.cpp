@@ -20,10 +20,10 @@ void WithdrawalTest::loosenAll(const std::vector<int>& order) {
     circle(90, 12);
     EXPECT_EQ(obj(name)->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
     expectNear(obj("screwDriverTop")->position(), {-6.025f, -0.37f, 0});
-    g().wait(1.05);  // the screw drops away
+    d().wait(1.05);  // the screw drops away
     expectNear(obj(name)->localPosition(), {4.14f, 0, 0});
     EXPECT_EQ(ctl().toUntie, before + static_cast<int>(k) + 1);
-    g().wait(1.05);  // the screwdriver comes back, or the door opens after the fourth
+    d().wait(1.05);  // the screwdriver comes back, or the door opens after the fourth
   }
 }
 
@@ -33,7 +33,7 @@ void WithdrawalTest::tightenAll() {
     const std::string name = "screws" + std::to_string(i);
     SCOPED_TRACE("tightening " + name);
     // The screw flies to its hole, then the screwdriver slides in.
-    g().wait(2.05);
+    d().wait(2.05);
     expectNear(obj(name)->position(), door->child(static_cast<size_t>(4 + i))->position());
     EXPECT_EQ(obj(name)->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
     ASSERT_NE(obj("screwDriver")->GetComponent<screwDriverDrag>(), nullptr);
@@ -48,27 +48,27 @@ void WithdrawalTest::tightenAll() {
 void WithdrawalTest::doCashRefill(const std::vector<int>& order) {
   typeAndEnter("150");
   ASSERT_TRUE(GameManager::Instance()->IsCash);
-  g().wait(3.05);  // notice, popup, the screwdriver slides in
+  d().wait(3.05);  // notice, popup, the screwdriver slides in
   loosenAll(order);
   EXPECT_NEAR(obj("door")->position().y, -0.61f, 1e-3);
-  g().wait(1.05);  // the bundle comes into view
+  d().wait(1.05);  // the bundle comes into view
   expectNear(obj("cash")->position(), {2.37f, -1.81f, 0});
   dragItemTo("cash", obj("cashShadow")->position());
-  g().wait(2.05);  // onto the shadow, then the door shuts
+  d().wait(2.05);  // onto the shadow, then the door shuts
   EXPECT_NEAR(obj("door")->position().y, -1.8f, 1e-3);
   tightenAll();
-  g().wait(2.05);  // closingPop
+  d().wait(2.05);  // closingPop
   ASSERT_TRUE(shown("padButton"));
 }
 
 void WithdrawalTest::doReceiptRefill() {
   typeAndEnter("100");
   ASSERT_TRUE(GameManager::Instance()->IsRecsipt);
-  g().wait(4.55);  // popup at 2, door open at 3.5, roll in at 4.5
+  d().wait(4.55);  // popup at 2, door open at 3.5, roll in at 4.5
   ASSERT_NE(obj("roll")->GetComponent<rollDrag>(), nullptr);
   dragItemTo("roll", obj("rollShadow")->position());
-  g().wait(2.55);  // onto the shadow, then the door shuts
-  g().wait(2.05);  // closingPop
+  d().wait(2.55);  // onto the shadow, then the door shuts
+  d().wait(2.05);  // closingPop
   ASSERT_TRUE(shown("padButton"));
 }
 

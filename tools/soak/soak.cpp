@@ -268,8 +268,8 @@ class Soak {
           if (a->bgMusicAudioSource && !a->removed() && !o->destroyed()) ++createdCuePlayers;
           if (a == AudioScript::instance) {
             instanceFound = true;
-            if (persistentRoot(e, o))
-              fault("the published cue player belongs to an object kept across loads");
+            if (!persistentRoot(e, o))
+              fault("the published cue player would end with its scene: it must be kept");
           }
         }
 #ifdef MM_SOAK_ADS

@@ -9,6 +9,13 @@
 
 login_t* login_t::obj = nullptr;
 
+namespace {
+bool isFourDigits(const std::string& pin) {
+  return pin.size() == 4 &&
+         std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
 void login_t::Start() {
   auto& engine = gameObject().engine();
   engine.camera().setAspect(0.6666667f);
@@ -16,7 +23,13 @@ void login_t::Start() {
   pinTxt->text.clear();
 
   const std::string& defaultPin = GameConfig::get().defaultPin;
-  const std::string stored = eng::Prefs().GetString("pinNumber");
+  std::string stored = eng::Prefs().GetString("pinNumber");
+  // The keypad takes four digits: any other stored PIN would lock the child out, so it counts
+  // as none and the default comes back.
+  if (!stored.empty() && !isFourDigits(stored)) {
+    eng::Error("The stored PIN is not four digits; the default PIN is back");
+    stored.clear();
+  }
   if (stored.empty() || stored == defaultPin) {
     eng::Prefs().SetString("pinNumber", defaultPin);
     hint->SetActive(true);

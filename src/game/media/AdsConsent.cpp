@@ -10,9 +10,8 @@ void tellPolicyShown(bool shown) {
 
 void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
-  // Accepting the policy stands for consent, but never over a grown-up's explicit "no"
-  // given on the consent panel.
-  if (!prefs.HasKey("ConsentSet")) prefs.SetInt("ConsentSet", 1);
+  // Accepting the policy is not consent to personalised ads: in a game for children that
+  // stays "no" (an absent "ConsentSet") until a grown-up says yes in the parents' area.
   if (PolicyButton)
     if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
       // The scene's own action on the button (closing the panel) runs first, then ours.

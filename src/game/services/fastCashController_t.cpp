@@ -75,7 +75,8 @@ eng::Routine fastCashController_t::generate100() {
     if (auto* label = child->GetComponent<eng::TextLabel>())
       label->order = StaticVariables::noteSort + 1;
   StaticVariables::noteSort += 1;
-  eng::tween::move(copy, {0, -4.614f, 0}, 2.0);
+  // It comes to rest wholly on screen, its top still under the slot's lip.
+  eng::tween::move(copy, {0, -4.39f, 0}, 2.0);
   co_await eng::wait(2.0);
   StartCoroutine(generate50());
 }

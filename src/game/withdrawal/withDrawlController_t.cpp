@@ -1,5 +1,6 @@
 #include "game/withdrawal/withDrawlController_t.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/media/AudioScript.h"
@@ -119,6 +120,7 @@ void withDrawlController_t::Enter() {
   } else {
     prefix = *amount / 100;
     postfix = *amount - 100 * prefix;
+    planPayout();
     eng::Debug("value" + std::to_string(*amount));
     eng::Debug("prefix" + std::to_string(prefix));
     eng::Debug("postfix" + std::to_string(postfix));
@@ -148,15 +150,45 @@ eng::Routine withDrawlController_t::closingPop() {
 
 // ---------------------------------------------------------------- dispensing
 
-void withDrawlController_t::spawnNote(const eng::GameObject* note) {
+void withDrawlController_t::planPayout() {
+  // A big amount would pay hundreds of notes and keep the child waiting for minutes: a few
+  // notes are drawn, the last note of 100 standing for the rest as a bundle, and the whole
+  // pay-out ends within seconds whatever the amount.
+  const int fifties = postfix >= 1 ? 1 : 0;
+  const std::int64_t hundredsDrawn = std::min<std::int64_t>(prefix, kMaxNotesDrawn - fifties);
+  payout_ = {
+      .notes = static_cast<int>(hundredsDrawn) + fifties,
+      .placed = 0,
+      .bundle = prefix - hundredsDrawn + 1,
+      .step = std::min(2.0, kNoteSeconds / static_cast<double>(hundredsDrawn + 2 * fifties))};
+}
+
+eng::Vec3 withDrawlController_t::notePlace(int index, int count) {
+  // Side by side along the foot of the screen, each new note over the right part of the one
+  // before, so every value printed at a note's left end stays in sight.
+  const float span = kNoteRowWidth - kNoteWidth;
+  const float gap = count > 1 ? std::min(kNoteWidth + 0.1f, span / (count - 1)) : 0.0f;
+  const float left = -gap * (count - 1) / 2;
+  return {left + gap * index, kNoteRowY, 0};
+}
+
+void withDrawlController_t::spawnNote(const eng::GameObject* note, std::int64_t bundle) {
   if (!note) return;
-  auto* copy = gameObject().engine().Instantiate(note, {0, -4.324f, 0}, 0);
+  auto* copy = gameObject().engine().Instantiate(note, kNoteOut, 0);
+  // The notes lie in front of the cash slot once out, so nothing of them is hidden.
+  copy->setLayer(eng::Layer::UI);
   const int order = StaticVariables::noteSort++;
   if (auto* s = copy->GetComponent<eng::SpriteRenderer>()) s->order = order;
   // The value printed on the note belongs to it: above its own note, below the next one.
   for (auto* child : copy->children())
     if (auto* label = child->GetComponent<eng::TextLabel>()) label->order = order;
-  eng::tween::moveY(copy, -4.781f, 2.0);
+  if (bundle > 1)
+    if (auto* count = copy->findChild("count")) {
+      count->GetComponent<eng::TextLabel>()->text = "x" + std::to_string(bundle);
+      count->SetActive(true);
+    }
+  const eng::Vec3 place = notePlace(payout_.placed++, payout_.notes);
+  eng::tween::move(copy, place, std::min(2.0, std::max(payout_.step, 0.5)));
 }
 
 void withDrawlController_t::showSlip() {
@@ -173,10 +205,12 @@ eng::Routine withDrawlController_t::generate100() {
   co_await eng::wait(0.2);
   show(padButton, false);
   co_await eng::wait(0.5);
-  while (prefix >= 1) {
-    spawnNote(oneHundred);
-    co_await eng::wait(2);
-    --prefix;
+  const int hundreds = payout_.notes - (postfix >= 1 ? 1 : 0);
+  for (int k = 0; k < hundreds; ++k) {
+    const bool last = k + 1 == hundreds;
+    spawnNote(oneHundred, last ? payout_.bundle : 1);
+    co_await eng::wait(payout_.step);
+    prefix -= last ? payout_.bundle : 1;
   }
   if (postfix >= 1) {
     StartCoroutine(generate50());
@@ -187,12 +221,12 @@ eng::Routine withDrawlController_t::generate100() {
 
 eng::Routine withDrawlController_t::generate50() {
   spawnNote(fifty);
-  co_await eng::wait(2);
+  co_await eng::wait(payout_.step);
   show(textLid, false);
   show(closeLid, true);
   show(text1, false);
   show(text2, false);
-  co_await eng::wait(2);
+  co_await eng::wait(payout_.step);
   showSlip();
 }
 

@@ -72,6 +72,14 @@ class withDrawlController_t : public eng::Component {
   static std::optional<std::int64_t> parseAmount(const std::string& text);
 
   static constexpr std::int64_t kMaxAmount = 50000;
+  // The pay-out: at most this many notes drawn, their slides spread over at most this long.
+  static constexpr int kMaxNotesDrawn = 6;
+  static constexpr double kNoteSeconds = 6.0;
+  // Where the notes come out and the row they lie in, fully on screen.
+  static constexpr eng::Vec3 kNoteOut{0, -4.2f, 0};
+  static constexpr float kNoteRowY = -4.47f, kNoteRowWidth = 6.5f, kNoteWidth = 1.8f;
+  // The place of note `index` of `count` in the row.
+  static eng::Vec3 notePlace(int index, int count);
 
   // Timed routines, each started by the controller on itself; they end with the scene.
   eng::Routine cashAdding();
@@ -84,7 +92,16 @@ class withDrawlController_t : public eng::Component {
   void refuse();
   void bringBackScrew();
   void addCash();
-  void spawnNote(const eng::GameObject* note);
+  void planPayout();
+  // A copy of `note` sliding out to its place; `bundle` > 1 marks it as that many notes.
+  void spawnNote(const eng::GameObject* note, std::int64_t bundle = 1);
+  struct Payout {
+    int notes = 0;            // notes drawn in all
+    int placed = 0;           // notes out so far
+    std::int64_t bundle = 1;  // notes of 100 that the last drawn one stands for
+    double step = 2.0;        // seconds between notes
+  };
+  Payout payout_;
   void showSlip();
   void setText(const std::string& t);
   float amountFontSize_ = 0;
