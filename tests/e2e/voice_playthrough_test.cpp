@@ -43,8 +43,10 @@ TEST(VoicePlaythrough, EveryInstructionOnScreenIsSpokenInEveryLanguage) {
     // Line by line, so the sounds are read before the engine's queue of them fills; and like
     // a child who listens, the player lets the voice finish before touching the next thing.
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("tap ", 0) == 0 || line.rfind("press ", 0) == 0)
+      if (line.rfind("tap ", 0) == 0 || line.rfind("press ", 0) == 0) {
+        game.wait(0.11);  // the voice looks over the screen ten times a second
         while (VoicePlayer::instance && VoicePlayer::instance->speaking()) game.frames(1);
+      }
       ASSERT_TRUE(runner.runLine(line)) << lang << ": " << line;
       for (auto& e : game.takeSounds())
         if (e.start && !e.voice.empty()) {

@@ -36,6 +36,8 @@ class Voice : public GameSceneTest {
     start(probe);
     driver->frames(1);
   }
+  // The voice looks over the screen ten times a second.
+  void look() { driver->wait(0.11); }
   VoicePlayer& voice() { return *VoicePlayer::instance; }
   eng::AudioSource* music() { return AudioScript::instance->bgMusicAudioSource; }
 };
@@ -59,7 +61,7 @@ TEST_F(Voice, AnInstructionIsSpokenOnceWhenItAppearsWithTheMusicDuckedUntilItEnd
 TEST_F(Voice, ANewInstructionCutsTheOldOneOff) {
   driver->takeSounds();
   engine().FindAny("later")->SetActive(true);
-  driver->frames(1);
+  look();
   auto events = driver->takeSounds();
   EXPECT_EQ(voices(events, false), std::vector<std::string>{"withdrawal.howMuch"});
   EXPECT_EQ(voices(events), std::vector<std::string>{"withdrawal.noCash"});

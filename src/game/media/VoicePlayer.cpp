@@ -14,6 +14,9 @@ const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "di
                                  "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
 constexpr int kSpeakerOrder = 890;  // above every scene's panels, below the house ads
 constexpr eng::Vec2 kSpeakerSize{0.85f, 0.85f};
+// How often the screen is looked over for new instructions: soon enough to feel at once, rare
+// enough that a still screen costs next to nothing.
+constexpr double kLookEvery = 0.1;
 
 bool visible(const eng::GameObject& o, const eng::TextLabel& t) {
   return o.activeInHierarchy() && t.color.a > 0.01f && !t.text.empty();
@@ -142,7 +145,10 @@ void VoicePlayer::watchLabels() {
   if (engine.scene() != scene_) {
     scene_ = engine.scene();
     current_.clear();
+  } else if (engine.time() < nextLook_) {
+    return;
   }
+  nextLook_ = engine.time() + kLookEvery;
   std::set<std::pair<unsigned long long, std::string>> now;
   std::vector<Instruction> appeared;
   for (auto* o : engine.allObjects()) {

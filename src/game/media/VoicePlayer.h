@@ -63,7 +63,7 @@ class VoicePlayer : public eng::Component {
   std::vector<Instruction> current_;
   std::vector<Part> parts_;
   size_t part_ = 0;
-  double partEnds_ = 0, lastHeard_ = 0;
+  double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   bool repeated_ = false;
   const eng::Scene* scene_ = nullptr;
   std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
