@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/help.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
 #ifdef MM_HAVE_SDL
@@ -78,10 +79,18 @@ int main(int argc, char** argv) {
   app.add_flag("--mute", mute, "Play without sound");
   app.add_option("--frames", frames, "Quit after this many frames");
   app.add_flag("--verbose", verbose, "Echo the game's log to standard error");
+  app.footer(app::helpFooter());
   CLI11_PARSE(app, argc, argv);
 
-  auto assets =
-      assetsDir.empty() ? mm::findAssets(programDir(argv[0])) : std::filesystem::path(assetsDir);
+  std::filesystem::path assets = assetsDir;
+  if (assets.empty()) {
+    auto search = mm::searchAssets(programDir(argv[0]));
+    if (search.found.empty()) {
+      std::cerr << search.complaint() << "\n";
+      return 2;
+    }
+    assets = search.found;
+  }
   if (headless && screenshot.empty()) {
     if (seed == 0) seed = 1;
     return runHeadless(dataDir, assets, scene, seed, script, frames, language);

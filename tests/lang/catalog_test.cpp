@@ -11,8 +11,8 @@
 
 #include "engine/log.h"
 #include "platform/headless/game_driver.h"
-#include "support/game_options.h"
 #include "support/files.h"
+#include "support/game_options.h"
 #include "support/temp_dir.h"
 
 namespace {

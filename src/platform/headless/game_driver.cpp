@@ -1,35 +1,24 @@
 #include "platform/headless/game_driver.h"
 
-#include <cstdlib>
-
 namespace mm {
 
 namespace fs = std::filesystem;
 
-fs::path findAssets(const fs::path& programDir) {
-  std::error_code ec;
-  if (const char* env = std::getenv("MM_ASSETS"); env && *env) return env;
-  if (!programDir.empty()) {
-    for (auto p :
-         {programDir / "assets", programDir / ".." / "share" / "money-machines" / "assets"})
-      if (fs::is_directory(p / "sprites", ec)) return fs::weakly_canonical(p, ec);
-  }
-#ifdef MM_SOURCE_ASSETS
-  if (fs::is_directory(MM_SOURCE_ASSETS, ec)) return MM_SOURCE_ASSETS;
-#endif
-  return "assets";
-}
+fs::path findAssets(const fs::path& programDir) { return searchAssets(programDir).found; }
 
 GameDriver::GameDriver(Options o) {
   if (o.newProcess && o.game.resetProcessState) o.game.resetProcessState();
   eng::EngineConfig cfg;
   cfg.dataDir = o.dataDir;
-  cfg.assetsDir = o.assetsDir.empty() ? findAssets() : o.assetsDir;
+  AssetsSearch search;
+  if (o.assetsDir.empty()) search = searchAssets();
+  cfg.assetsDir = o.assetsDir.empty() ? search.found : o.assetsDir;
   cfg.seed = o.seed;
   cfg.language = o.language;
   cfg.preferredLocales = o.preferredLocales;
   engine_ = std::make_unique<eng::Engine>(cfg);
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);
+  if (cfg.assetsDir.empty()) engine_->log().error(search.complaint());
   if (o.game.install)
     o.game.install(*engine_);
   else

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_hooks.h"
+#include "platform/headless/assets_folder.h"
 
 namespace mm {
 
@@ -59,7 +60,7 @@ class GameDriver {
   std::unique_ptr<eng::Engine> engine_;
 };
 
-// The assets folder: MM_ASSETS, next to the program, the installed share folder, or the sources.
+// The assets folder (see searchAssets), or an empty path when none is found.
 std::filesystem::path findAssets(const std::filesystem::path& programDir = {});
 
 }  // namespace mm
