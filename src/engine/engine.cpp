@@ -19,7 +19,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
-  fonts_ = FontMetrics::load(config_.assetsDir / "fonts", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
                                        config_.preferredLocales, log_));
   unsigned long long seed = config_.seed;
@@ -747,6 +746,14 @@ std::string ActiveSceneName() { return Engine::current().sceneName(); }
 std::string Tr(const std::string& id) { return Engine::current().catalog().text(id); }
 std::string Tr(const std::string& id, const TextArgs& args) {
   return Engine::current().catalog().text(id, args);
+}
+
+const FontMetrics* Engine::fonts() const {
+  if (!fontsRead_) {
+    fontsRead_ = true;
+    fonts_ = FontMetrics::load(config_.assetsDir / "fonts", const_cast<Log&>(log_));
+  }
+  return fonts_.get();
 }
 
 void Engine::setLanguage(const std::string& code) {

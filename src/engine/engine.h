@@ -129,8 +129,9 @@ class Engine {
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
   const Catalog& catalog() const { return *catalog_; }
-  // The font's widths for fitting labels; null when no font could be read.
-  const FontMetrics* fonts() const { return fonts_.get(); }
+  // The font's widths for fitting labels, read when first needed (a run that draws nothing
+  // never reads them); null when no font could be read.
+  const FontMetrics* fonts() const;
   // Switches the language and stores the choice as the setting "lang"; the scenes built
   // after it speak the new language.
   void setLanguage(const std::string& code);
@@ -221,7 +222,8 @@ class Engine {
   Log log_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Catalog> catalog_;
-  std::unique_ptr<FontMetrics> fonts_;
+  mutable std::unique_ptr<FontMetrics> fonts_;
+  mutable bool fontsRead_ = false;
   Camera camera_;
   TweenRunner tweens_;
   std::mt19937_64 rng_;

@@ -1,7 +1,6 @@
 #include "engine/font_metrics.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/log.h"
@@ -53,7 +52,9 @@ std::unique_ptr<FontMetrics::Face> openFace(const fs::path& file) {
   if (ec || size > kMaxFontBytes) return nullptr;
   std::ifstream in(file, std::ios::binary);
   auto face = std::make_unique<FontMetrics::Face>();
-  face->data.assign(std::istreambuf_iterator<char>(in), {});
+  face->data.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(face->data.data()), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size)) return nullptr;
   const unsigned char* d = face->data.data();
   if (face->data.empty() || !stbtt_InitFont(&face->info, d, stbtt_GetFontOffsetForIndex(d, 0)))
     return nullptr;
