@@ -1,8 +1,12 @@
 // The baseline for the front end's speed goals: plain SDL2 calls drawing the same pictures
-// with the same renderer, no engine, no draw list, no caches beyond one texture a picture.
-//   bench_bare_sdl stress [--frames N] [--verbose]
-//   bench_bare_sdl items FILE [--frames N] [--verbose]   (FILE from bench_dump_scene)
-// Prints the same frame figures as `money-machines --verbose`.
+// with the same renderer, no engine, no draw list. A fair floor does only the work that any
+// program showing these pictures must do: each distinct picture rasterised once at its drawn
+// size, each font size opened once.
+//   bench_bare_sdl stress [--frames N] [--verbose] [--wait]
+//   bench_bare_sdl items FILE [--frames N] [--verbose] [--wait]   (FILE from bench_dump_scene)
+// --wait: after the first frame, sleeps on events and draws again only when one comes (what
+// a program showing a still picture costs). Prints the same frame figures as
+// `money-machines --verbose`.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -52,12 +56,14 @@ int main(int argc, char** argv) {
   }
   std::string mode = argv[1], itemsFile;
   long frames = -1;
-  bool verbose = false;
+  bool verbose = false, waitForEvents = false;
   for (int i = 2; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
       frames = std::atol(argv[++i]);
     else if (!std::strcmp(argv[i], "--verbose"))
       verbose = true;
+    else if (!std::strcmp(argv[i], "--wait"))
+      waitForEvents = true;
     else
       itemsFile = argv[i];
   }
@@ -90,6 +96,8 @@ int main(int argc, char** argv) {
   } else {
     std::ifstream in(itemsFile);
     std::string font = (mm::findAssets() / "fonts" / "Andika-Regular.ttf").string();
+    std::map<std::string, SDL_Texture*> rasters;  // by file and drawn size
+    std::map<int, TTF_Font*> fonts;               // by point size
     for (std::string line; std::getline(in, line);) {
       std::istringstream ss(line);
       std::string kind;
@@ -99,21 +107,26 @@ int main(int argc, char** argv) {
       if (kind == "P") {
         std::string file;
         ss >> file >> it.x >> it.y >> it.w >> it.h >> it.angle >> r >> g >> b >> a;
-        it.tex = rasterise(ren, sprites + file, static_cast<int>(std::ceil(it.w)),
-                           static_cast<int>(std::ceil(it.h)));
+        int w = static_cast<int>(std::ceil(it.w)), h = static_cast<int>(std::ceil(it.h));
+        std::string key = file + " " + std::to_string(w) + "x" + std::to_string(h);
+        auto found = rasters.find(key);
+        it.tex = found != rasters.end() ? found->second
+                                        : (rasters[key] = rasterise(ren, sprites + file, w, h));
       } else if (kind == "T") {
         float px;
         ss >> px >> it.x >> it.y >> r >> g >> b >> a;
         std::string text;
         std::getline(ss, text);
         text.erase(0, 1);
-        TTF_Font* f = TTF_OpenFont(font.c_str(), static_cast<int>(px * 0.8f));
+        int points = static_cast<int>(px * 0.8f);
+        auto found = fonts.find(points);
+        TTF_Font* f = found != fonts.end() ? found->second
+                                           : (fonts[points] = TTF_OpenFont(font.c_str(), points));
         if (!f) continue;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
         it.tex = SDL_CreateTextureFromSurface(ren, s);
         it.w = static_cast<float>(s->w), it.h = static_cast<float>(s->h);
         SDL_FreeSurface(s);
-        TTF_CloseFont(f);
       } else {
         continue;
       }
@@ -122,6 +135,8 @@ int main(int argc, char** argv) {
       it.order = static_cast<int>(items.size());
       items.push_back(it);
     }
+    for (auto& [size, f] : fonts)
+      if (f) TTF_CloseFont(f);
   }
   mmsdl::FrameStats stats;
   std::vector<Item*> sorted;
@@ -133,6 +148,10 @@ int main(int argc, char** argv) {
         static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
     last = now;
     auto t0 = std::chrono::steady_clock::now();
+    if (waitForEvents && n > 0) {
+      SDL_Event e;
+      if (SDL_WaitEvent(&e) && e.type == SDL_QUIT) running = false;
+    }
     for (SDL_Event e; SDL_PollEvent(&e);)
       if (e.type == SDL_QUIT) running = false;
     for (auto& it : items) it.angle += it.spin * static_cast<float>(std::min(dt, 0.1));

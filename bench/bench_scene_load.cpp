@@ -1,9 +1,12 @@
 // How long each scene of the build list takes to load and show in a real window: building the
 // scene, starting its components, drawing its first frame (every picture rasterised and every
 // text set) and presenting it.
-//   bench_scene_load [--rounds N] [--window WxH]   (under a display, e.g. xvfb-run)
-// "cold": a fresh picture and text cache for each scene (the scene is the first one shown);
-// "warm": one cache for the whole build list in order (rasters shared between scenes stay).
+//   bench_scene_load [--rounds N] [--window WxH] [--cache DIR]   (under a display, e.g. xvfb-run)
+// "cold": a fresh picture and text cache for each scene (the scene is the first one shown by a
+// new run of the program); "warm": one cache for the whole build list in order (rasters shared
+// between scenes stay). With --cache, rasters are also kept on disk in DIR, as the game keeps
+// them in the user's cache folder: DIR is emptied first, "first run" is the first round's cold
+// load (nothing on disk yet) and "cold" the later rounds' (the disk holds the last run's).
 // "worst next": the slowest of the 120 frames after the first (pictures that appear later).
 // Prints one line a scene with medians over the rounds, in milliseconds.
 #include <SDL.h>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +42,7 @@ double median(std::vector<double> v) {
 }
 
 struct Figures {
-  std::vector<double> build, cold, warm, worstNext, rasterMs;
+  std::vector<double> build, cold, warm, worstNext, rasterMs, firstRun;
   int rasters = 0;
   std::string slowest;
   double slowestMs = 0;
@@ -48,11 +52,18 @@ struct Figures {
 
 int main(int argc, char** argv) {
   int rounds = 5, winW = 720, winH = 1080;
+  std::filesystem::path cacheDir;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
       rounds = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--window") && i + 1 < argc)
       std::sscanf(argv[++i], "%dx%d", &winW, &winH);
+    else if (!std::strcmp(argv[i], "--cache") && i + 1 < argc)
+      cacheDir = argv[++i];
+  }
+  if (!cacheDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(cacheDir, ec);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "bench_scene_load: no SDL: %s\n", SDL_GetError());
@@ -91,7 +102,8 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(ren);
   }
 
-  auto show = [&](mmsdl::Painter& painter, size_t i, Figures& f, bool cold) {
+  auto show = [&](mmsdl::Painter& painter, size_t i, Figures& f, bool cold, bool first) {
+    painter.pictures().useDiskCache(cacheDir);
     auto t0 = Clock::now();
     e.loadSceneNow(static_cast<int>(i));
     e.step(0);
@@ -99,8 +111,14 @@ int main(int argc, char** argv) {
     render::buildDrawList(e, list);
     painter.draw(list);
     SDL_RenderPresent(ren);
-    (cold ? f.cold : f.warm).push_back(msSince(t0));
-    if (!cold) return;
+    if (!cold) {
+      f.warm.push_back(msSince(t0));
+      return;
+    }
+    // With nothing on disk yet the first round is a first run; without a disk cache every
+    // cold load is one.
+    if (first || cacheDir.empty()) f.firstRun.push_back(msSince(t0));
+    if (!first || cacheDir.empty() || rounds == 1) f.cold.push_back(msSince(t0));
     f.build.push_back(built);
     const auto& p = painter.pictures().stats();
     f.rasters = p.rasters;
@@ -124,24 +142,25 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rounds; ++r) {
     for (size_t i = 0; i < scenes.size(); ++i) {
       mmsdl::Painter painter(ren, e.config().assetsDir, e.log());
-      show(painter, i, figures[scenes[i].name], true);
+      show(painter, i, figures[scenes[i].name], true, r == 0);
     }
     mmsdl::Painter shared(ren, e.config().assetsDir, e.log());
-    for (size_t i = 0; i < scenes.size(); ++i) show(shared, i, figures[scenes[i].name], false);
+    for (size_t i = 0; i < scenes.size(); ++i)
+      show(shared, i, figures[scenes[i].name], false, r == 0);
   }
 
   std::printf("renderer %s at %dx%d, %d rounds, medians in ms\n", info.name, outW, outH, rounds);
-  std::printf("%-16s %8s %8s %8s %11s %8s %10s  %s\n", "scene", "build", "cold", "warm",
-              "worst next", "rasters", "raster ms", "slowest picture");
+  std::printf("%-16s %8s %8s %8s %11s %8s %10s %9s  %s\n", "scene", "build", "cold", "warm",
+              "worst next", "rasters", "raster ms", "first run", "slowest picture");
   double slowest = 0;
   std::string slowestName;
   for (const auto& s : scenes) {
     const Figures& f = figures[s.name];
     double cold = median(f.cold);
     if (cold > slowest) slowest = cold, slowestName = s.name;
-    std::printf("%-16s %8.1f %8.1f %8.1f %11.1f %8d %10.1f  %s %.1f\n", s.name.c_str(),
+    std::printf("%-16s %8.1f %8.1f %8.1f %11.1f %8d %10.1f %9.1f  %s %.1f\n", s.name.c_str(),
                 median(f.build), cold, median(f.warm), median(f.worstNext), f.rasters,
-                median(f.rasterMs), f.slowest.c_str(), f.slowestMs);
+                median(f.rasterMs), median(f.firstRun), f.slowest.c_str(), f.slowestMs);
   }
   std::printf("slowest cold load: %s, %.1f ms\n", slowestName.c_str(), slowest);
   SDL_DestroyRenderer(ren);

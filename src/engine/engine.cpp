@@ -153,6 +153,8 @@ void Engine::applyPendingLoad() {
   camera_.setAspect(2.0f / 3.0f);
   buildList_[index].build(*scene_);
   if (onSceneLoaded) onSceneLoaded(*scene_);
+  changedInStep_ = true;
+  signatureKnown_ = false;
 }
 
 // ---------------------------------------------------------------- objects
@@ -373,6 +375,7 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
+  noteFrameEnd();
   inStep_ = false;
 }
 
@@ -711,6 +714,7 @@ void Engine::audioStart(AudioSource& src) {
   if (src.clip.empty()) return;
   if (sink_) sink_->start(src);
   src.playing_ = true;
+  soundStarted_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
   sounds_.push_back({true, src.clip, src.voice});
 }

@@ -8,6 +8,7 @@
 // the frame; then a pending scene load (the last request of the frame wins). The front end
 // draws after the step. Update and contacts visit the scene's components first, then those of
 // objects kept across loads, each group in the order the components were attached.
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -109,6 +110,14 @@ class Engine {
   double time() const { return time_; }
   double deltaTime() const { return dt_; }
   unsigned long long frameCount() const { return frame_; }
+  // Whether the next frame can look different from the last: an animation, routine or delayed
+  // call running or due, input waiting, a scene load pending, a sound started, or anything
+  // drawn (picture, text, colour, place, active flag) changed in or since the last step. When
+  // false a front end may present nothing and sleep until input or nextDueTime(); the game
+  // time slept then goes into the next step, so waits fire at their times.
+  bool frameNeeded() const;
+  // The game time at which the earliest routine or delayed call is due; +infinity when none.
+  double nextDueTime() const;
 
   // Input, fed by the front end before step(). Positions are screen pixels, y up.
   void pointerDown(Vec2 screen);
@@ -171,6 +180,7 @@ class Engine {
   friend class Component;
   friend class AudioSource;
   friend class Scene;
+  friend class ParticleBurst;
   struct RoutineEntry {
     Component* owner;
     Routine::Handle handle;      // a coroutine, or
@@ -217,6 +227,14 @@ class Engine {
   void audioVolume(AudioSource& src);
   template <class F>
   void forEachObject(F&& f) const;
+  // Frames are needed until game time t (a particle burst flying).
+  void animateUntil(double t) { animateUntil_ = std::max(animateUntil_, t); }
+  // Work that changes what is drawn by itself, frame after frame (see frameNeeded).
+  bool moving() const;
+  // A hash of everything the front ends draw, to tell a still frame from a changed one.
+  unsigned long long drawnSignature() const;
+  // At the end of a step: whether it changed anything drawn.
+  void noteFrameEnd();
 
   EngineConfig config_;
   Log log_;
@@ -258,6 +276,12 @@ class Engine {
   bool inStep_ = false;
   bool inRoutineStep_ = false;
   double routineClock_ = 0;
+  double animateUntil_ = -1;
+  bool changedInStep_ = true;
+  bool soundStarted_ = false;
+  bool signatureKnown_ = false;
+  mutable bool frameAsked_ = false;
+  unsigned long long signature_ = 0;
 };
 
 // Short forms for game code, acting on Engine::current().

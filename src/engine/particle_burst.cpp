@@ -12,6 +12,7 @@ void ParticleBurst::Play() {
   startTime_ = e.time();
   seed_ = static_cast<unsigned>(e.rng()());
   ++plays_;
+  e.animateUntil(startTime_ + lifetime);
 }
 
 bool ParticleBurst::isPlaying() const {

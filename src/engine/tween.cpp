@@ -156,6 +156,12 @@ size_t TweenRunner::count() const {
       std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->killed; }));
 }
 
+bool TweenRunner::running() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](auto& t) {
+    return !t->killed && !t->paused && t->target && !t->target->destroyed();
+  });
+}
+
 size_t TweenRunner::countFor(const GameObject* obj) const {
   return static_cast<size_t>(std::count_if(
       tweens_.begin(), tweens_.end(), [obj](auto& t) { return !t->killed && t->target == obj; }));

@@ -90,6 +90,8 @@ class TweenRunner {
   // Drops every tween of a destroyed object at once.
   void forget(const GameObject* obj);
   size_t count() const;
+  // Whether a step would move anything: a tween neither paused nor finished on a live object.
+  bool running() const;
   size_t countFor(const GameObject* obj) const;
   // Every live tween's target, for invariant checks.
   std::vector<GameObject*> targets() const;

@@ -42,9 +42,16 @@ class HousePanelLink : public eng::Component {
 // Counts the rewarded panel down on game time, then calls done once.
 class RewardCountdown : public eng::Component {
  public:
+  static constexpr double kWakeLate = 0.02;
   double left = HouseAdsSdk::kRewardSeconds;
   eng::TextLabel* label = nullptr;
   std::function<void()> done;
+  void Start() override {
+    // The count changes by itself: a front end that sleeps on still screens is woken for
+    // each new number (a little after it is due) and for the end.
+    for (int k = static_cast<int>(std::ceil(left)) - 1; k >= 0; --k)
+      Invoke([] {}, left - k + kWakeLate);
+  }
   void Update() override {
     if (left <= 0) return;
     left -= gameObject().engine().deltaTime();

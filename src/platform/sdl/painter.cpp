@@ -29,6 +29,15 @@ Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assetsDir,
       pictures_(renderer, assetsDir / "sprites", log),
       texts_(renderer, assetsDir / "fonts", log) {}
 
+Painter::~Painter() {
+  if (target_) SDL_DestroyTexture(target_);
+}
+
+void Painter::forgetLastFrame() {
+  targetCurrent_ = false;
+  drawn_.clear();
+}
+
 void Painter::draw(const render::DrawList& list) {
   if (list.pixelsPerUnit != lastPpu_) {
     // The window's scale changed: rasters of the old size would be drawn blurred or wasteful.
@@ -37,16 +46,8 @@ void Painter::draw(const render::DrawList& list) {
       texts_.clear();
     }
     lastPpu_ = list.pixelsPerUnit;
+    forgetLastFrame();
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  // White under the scene, so a scene without a background never shows the bars' colour; the
-  // bars go on last (a clear costs far less than filling the view once more).
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-  SDL_RenderClear(renderer_);
-  const auto& v = list.viewport;
-  SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
-                static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
   // Every raster missing for this frame is made at once, on several threads: a new scene's
   // pictures then cost about the slowest one rather than all of them in turn.
   wanted_.clear();
@@ -55,7 +56,82 @@ void Painter::draw(const render::DrawList& list) {
     if (it.kind == DrawItem::Kind::Picture && rasterFor(it, true, r)) wanted_.push_back(r);
   }
   pictures_.prepare(wanted_);
-  for (const DrawItem& it : list.items) {
+  SDL_Rect area{};
+  const int w = static_cast<int>(list.screenW), h = static_cast<int>(list.screenH);
+  const bool part = retained_ && changedArea(list, area);
+  const float view = std::max(1.0f, list.viewport.w * list.viewport.h);
+  if (part && (targetCurrent_ || ensureTarget(w, h))) {
+    SDL_SetRenderTarget(renderer_, target_);
+    if (!targetCurrent_) {
+      drawItems(list, nullptr);
+      redrawn_ = 1;
+    } else {
+      if (area.w > 0 && area.h > 0) drawItems(list, &area);
+      redrawn_ = std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
+    }
+    targetCurrent_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  } else {
+    // Much changed (or nothing kept): straight to the window, which costs no copy.
+    drawItems(list, nullptr);
+    targetCurrent_ = false;
+    redrawn_ = 1;
+  }
+  if (retained_) {
+    drawn_.resize(list.items.size());
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      const DrawItem& it = list.items[i];
+      Drawn& d = drawn_[i];
+      d.changed = changed_[i];
+      d.item = it;
+      d.picture = it.picture ? *it.picture : std::string();
+      d.text = it.text ? *it.text : std::string();
+      d.item.picture = d.item.text = nullptr;
+      d.item.object = nullptr;
+      d.bounds = bounds_[i];
+    }
+  }
+  pictures_.endFrame();
+  texts_.endFrame();
+  // Objects come and go: the sizes of those gone are forgotten now and then.
+  if (++frames_ % 600 == 0) {
+    // Only those not drawn for a while: one still moving must not look new (and steady).
+    for (LastSizes* last : {&lastPicture_, &lastText_})
+      std::erase_if(*last, [this](const auto& e) { return frames_ - e.second.seen > 600; });
+  }
+}
+
+void Painter::drawItems(const render::DrawList& list, const SDL_Rect* only) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const auto& v = list.viewport;
+  SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
+                static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
+  // White under the scene, so a scene without a background never shows the bars' colour; the
+  // bars go on last (a clear costs far less than filling the view once more).
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+  if (only) {
+    clip = *only;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &clip);
+  } else {
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  auto outside = [&clip](const SDL_FRect& b) {
+    return b.x >= clip.x + clip.w || b.y >= clip.y + clip.h || b.x + b.w <= clip.x ||
+           b.y + b.h <= clip.y;
+  };
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& it = list.items[i];
+    if (only && outside(bounds_[i])) {
+      // Not drawn, still shown: its raster must not go as unused.
+      PictureCache::Request r;
+      if (it.kind == DrawItem::Kind::Picture && rasterFor(it, false, r))
+        pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
+      continue;
+    }
     switch (it.kind) {
       case DrawItem::Kind::Solid:
       case DrawItem::Kind::Star:
@@ -73,18 +149,94 @@ void Painter::draw(const render::DrawList& list) {
   }
   flushShapes();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (only) return;  // the part drawn again lies inside the view
   SDL_SetRenderDrawColor(renderer_, kLetterBox.r, kLetterBox.g, kLetterBox.b, 255);
   for (const auto& b : list.bars) {
     SDL_FRect r{b.x, b.y, b.w, b.h};
     SDL_RenderFillRectF(renderer_, &r);
   }
-  pictures_.endFrame();
-  texts_.endFrame();
-  // Objects come and go; forgetting their sizes now and then only costs one stepped raster.
-  if (++frames_ % 600 == 0) {
-    lastPicture_.clear();
-    lastText_.clear();
+}
+
+bool Painter::ensureTarget(int w, int h) {
+  if (target_ && targetW_ == w && targetH_ == h) return true;
+  if (target_) SDL_DestroyTexture(target_);
+  targetCurrent_ = false;
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target_) {
+    retained_ = false;  // no target textures here: every frame is drawn whole
+    return false;
   }
+  targetW_ = w;
+  targetH_ = h;
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  return true;
+}
+
+SDL_FRect Painter::boundsOf(const DrawItem& it) {
+  eng::Vec2 c[4];
+  if (it.kind == DrawItem::Kind::Text) {
+    TextPlace place;
+    if (!placeText(it, true, place)) return {0, 0, 0, 0};
+    DrawItem box = it;
+    box.xform = place.box;
+    render::corners(box, c);
+  } else {
+    render::corners(it, c);
+  }
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Painter::sameLook(const DrawItem& a, const Drawn& d) {
+  const DrawItem& b = d.item;
+  const Affine &m = a.xform, &n = b.xform;
+  return a.kind == b.kind && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx &&
+         m.ty == n.ty && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a && a.flipX == b.flipX &&
+         a.crop == b.crop && a.disabled == b.disabled && a.fontSize == b.fontSize &&
+         a.maxWidth == b.maxWidth && a.align == b.align && a.bold == b.bold &&
+         (a.picture ? *a.picture == d.picture : d.picture.empty()) &&
+         (a.text ? *a.text == d.text : d.text.empty());
+}
+
+// The union of where changed items are now and where they were, padded for smoothing and
+// whole-pixel snapping. An item that changed in the frame before counts too: once it stops
+// moving it is drawn from a raster of its own size, which looks a hair different.
+bool Painter::changedArea(const render::DrawList& list, SDL_Rect& area) {
+  const size_t n = list.items.size();
+  bounds_.resize(n);
+  changed_.assign(n, true);
+  for (size_t i = 0; i < n; ++i) bounds_[i] = boundsOf(list.items[i]);
+  if (drawn_.size() != n) return false;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto add = [&](const SDL_FRect& b) {
+    if (b.w <= 0 || b.h <= 0) return;
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    changed_[i] = !sameLook(list.items[i], drawn_[i]);
+    if (!changed_[i] && !drawn_[i].changed) continue;
+    add(bounds_[i]);
+    add(drawn_[i].bounds);
+  }
+  area = {0, 0, 0, 0};
+  if (x1 <= x0 || y1 <= y0) return true;  // nothing to draw again
+  const auto& v = list.viewport;
+  constexpr float kPad = 2;
+  int ax0 = static_cast<int>(std::floor(std::max(x0 - kPad, v.x)));
+  int ay0 = static_cast<int>(std::floor(std::max(y0 - kPad, v.y)));
+  int ax1 = static_cast<int>(std::ceil(std::min(x1 + kPad, v.x + v.w)));
+  int ay1 = static_cast<int>(std::ceil(std::min(y1 + kPad, v.y + v.h)));
+  if (ax1 <= ax0 || ay1 <= ay0) return true;
+  area = {ax0, ay0, ax1 - ax0, ay1 - ay0};
+  // Past half the view, drawing it all straight to the window is cheaper than the copy.
+  return static_cast<float>(area.w) * static_cast<float>(area.h) <= 0.5f * v.w * v.h;
 }
 
 // Whether an item has kept its pixel size since the last frame: a steady picture or text is
@@ -94,12 +246,17 @@ Painter::PartKey Painter::keyOf(const DrawItem& it, const void* part) {
   return {it.object ? it.object->serial() : 0, part};
 }
 
-bool Painter::steady(LastSizes& last, const PartKey& key, float size) {
-  auto [it, fresh] = last.try_emplace(key, size);
+bool Painter::steady(LastSizes& last, const PartKey& key, float size) const {
+  auto [it, fresh] = last.try_emplace(key, LastSize{size, frames_});
   if (fresh) return true;
-  bool same = std::fabs(it->second - size) < 0.01f;
-  it->second = size;
+  bool same = std::fabs(it->second.size - size) < 0.01f;
+  it->second = {size, frames_};
   return same;
+}
+
+bool Painter::sameSize(const LastSizes& last, const PartKey& key, float size) {
+  auto found = last.find(key);
+  return found == last.end() || std::fabs(found->second.size - size) < 0.01f;
 }
 
 namespace {
@@ -121,8 +278,7 @@ bool Painter::rasterFor(const DrawItem& it, bool peek, PictureCache::Request& ou
   bool exact = false;
   if (axisAligned(m)) {
     if (peek) {
-      auto found = lastPicture_.find(key);
-      exact = found == lastPicture_.end() || std::fabs(found->second - size) < 0.01f;
+      exact = sameSize(lastPicture_, key, size);
     } else {
       exact = steady(lastPicture_, key, size);
     }
@@ -148,15 +304,23 @@ void Painter::drawPicture(const DrawItem& it, float) {
   drawTexture(t, tw, th, it.xform, it, toSdl(it.color), r.exact);
 }
 
-void Painter::drawText(const DrawItem& it) {
+bool Painter::placeText(const DrawItem& it, bool peek, TextPlace& out) {
   const Affine& m = it.xform;
   float unitX = length(m.a, m.b), unitY = length(m.c, m.d);  // pixels per local unit
   float linePx = it.fontSize * unitY;
-  if (linePx < 1 || unitX <= 0) return;
+  if (linePx < 1 || unitX <= 0) return false;
   float wrapPx = it.maxWidth > 0 && !it.prewrapped ? it.maxWidth * unitX : 0;
-  bool exact = axisAligned(m) && steady(lastText_, keyOf(it, it.text), linePx);
+  bool exact = false;
+  if (axisAligned(m)) {
+    PartKey key = keyOf(it, it.text);
+    if (peek) {
+      exact = sameSize(lastText_, key, linePx);
+    } else {
+      exact = steady(lastText_, key, linePx);
+    }
+  }
   const auto& r = texts_.get(*it.text, linePx, it.bold, wrapPx, it.align, exact);
-  if (!r.texture || r.lineHeight <= 0) return;
+  if (!r.texture || r.lineHeight <= 0) return false;
   // Drawn pixel for pixel when exact; else scaled to the wanted line height.
   float scale = exact ? 1.0f : linePx / r.lineHeight;
   float w = r.w * scale / unitX, h = r.h * scale / unitY;  // local units
@@ -168,10 +332,16 @@ void Painter::drawText(const DrawItem& it) {
     cx = -half + w / 2;
   else if (it.align == eng::TextLabel::Align::Right)
     cx = half - w / 2;
-  Affine box = m * Affine{w, 0, 0, h, cx, 0};
+  out = {r.texture, r.w, r.h, m * Affine{w, 0, 0, h, cx, 0}, exact};
+  return true;
+}
+
+void Painter::drawText(const DrawItem& it) {
+  TextPlace place;
+  if (!placeText(it, false, place)) return;
   eng::Color c = it.color;
   if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
-  drawTexture(r.texture, r.w, r.h, box, it, toSdl(c), exact);
+  drawTexture(place.texture, place.w, place.h, place.box, it, toSdl(c), place.exact);
 }
 
 void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const DrawItem& it,

@@ -22,14 +22,46 @@ constexpr SDL_Color kLetterBox{0x1D, 0x2B, 0x53, 0xFF};
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, eng::Log& log);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
   // Clears, draws every item inside the view and the bars; does not present.
   void draw(const render::DrawList& list);
+  // A window keeps its last frame in a texture and draws again only the part where items
+  // changed (a pulsing purse costs its own square, not the whole machine). Screenshots draw
+  // one frame and leave this off.
+  void keepLastFrame(bool on) { retained_ = on; }
+  // The kept frame is lost (the renderer's targets were reset): the next one is drawn whole.
+  void forgetLastFrame();
+  // The share of the view drawn again in the last frame, 0 to 1 (benchmarks, tests).
+  float lastRedrawnShare() const { return redrawn_; }
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
 
  private:
   void drawPicture(const render::DrawItem& it, float ppuScale);
+  // Where a text goes: its texture and the box it fills; false when there is nothing to draw.
+  struct TextPlace {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    eng::Affine box;
+    bool exact = false;
+  };
+  bool placeText(const render::DrawItem& it, bool peek, TextPlace& out);
   void drawText(const render::DrawItem& it);
+  void drawItems(const render::DrawList& list, const SDL_Rect* only);
+  // What an item looked like when last drawn, to tell which parts of the frame changed.
+  struct Drawn {
+    render::DrawItem item;
+    std::string picture, text;
+    SDL_FRect bounds;
+    bool changed;
+  };
+  SDL_FRect boundsOf(const render::DrawItem& it);
+  static bool sameLook(const render::DrawItem& it, const Drawn& d);
+  // The window pixels to draw again, or false when the frame is to be drawn whole.
+  bool changedArea(const render::DrawList& list, SDL_Rect& area);
+  bool ensureTarget(int w, int h);
   void drawTexture(SDL_Texture* t, int tw, int th, const eng::Affine& m, const render::DrawItem& it,
                    SDL_Color tint, bool exact);
   // An item's part from frame to frame: its object (by serial, never reused, unlike an
@@ -44,10 +76,16 @@ class Painter {
       return std::hash<unsigned long long>()(k.object) * 31 + std::hash<const void*>()(k.part);
     }
   };
-  using LastSizes = std::unordered_map<PartKey, float, PartHash>;
+  struct LastSize {
+    float size;
+    unsigned long long seen;  // frame
+  };
+  using LastSizes = std::unordered_map<PartKey, LastSize, PartHash>;
   static PartKey keyOf(const render::DrawItem& it, const void* part);
   bool rasterFor(const render::DrawItem& it, bool peek, PictureCache::Request& out);
-  static bool steady(LastSizes& last, const PartKey& key, float size);
+  bool steady(LastSizes& last, const PartKey& key, float size) const;
+  // Whether a size peeked at before drawing is the one remembered (unknown ones count).
+  static bool sameSize(const LastSizes& last, const PartKey& key, float size);
   void placeholder(const render::DrawItem& it);
   void queueShape(const render::DrawItem& it);
   void flushShapes();
@@ -60,6 +98,14 @@ class Painter {
   LastSizes lastPicture_, lastText_;
   std::vector<PictureCache::Request> wanted_;
   unsigned long long frames_ = 0;
+  bool retained_ = false;
+  SDL_Texture* target_ = nullptr;  // the last frame, when kept
+  int targetW_ = 0, targetH_ = 0;
+  bool targetCurrent_ = false;
+  std::vector<Drawn> drawn_;
+  std::vector<SDL_FRect> bounds_;  // this frame's, by item
+  std::vector<bool> changed_;      // this frame's, by item
+  float redrawn_ = 1;
 };
 
 }  // namespace mmsdl

@@ -19,8 +19,6 @@ namespace mmsdl {
 namespace {
 // Rasters unused for this many frames go (a scene change leaves the old scene's behind).
 constexpr unsigned long long kIdleFrames = 600;
-// Threads that help rasterise a frame's new pictures, besides the drawing one.
-constexpr size_t kMostHelpers = 3;
 
 // A button that cannot be used: colours pulled most of the way to grey, darker and flatter
 // (light keys too, which grey alone would leave as they are), so a child sees at once that
@@ -80,7 +78,7 @@ SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disab
     return r->texture;
   }
   auto t0 = std::chrono::steady_clock::now();
-  SDL_Surface* s = drawSurface(p.svg, w, h, disabled);
+  SDL_Surface* s = surfaceFor(store_, p.svg, w, h, disabled);
   double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return keep(file, p, {&file, w, h, disabled, exact}, s, ms);
@@ -104,11 +102,15 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
     if (!twice) jobs.push_back({r, &p});
   }
   if (jobs.size() < 2) return;  // one raster: `get` makes it, no thread needed
+  // The largest first, so the slowest picture is never the one left to do at the end.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return static_cast<long>(a.r.w) * a.r.h > static_cast<long>(b.r.w) * b.r.h;
+  });
   std::atomic<size_t> next{0};
-  auto work = [&jobs, &next] {
+  auto work = [&jobs, &next, this] {
     for (size_t i; (i = next++) < jobs.size();) {
       auto t0 = std::chrono::steady_clock::now();
-      jobs[i].s = drawSurface(jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled);
+      jobs[i].s = surfaceFor(store_, jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled);
       jobs[i].ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
@@ -116,8 +118,7 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
   // SDL's own threads: SDL_image reports a bad picture through SDL's error text, kept per
   // thread, and only SDL's threads free it when they end.
   int cores = std::max(1, SDL_GetCPUCount());
-  size_t helpers =
-      std::min<size_t>({jobs.size() - 1, static_cast<size_t>(cores - 1), kMostHelpers});
+  size_t helpers = std::min<size_t>(jobs.size() - 1, static_cast<size_t>(cores - 1));
   std::vector<SDL_Thread*> threads;
   auto entry = [](void* fn) {
     (*static_cast<decltype(work)*>(fn))();
@@ -199,6 +200,14 @@ SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, boo
     if (!s) return nullptr;
   }
   if (disabled) greyOut(s);
+  return s;
+}
+
+SDL_Surface* PictureCache::surfaceFor(const RasterStore& store, const std::string& svg, int w,
+                                      int h, bool disabled) {
+  if (SDL_Surface* kept = store.load(svg, w, h, disabled)) return kept;
+  SDL_Surface* s = drawSurface(svg, w, h, disabled);
+  store.save(svg, w, h, disabled, s);
   return s;
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/raster_store.h"
+
 namespace eng {
 class Log;
 }
@@ -35,6 +37,8 @@ class PictureCache {
   void prepare(const std::vector<Request>& wanted);
   // The SVG text sized to fill exactly w x h pixels (see the .cpp); public for the tests.
   static std::string stretched(const std::string& svg, int w, int h);
+  // Keeps rasters on disk in `folder` between runs too (empty: in memory only).
+  void useDiskCache(const std::filesystem::path& folder) { store_ = RasterStore(folder); }
   // Drops every raster (the window's scale changed); the files stay read.
   void dropRasters();
   // Drops rasters not used for a while, so a long session with many scenes stays small.
@@ -67,6 +71,9 @@ class PictureCache {
   // The picture drawn into a new surface, greyed when `disabled`; null if it can't be drawn.
   // Touches nothing shared, so workers may call it.
   static SDL_Surface* drawSurface(const std::string& svg, int w, int h, bool disabled);
+  // The raster from the disk cache, else drawn (and then kept there).
+  static SDL_Surface* surfaceFor(const RasterStore& store, const std::string& svg, int w, int h,
+                                 bool disabled);
   // Turns a drawn surface (freed here) into a kept raster; a null surface marks the picture
   // as bad and logs it once.
   SDL_Texture* keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s,
@@ -79,6 +86,7 @@ class PictureCache {
   std::unordered_map<std::string, Picture> pictures_;
   unsigned long long frame_ = 0;
   Stats stats_;
+  RasterStore store_;
 };
 
 }  // namespace mmsdl

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_cover.h"
 
 namespace mmsdl {
 
@@ -33,6 +36,9 @@ namespace {
 
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Waits at least this long (or with nothing due) wait for an event alone.
+constexpr double kLongestWait = 3600;
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 void echoTo(eng::Log& log, bool verbose) {
   if (!verbose) return;
@@ -104,8 +110,14 @@ class WindowApp {
  private:
   bool openWindow();
   bool openGame();
-  // One frame: events, game step, drawing, presenting. False once the game should end.
+  // One turn of the loop: waiting while nothing can change, events, game step, and drawing
+  // and presenting when the frame differs. False once the game should end.
   bool frame();
+  // Sleeps until an event or the game's next due time; returns whether it ran out of time.
+  bool waitForChange();
+  void handle(const SDL_Event& e);
+  // Out of sight (minimised or hidden): nothing drawn, the game and its sounds held.
+  void setAway(bool away);
 
   const AppOptions& o_;
   const std::function<void(eng::Engine&)>& install_;
@@ -117,10 +129,16 @@ class WindowApp {
   render::DrawList list_;
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
+  std::unique_ptr<WindowCover> cover_;
+  bool away_ = false;
+  bool everyFrame_ = false;
+  bool redraw_ = true;  // the window's picture was lost (shown again, resized, exposed)
   bool cursorShown_ = true;
   InputRouter input_;
   Uint64 last_ = 0;
-  long frames_ = 0;
+  long frames_ = 0;          // steps
+  long presented_ = 0;       // frames drawn and presented
+  double redrawnShare_ = 0;  // summed over the presented frames
   FrameStats stats_;
   double sceneLoadMs_ = 0;
 };
@@ -142,6 +160,7 @@ bool WindowApp::openWindow() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 240);
+  cover_ = std::make_unique<WindowCover>(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -165,6 +184,11 @@ bool WindowApp::openGame() {
   audio_ = std::make_unique<SdlAudio>(o_.assetsDir / "sounds", engine_->log(), o_.mute);
   engine_->setAudioSink(audio_.get());
   painter_ = std::make_unique<Painter>(renderer_, o_.assetsDir, engine_->log());
+  painter_->pictures().useDiskCache(RasterStore::userFolder());
+  // The benchmarks' reference for what the frugal loop saves: every frame drawn whole.
+  const char* every = SDL_getenv("MM_DRAW_EVERY_FRAME");
+  everyFrame_ = every && *every == '1';
+  painter_->keepLastFrame(!everyFrame_);
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
@@ -180,10 +204,77 @@ bool WindowApp::openGame() {
   return true;
 }
 
+void WindowApp::setAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  audio_->setPaused(away);
+  redraw_ = true;
+}
+
+void WindowApp::handle(const SDL_Event& e) {
+  if (input_.feed(e, *engine_)) running_ = false;
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    painter_->forgetLastFrame();
+    redraw_ = true;
+  }
+  if (auto covered = cover_ ? cover_->covered(e) : std::nullopt) setAway(*covered);
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      setAway(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      setAway(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redraw_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowApp::waitForChange() {
+  double wait = away_ ? kNoEnd : engine_->nextDueTime() - engine_->time();
+  // A run of a set number of frames (a benchmark) must end even on a still screen.
+  if (o_.frames >= 0) wait = std::min(wait, kFrameSeconds);
+  SDL_Event e;
+  int got = 0;
+  if (wait >= kLongestWait) {
+    got = SDL_WaitEvent(&e);
+  } else {
+    // Rounded up: waking a little late fires the routine at once, a little early sleeps twice.
+    int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000));
+    got = SDL_WaitEventTimeout(&e, ms);
+  }
+  if (got) handle(e);
+  return !got;
+}
+
 bool WindowApp::frame() {
+  double due = engine_->nextDueTime();
+  const bool wasAway = away_;
+  bool slept = false, timedOut = false;
+  if (away_ || (!redraw_ && !everyFrame_ && !engine_->frameNeeded())) {
+    timedOut = waitForChange();
+    slept = true;
+  }
+  for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
   Uint64 now = SDL_GetPerformanceCounter();
-  double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  double elapsed =
+      static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_ = now;
+  if (!running_ || engine_->quitRequested()) return false;
+  if (away_) return true;  // out of sight the game holds still: no step, no game time
+  // A stall (a dragged window, a slow disk) is not game time; a sleep is, and one that ran
+  // out reaches the due time it waited for, so the routine fires in this step.
+  double dt = wasAway ? 0 : slept ? elapsed : std::min(elapsed, kLongestStep);
+  if (timedOut && due - engine_->time() <= elapsed + kLongestStep)
+    dt = std::max(dt, due - engine_->time());
   auto t0 = std::chrono::steady_clock::now();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -195,9 +286,7 @@ bool WindowApp::frame() {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   input_.setSizes(ww, wh, outW_, outH_);
-  for (SDL_Event e; SDL_PollEvent(&e);)
-    if (input_.feed(e, *engine_)) running_ = false;
-  engine_->step(std::min(dt, kLongestStep));
+  engine_->step(dt);
   for (const auto& url : engine_->takeUrls())
     if (SDL_OpenURL(url.c_str()) != 0)
       engine_->log().error("Couldn't open " + url + ": " + SDL_GetError());
@@ -205,19 +294,27 @@ bool WindowApp::frame() {
     cursorShown_ = engine_->cursorVisible;
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
-  auto t1 = std::chrono::steady_clock::now();
-  render::buildDrawList(*engine_, list_);
-  painter_->draw(list_);
-  SDL_RenderPresent(renderer_);
-  auto t2 = std::chrono::steady_clock::now();
-  stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
-             std::chrono::duration<double, std::milli>(t2 - t0).count());
   ++frames_;
-  if (!running_ || engine_->quitRequested()) return false;
+  bool draw = redraw_ || everyFrame_ || engine_->frameNeeded();
+  if (draw) {
+    redraw_ = false;
+    auto t1 = std::chrono::steady_clock::now();
+    render::buildDrawList(*engine_, list_);
+    painter_->draw(list_);
+    SDL_RenderPresent(renderer_);
+    redrawnShare_ += painter_->lastRedrawnShare();
+    auto t2 = std::chrono::steady_clock::now();
+    stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
+               std::chrono::duration<double, std::milli>(t2 - t0).count());
+    ++presented_;
+  }
+  if (engine_->quitRequested()) return false;
   if (o_.frames >= 0 && frames_ >= o_.frames) return false;
-  // Without vertical sync (or where it does not wait) the loop still keeps to 60 frames a second.
+  // Without vertical sync (or where it does not wait) a moving screen keeps to 60 frames a
+  // second; a still one waits for the next change instead.
   double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  if (draw && spent < kFrameSeconds - 0.001)
+    SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   return true;
 }
 
@@ -233,6 +330,8 @@ int WindowApp::run() {
   }
   if (o_.verbose) {
     std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
+    std::fprintf(stderr, "steps: %ld, frames presented: %ld, share of the view drawn again %.3f\n",
+                 frames_, presented_, presented_ ? redrawnShare_ / presented_ : 0.0);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,

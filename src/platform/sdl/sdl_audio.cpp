@@ -105,4 +105,12 @@ int SdlAudio::channelOf(const eng::AudioSource& src) const {
   return ownerOf_[static_cast<size_t>(it->second)] == &src ? it->second : -1;
 }
 
+void SdlAudio::setPaused(bool paused) {
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 }  // namespace mmsdl

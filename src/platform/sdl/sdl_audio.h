@@ -26,6 +26,8 @@ class SdlAudio : public eng::AudioSink {
   void stop(const eng::AudioSource& src) override;
   bool sounding(const eng::AudioSource& src) override;
   void volumeChanged(const eng::AudioSource& src) override;
+  // Holds every channel where it is (the window went out of sight) and lets it go on.
+  void setPaused(bool paused);
   // The channel a source last played on, or -1.
   int channelOf(const eng::AudioSource& src) const;
 

@@ -1,0 +1,157 @@
+// When a frame is worth drawing: still screens cost nothing, and sleeping never costs a
+// routine its time.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine_fixture.h"
+
+using namespace eng;
+
+namespace {
+
+// Changes a text after a wait, then stays still.
+class LateWord : public Component {
+ public:
+  TextLabel* label = nullptr;
+  double due = 5;
+  std::vector<double> firedAt;
+  void Start() override { StartCoroutine(run()); }
+  Routine run() {
+    co_await wait(due);
+    firedAt.push_back(gameObject().engine().time());
+    label->text = "now";
+  }
+};
+
+class FrugalTest : public EngineTest {
+ protected:
+  // A front end asks from the first frame on (until then the engine keeps no track).
+  void load() {
+    EngineTest::load();
+    engine->frameNeeded();
+  }
+  // Runs `seconds` of game time as a front end that sleeps does: a 60 Hz step while a frame is
+  // needed, else one step straight to the next due time (or to the end). Returns the number of
+  // frames it would have drawn.
+  int runSleeping(double seconds) {
+    const double end = engine->time() + seconds;
+    int drawn = 0;
+    while (engine->time() < end - 1e-9) {
+      double dt = 1.0 / 60;
+      if (!engine->frameNeeded()) dt = std::min(engine->nextDueTime(), end) - engine->time();
+      engine->step(dt);
+      if (engine->frameNeeded()) ++drawn;
+    }
+    return drawn;
+  }
+};
+
+}  // namespace
+
+TEST_F(FrugalTest, AStillSceneNeedsNoFrameAndWakesForADueRoutineAtItsTime) {
+  LateWord* late = nullptr;
+  build = [&](Scene& s) {
+    auto* o = s.create("word");
+    o->AddComponent<SpriteRenderer>("a.svg", Vec2{1, 1});
+    late = o->AddComponent<LateWord>();
+    late->label = o->AddComponent<TextLabel>("soon", 0.5f);
+  };
+  load();
+  frames(2);
+  EXPECT_FALSE(engine->frameNeeded());
+  // Started in the first step, so due five seconds after it.
+  const double due = engine->nextDueTime();
+  EXPECT_NEAR(due, 5.0 + 1.0 / 60, 1e-9);
+
+  // Nearly five seconds of nothing: no frame drawn at all.
+  EXPECT_EQ(runSleeping(due - engine->time() - 0.01), 0);
+  EXPECT_TRUE(late->firedAt.empty());
+  // The routine fires in the step that reaches its time, exactly then.
+  runSleeping(0.01);
+  ASSERT_EQ(late->firedAt.size(), 1u);
+  EXPECT_NEAR(late->firedAt[0], due, 1e-9);
+  EXPECT_TRUE(engine->frameNeeded());
+  // One frame shows the new word, one more settles, then it is still again.
+  EXPECT_LE(runSleeping(10), 1);
+  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_EQ(engine->nextDueTime(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(FrugalTest, ATweenStartedByInputIsDrawnOnTheNextFrame) {
+  GameObject* door = nullptr;
+  build = [&](Scene& s) {
+    door = s.create("door", nullptr, {0, 2, 0});
+    door->AddComponent<SpriteRenderer>("door.svg", Vec2{2, 1});
+    auto* key = s.create("key", nullptr, {0, -2, 0});
+    key->AddComponent<SpriteRenderer>("key.svg", Vec2{1, 1});
+    key->AddComponent<Button>([&] { tween::moveY(door, -1, 1.0); });
+    key->setLayer(Layer::UI);
+  };
+  load();
+  frames(2);
+  ASSERT_FALSE(engine->frameNeeded());
+
+  engine->pointerDown(screen({0, -2, 0}));
+  EXPECT_TRUE(engine->frameNeeded());  // the press waits for a step
+  frames(1);
+  EXPECT_TRUE(engine->frameNeeded());  // the key is drawn pressed
+  engine->pointerUp();
+  frames(1);
+  float before = door->position().y;
+  EXPECT_TRUE(engine->frameNeeded());
+  frames(1);
+  EXPECT_LT(door->position().y, before);
+
+  // The tween's frames are all drawn; once it ends the scene is still again.
+  EXPECT_GE(runSleeping(1.5), 50);
+  EXPECT_FLOAT_EQ(door->position().y, -1);
+  EXPECT_FALSE(engine->frameNeeded());
+}
+
+TEST_F(FrugalTest, WhatKeepsFramesComingAndWhatDoesNot) {
+  GameObject* obj = nullptr;
+  TextLabel* label = nullptr;
+  ParticleBurst* burst = nullptr;
+  build = [&](Scene& s) {
+    obj = s.create("obj");
+    label = obj->AddComponent<TextLabel>("hello", 0.5f);
+    burst = obj->AddComponent<ParticleBurst>();
+  };
+  load();
+  frames(2);
+  ASSERT_FALSE(engine->frameNeeded());
+
+  // Changed from outside a step: noticed before the next step is skipped.
+  label->text = "bye";
+  EXPECT_TRUE(engine->frameNeeded());
+  frames(2);
+  EXPECT_FALSE(engine->frameNeeded());
+  obj->SetActive(false);
+  EXPECT_TRUE(engine->frameNeeded());
+  obj->SetActive(true);
+  frames(2);
+
+  // A burst keeps frames coming for its whole flight, with nothing due.
+  burst->Play();
+  EXPECT_GT(runSleeping(burst->lifetime + 0.5), 90);
+  EXPECT_FALSE(engine->frameNeeded());
+
+  // An endless pulse keeps them coming; paused, it does not.
+  tween::scale(obj, 1.1f, 0.5).loops(-1, LoopType::PingPong);
+  frames(1);
+  EXPECT_TRUE(engine->frameNeeded());
+  tween::pause(obj);
+  frames(2);
+  EXPECT_FALSE(engine->frameNeeded());
+
+  // A delayed call is due at its time and leaves nothing behind.
+  obj->GetComponent<ParticleBurst>()->Invoke([] {}, 2.5);
+  EXPECT_NEAR(engine->nextDueTime(), engine->time() + 2.5, 1e-9);
+  EXPECT_EQ(runSleeping(3), 0);
+  EXPECT_EQ(engine->nextDueTime(), std::numeric_limits<double>::infinity());
+
+  // A scene load asked for is work for the next step.
+  engine->LoadScene("Other");
+  EXPECT_TRUE(engine->frameNeeded());
+}

@@ -1,0 +1,141 @@
+// What the window saves on: a kept frame drawn again only where items changed must look like
+// the frame drawn whole; pictures kept on disk come back as they were, and a damaged entry is
+// made again rather than drawn.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/render/draw_list.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/raster_store.h"
+#include "sdl_fixture.h"
+#include "support/game_options.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class Canvas {
+ public:
+  Canvas() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // Pixels that differ from another canvas's by more than a rounding step in any channel.
+  int differences(const Canvas& other) const {
+    int n = 0;
+    auto* a = static_cast<const Uint8*>(surface->pixels);
+    auto* b = static_cast<const Uint8*>(other.surface->pixels);
+    for (int i = 0; i < surface->w * surface->h; ++i) {
+      bool off = false;
+      for (int c = 0; c < 3; ++c) off |= std::abs(a[i * 4 + c] - b[i * 4 + c]) > 2;
+      n += off;
+    }
+    return n;
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+class FrugalDrawing : public sdltest::SdlTest {
+ protected:
+  void SetUp() override {
+    SdlTest::SetUp();
+    TTF_Init();
+  }
+  void TearDown() override {
+    TTF_Quit();
+    SdlTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(FrugalDrawing, AFrameDrawnAgainInPartsLooksLikeOneDrawnWhole) {
+  // The vending machine waiting for a coin: its purse pulses and its arrow bobs; then a tap on
+  // a key changes the machine's screen.
+  auto o = mm::test::options();
+  o.scene = "Food";
+  mm::GameDriver game(o);
+  Canvas kept, whole;
+  mmsdl::Painter keeping(kept.renderer, game.engine().config().assetsDir, game.engine().log());
+  keeping.keepLastFrame(true);
+  // Drawn whole every frame, so both see the same sizes come and go.
+  mmsdl::Painter every(whole.renderer, game.engine().config().assetsDir, game.engine().log());
+  render::DrawList list;
+  float most = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 45) game.tap("A");
+    game.frames(1);
+    render::buildDrawList(game.engine(), list);
+    keeping.draw(list);
+    SDL_RenderFlush(kept.renderer);
+    every.draw(list);
+    SDL_RenderFlush(whole.renderer);
+    if (frame > 2 && frame != 45 && frame != 46) most = std::max(most, keeping.lastRedrawnShare());
+  }
+  // It did save: the pulse and the arrow are a small part of the view.
+  EXPECT_LT(most, 0.25f);
+  EXPECT_LE(kept.differences(whole), 40);  // a few edge pixels of smoothing at most
+}
+
+TEST_F(FrugalDrawing, PicturesKeptOnDiskComeBackAndADamagedEntryIsMadeAgain) {
+  testing_support::TempDir dir;
+  mmsdl::RasterStore store(dir.path() / "pictures");
+  const std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+      "<rect width='10' height='10' fill='#ff0000'/></svg>";
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  EXPECT_EQ(store.load(svg, 16, 8, false), nullptr);
+  store.save(svg, 16, 8, false, red);
+  SDL_Surface* back = store.load(svg, 16, 8, false);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(0, std::memcmp(back->pixels, red->pixels, 16 * 8 * 4));
+  SDL_FreeSurface(back);
+  // Another size or look is another entry.
+  EXPECT_EQ(store.load(svg, 16, 9, false), nullptr);
+  EXPECT_EQ(store.load(svg, 16, 8, true), nullptr);
+
+  // Damaged in the middle, cut short, or not ours at all: never drawn.
+  const auto file = store.entryFor(svg, 16, 8, false);
+  std::string good;
+  {
+    std::ifstream in(file, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (std::string bad : {good.substr(0, good.size() / 2), std::string(good.size(), 'x'),
+                          good.substr(0, 40) + std::string(good.size() - 40, '\x7f')}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+    EXPECT_EQ(store.load(svg, 16, 8, false), nullptr);
+  }
+
+  // The picture cache then rasterises it again and puts a good entry back.
+  std::filesystem::create_directories(dir.path() / "sprites");
+  std::ofstream(dir.path() / "sprites" / "red.svg") << svg;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  {
+    eng::Log log;
+    mmsdl::PictureCache pictures(r, dir.path() / "sprites", log);
+    pictures.useDiskCache(dir.path() / "pictures");
+    EXPECT_NE(pictures.get("red.svg", 16, 8, false), nullptr);
+  }
+  back = store.load(svg, 16, 8, false);
+  ASSERT_NE(back, nullptr);
+  Uint8 cr, cg, cb, ca;
+  SDL_GetRGBA(static_cast<Uint32*>(back->pixels)[0], back->format, &cr, &cg, &cb, &ca);
+  EXPECT_EQ(cr, 255);
+  EXPECT_EQ(cg, 0);
+  SDL_FreeSurface(back);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+  SDL_FreeSurface(red);
+}
