@@ -1,7 +1,10 @@
 // money-machines: the game in a window, or headless for scripts, tests and screenshots.
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <charconv>
+#include <cmath>
+#include <csignal>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "app/help.h"
@@ -12,6 +15,29 @@
 #endif
 
 namespace {
+
+// Exit status of a command line the program cannot run as given.
+constexpr int kBadCommandLine = 2;
+// Game time before a screenshot: every scene has settled long before this.
+constexpr double kMostAfter = 3600;
+
+template <class T>
+bool wholeNumber(const std::string& s, T& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+// "WxH" and nothing else.
+bool windowSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  return x != std::string::npos && wholeNumber(s.substr(0, x), w) &&
+         wholeNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+int badCommandLine(const std::string& why) {
+  std::cerr << "money-machines: " << why << "\n";
+  return kBadCommandLine;
+}
 
 std::filesystem::path programDir(const char* argv0) {
   std::error_code ec;
@@ -32,8 +58,10 @@ int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::pat
   o.language = language;
   mm::GameDriver driver(o);
   if (!scene.empty() && driver.sceneName() != scene) {
-    std::cout << R"({"error": "no scene named ')" << scene << R"('"})" << std::endl;
-    return 1;
+    std::cout << nlohmann::json{{"error", "no scene named '" + scene + "'"}}.dump(
+                     -1, ' ', false, nlohmann::json::error_handler_t::replace)
+              << std::endl;
+    return kBadCommandLine;
   }
   if (script.empty()) {
     for (long i = 0; i < (frames < 0 ? 0 : frames) && !driver.engine().quitRequested(); ++i)
@@ -41,13 +69,7 @@ int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::pat
     return 0;
   }
   mm::ScriptRunner runner(driver, std::cout);
-  if (script == "-") return runner.run(std::cin);
-  std::ifstream in(script);
-  if (!in) {
-    std::cerr << "money-machines: cannot read script " << script << "\n";
-    return 2;
-  }
-  return runner.run(in);
+  return runner.runFile(script, std::cerr);
 }
 
 }  // namespace
@@ -56,7 +78,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Money Machines: a pretend cash machine and vending machines for young children"};
   app.set_version_flag("--version", std::string("money-machines ") + MM_VERSION);
   bool headless = false, fullscreen = false, mute = false, verbose = false;
-  std::string dataDir, assetsDir, scene, script, screenshot, window, language;
+  std::string dataDir, assetsDir, scene, script, screenshot, window, language, seedText;
   unsigned long long seed = 0;
   double after = 0;
   long frames = -1;
@@ -66,28 +88,56 @@ int main(int argc, char** argv) {
       "--assets", assetsDir,
       "Folder of the game's pictures, sounds, fonts and settings (default: the installed one)");
   app.add_option("--scene", scene, "First scene to open");
-  app.add_option("--seed", seed, "Seed of the random numbers");
+  app.add_option("--seed", seedText, "Seed of the random numbers (a whole number, 0 or more)");
   app.add_option("--lang", language,
                  "Language of the texts and voices: en, es, fr, de, pt or it (default: the stored "
                  "choice, else the system's)");
   app.add_option("--script", script, "Script of commands to run (- for standard input)");
   app.add_option("--screenshot", screenshot, "Draw one frame offscreen and write it as PNG");
   app.add_option("--after", after, "Seconds of game time before the screenshot")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            double d = std::strtod(v.c_str(), nullptr);
+            return std::isfinite(d) && d >= 0 && d <= kMostAfter
+                       ? std::string()
+                       : "takes seconds from 0 to " + std::to_string(static_cast<int>(kMostAfter));
+          },
+          "SECONDS"));
   app.add_option("--window", window, "Window size, WxH");
   app.add_flag("--fullscreen", fullscreen, "Open full screen");
   app.add_flag("--mute", mute, "Play without sound");
-  app.add_option("--frames", frames, "Quit after this many frames");
+  app.add_option("--frames", frames, "Quit after this many frames")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            long n = 0;
+            return wholeNumber(v, n) && n >= 0 ? std::string()
+                                               : std::string("takes a number of frames, 0 or more");
+          },
+          "N"));
   app.add_flag("--verbose", verbose, "Echo the game's log to standard error");
   app.footer(app::helpFooter());
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kBadCommandLine;
+  }
+  if (!seedText.empty() && !wholeNumber(seedText, seed))
+    return badCommandLine("--seed takes a whole number from 0 to 18446744073709551615");
+  int windowW = 0, windowH = 0;
+  if (!window.empty() && !windowSize(window, windowW, windowH))
+    return badCommandLine("--window takes WxH, for example 720x1080");
+  // A full disk and a file-size limit are the same to the settings store: a failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   std::filesystem::path assets = assetsDir;
   if (assets.empty()) {
     auto search = mm::searchAssets(programDir(argv[0]));
     if (search.found.empty()) {
       std::cerr << search.complaint() << "\n";
-      return 2;
+      return kBadCommandLine;
     }
     assets = search.found;
   }
@@ -109,13 +159,8 @@ int main(int argc, char** argv) {
   o.frames = frames;
   o.after = after;
   o.script = script;
-  if (!window.empty()) {
-    if (std::sscanf(window.c_str(), "%dx%d", &o.windowW, &o.windowH) != 2 || o.windowW < 64 ||
-        o.windowH < 64 || o.windowW > 16384 || o.windowH > 16384) {
-      std::cerr << "money-machines: --window takes WxH, for example 720x1080\n";
-      return 2;
-    }
-  }
+  o.windowW = windowW;
+  o.windowH = windowH;
   if (!screenshot.empty()) {
     o.screenshot = screenshot;
     return mmsdl::runScreenshot(o);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 // stb_truetype (Debian's libstb-dev), compiled here with internal linkage.
@@ -47,6 +48,7 @@ char32_t next(std::string_view s, size_t& i) {
 }  // namespace
 
 std::unique_ptr<FontMetrics::Face> openFace(const fs::path& file) {
+  if (!checkAsset(file, AssetKind::font).empty()) return nullptr;  // plain files only
   std::error_code ec;
   auto size = fs::file_size(file, ec);
   if (ec || size > kMaxFontBytes) return nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_file.h"
+
 namespace eng {
 
 namespace {
@@ -20,6 +22,7 @@ uint64_t readLe(const unsigned char* p, int bytes) {
 }  // namespace
 
 std::optional<double> oggSeconds(const std::filesystem::path& file) {
+  if (!checkAsset(file, AssetKind::sound).empty()) return std::nullopt;  // plain files only
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   // The sample rate sits in the Vorbis identification header of the first page.

@@ -1,118 +1,89 @@
 #include "engine/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "engine/log.h"
+#include "engine/settings_file.h"
+#include "engine/settings_json.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
-
-namespace {
-// Settings are a handful of keys; anything larger than this is not ours.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
-
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-}  // namespace
 
 Settings::Settings(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
   if (folder_.empty()) {
     writable_ = false;
     return;
   }
-  file_ = folder_ / kFileName;
-  load();
+  file_ = std::make_unique<SettingsFile>(folder_ / kFileName);
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (!fs::is_directory(folder_)) {
+    stopSaving("settings: progress will not be kept: cannot use " + folder_.string() +
+               " as the folder to keep it in" + (ec ? ": " + ec.message() : ""));
+    return;
+  }
+  SettingsFile::Lock lock(*file_);
+  // Under the lock no other copy is between creating its temporary file and renaming it.
+  if (lock.held()) file_->removeStaleTemporaries();
+  if (read(values_, true) && rewrite_) write(lock.held());
 }
 
-void Settings::load() {
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
-  auto keepAside = [&](const std::string& why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    // A name no earlier damaged file holds: rename would replace it, and that one is kept
-    // for the same reason as this one.
-    fs::path aside;
-    std::error_code rec;
-    for (int n = 0; n < 1000; ++n) {
-      aside = file_;
-      aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
-      if (!fs::exists(aside, rec) && !rec) break;
-    }
-    fs::rename(file_, aside, rec);
-    if (rec) {
+Settings::~Settings() = default;
+
+fs::path Settings::file() const { return file_ ? file_->path() : fs::path(); }
+
+void Settings::stopSaving(const std::string& line) {
+  writable_ = false;
+  log_.error(line);
+}
+
+bool Settings::read(Values& into, bool starting) {
+  const std::string name = file_->path().string();
+  std::string text, why;
+  auto keepAside = [&](const std::string& what) {
+    into.clear();
+    fs::path aside = file_->moveAside(why);
+    if (aside.empty()) {
       // Could not move it: never overwrite what we could not read.
-      writable_ = false;
-      log_.error("settings: " + file_.string() + " " + why +
-                 "; could not keep it aside, playing on without saving");
-    } else {
-      log_.error("settings: " + file_.string() + " " + why + "; kept it as " + aside.string() +
-                 " and started from defaults");
+      stopSaving("settings: " + name + " " + what + "; could not keep it aside (" + why +
+                 "), playing on without saving");
+      return false;
     }
-    values_.clear();
+    log_.error("settings: " + name + " " + what + "; kept it as " + aside.string() +
+               (starting ? " and started from defaults" : ""));
+    return true;
   };
-  if (fs::is_directory(file_, ec)) {
+  switch (file_->read(text, why)) {
+    case SettingsFile::Read::missing:
+      return true;
+    case SettingsFile::Read::notAFile:
+      stopSaving("settings: " + name + " " + why + "; playing on without saving");
+      return false;
+    case SettingsFile::Read::failed:
+      stopSaving("settings: cannot read " + name + ": " + why + "; playing on without saving");
+      return false;
+    case SettingsFile::Read::tooLarge:
+      return keepAside("is too large to be a settings file");
+    case SettingsFile::Read::text:
+      break;
+  }
+  auto decoded = settings_json::decode(text);
+  if (!decoded.readable) return keepAside("is damaged");
+  into = std::move(decoded.values);
+  if (decoded.dropped.empty()) return true;
+  // The good keys play on; the file as it was is kept, byte for byte, for whoever looks.
+  fs::path aside = file_->copyAside(text, why);
+  for (auto& [key, what] : decoded.dropped) {
+    std::string line = "settings: left out \"" + key + "\" of " + name + " (" + what + "); ";
+    line += aside.empty() ? "could not keep the file aside (" + why + "), playing on without saving"
+                          : "the file as it was is kept as " + aside.string();
+    log_.error(line);
+  }
+  if (aside.empty()) {
     writable_ = false;
-    log_.error("settings: " + file_.string() + " is a folder; playing on without saving");
-    return;
+    return false;
   }
-  auto size = fs::file_size(file_, ec);
-  if (ec) {
-    writable_ = false;
-    log_.error("settings: cannot read " + file_.string() + ": " + ec.message() +
-               "; playing on without saving");
-    return;
-  }
-  if (size > kMaxFileBytes) return keepAside("is too large to be a settings file");
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    writable_ = false;
-    log_.error("settings: cannot read " + file_.string() + ": " + std::strerror(errno) +
-               "; playing on without saving");
-    return;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) return keepAside("is damaged");
-  for (auto& [k, v] : j.items()) {
-    if (v.is_string())
-      values_[k] = v.get<std::string>();
-    else if (v.is_number_unsigned()) {
-      // Read as unsigned: a value past the signed range would wrap to a small negative one.
-      auto n = v.get<unsigned long long>();
-      if (n > INT32_MAX) return keepAside("is damaged");
-      values_[k] = static_cast<int>(n);
-    } else if (v.is_number_integer()) {
-      auto n = v.get<long long>();
-      if (n < INT32_MIN || n > INT32_MAX) return keepAside("is damaged");
-      values_[k] = static_cast<int>(n);
-    } else {
-      return keepAside("is damaged");
-    }
-  }
+  rewrite_ = true;
+  return true;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
@@ -135,6 +106,7 @@ void Settings::SetString(const std::string& key, const std::string& value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
+  unsaved_.insert(key);
   save();
 }
 
@@ -142,47 +114,43 @@ void Settings::SetInt(const std::string& key, int value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
+  unsaved_.insert(key);
   save();
 }
 
 void Settings::save() {
   if (!writable_) return;
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : values_) {
-    if (auto* s = std::get_if<std::string>(&v))
-      j[k] = *s;
-    else
-      j[k] = std::get<int>(v);
+  SettingsFile::Lock lock(*file_);
+  // Another copy of the game may have written since this one read: what it earned stays.
+  if (!file_->unchangedSinceSeen()) {
+    Values disk;
+    if (!read(disk, false)) return;
+    values_ = settings_json::merge(disk, values_, unsaved_);
   }
-  // Invalid UTF-8 in a value is replaced rather than thrown on.
-  std::string data = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  auto fail = [&](const std::string& what) {
-    writable_ = false;
-    log_.error("settings: cannot write " + file_.string() + ": " + what +
-               "; playing on without saving");
-  };
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(std::strerror(errno));
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  ::close(fd);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail(std::strerror(err));
+  write(lock.held());
+}
+
+void Settings::write(bool locked) {
+  auto text = settings_json::encode(values_);
+  if (!text) {
+    // The reader would refuse such a file at the next start, and all progress with it.
+    if (!saidTooLarge_)
+      log_.error(
+          "settings: not saving: the settings have grown larger than a settings file may "
+          "be; " +
+          file_->path().string() + " keeps what it held");
+    saidTooLarge_ = true;
+    return;
   }
-  if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-    err = errno;
-    ::unlink(tmp.c_str());
-    return fail(std::strerror(err));
-  }
-  int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  std::string why;
+  if (!file_->write(*text, why))
+    return stopSaving("settings: cannot write " + file_->path().string() + ": " + why +
+                      "; playing on without saving");
+  unsaved_.clear();
+  rewrite_ = false;
+  if (!locked && !saidLock_) {
+    saidLock_ = true;
+    log_.error("settings: " + file_->lockProblem() + "; saved without it");
   }
 }
 

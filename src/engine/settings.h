@@ -1,20 +1,26 @@
 #pragma once
 // Stored settings: strings and integers by key, persisted between runs.
-// Every change is written through at once, durably: a temporary file in the same folder,
-// fsync, rename over the old file, fsync of the folder. A damaged file never stops the game.
+// Every change is written through at once, durably: a temporary file of its own in the same
+// folder, fsync, rename over the old file, fsync of the folder. Copies of the game playing on
+// the same folder at once take turns under a lock and each merges what the others wrote
+// before it writes, so no copy's progress is lost. A damaged file never stops the game.
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace eng {
 
 class Log;
+class SettingsFile;
 
 class Settings {
  public:
   // An empty folder keeps the settings in memory only.
   Settings(std::filesystem::path folder, Log& log);
+  ~Settings();
 
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -23,18 +29,26 @@ class Settings {
   bool HasKey(const std::string& key) const;
 
   const std::map<std::string, std::variant<std::string, int>>& values() const { return values_; }
-  std::filesystem::path file() const { return file_; }
+  std::filesystem::path file() const;
   bool persistent() const { return writable_; }
 
   static constexpr const char* kFileName = "settings.json";
 
  private:
-  void load();
+  using Values = std::map<std::string, std::variant<std::string, int>>;
+  // Reads the file as it is now (under the lock); false when nothing may be written any more.
+  // A damaged file is kept aside; a file with bad values asks for a clean copy (`rewrite_`).
+  bool read(Values& into, bool starting);
   void save();
-  std::filesystem::path folder_, file_;
+  void write(bool locked);
+  void stopSaving(const std::string& line);
+  std::filesystem::path folder_;
+  std::unique_ptr<SettingsFile> file_;
   Log& log_;
   bool writable_ = true;
-  std::map<std::string, std::variant<std::string, int>> values_;
+  bool rewrite_ = false, saidTooLarge_ = false, saidLock_ = false;
+  Values values_;
+  std::set<std::string> unsaved_;  // keys set since the last write that reached the file
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 using eng::Log;
@@ -31,7 +32,7 @@ TEST(Settings, ValuesSurviveARestartAndMissingKeysReadEmptyOrZero) {
   EXPECT_EQ(again.GetInt("unlock"), 1);
   EXPECT_EQ(again.GetInt("lvl2"), 0);  // a string key read as an integer
   EXPECT_TRUE(log.take().empty());
-  EXPECT_FALSE(fs::exists(dir.path() / "settings.json.tmp"));
+  EXPECT_TRUE(testing_support::temporaries(dir.path()).empty());
 }
 
 TEST(Settings, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {

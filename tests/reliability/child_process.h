@@ -98,6 +98,38 @@ class ChildProcess {
     while (poll(200)) {
     }
   }
+  // Like finish, but kills the child if it has not ended within `seconds`: then -1.
+  int finishWithin(double seconds) {
+    if (toChild_ >= 0) ::close(toChild_);
+    toChild_ = -1;
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (pid_ > 0) {
+      poll(20);
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        drain();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      if (std::chrono::steady_clock::now() > end) {
+        kill(SIGKILL);
+        return -1;
+      }
+    }
+    return -1;
+  }
+  void signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+  }
+  // Everything received and not yet taken as lines.
+  std::string takeAll() {
+    std::string out;
+    for (auto& l : takeLines()) out += l + "\n";
+    out += pending_;
+    pending_.clear();
+    return out;
+  }
+
   // Closes the child's input and waits for it to end by itself; its exit status.
   int finish() {
     if (toChild_ >= 0) ::close(toChild_);

@@ -93,7 +93,7 @@ TEST(DamagedSettings, AFullDiskKeepsTheLastGoodFileWholeAndSaysSoOnce) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(slurp(dir.path() / "settings.json"), kProgress);
-  EXPECT_FALSE(fs::exists(dir.path() / "settings.json.tmp"));
+  EXPECT_TRUE(testing_support::temporaries(dir.path()).empty());
 }
 
 TEST(DamagedSettings, TheGameRunsWhenNoFileCanBeWrittenAtAll) {

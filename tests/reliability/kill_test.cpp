@@ -19,6 +19,7 @@
 #include "child_process.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +130,7 @@ TEST(KillSafety, AWriterKilledAtRandomMomentsNeverLosesACompletedWrite) {
       else
         atLeast[key] = std::max(atLeast[key], std::stol(value));
     }
-    midWrite += fs::exists(dir.path() / "settings.json.tmp");
+    midWrite += !testing_support::temporaries(dir.path()).empty();
     auto after = inspect(dir.path());
     ASSERT_EQ(after.problem, "") << "kill " << k;
     for (auto& [key, v] : atLeast) {
@@ -172,6 +173,22 @@ TEST(KillSafety, TheRealGameKilledWhilePlayingKeepsItsProgress) {
   ignoreBrokenPipes();
   std::mt19937 rng(1225);
   const int kills = rounds(100);
+  // The kills land within the time a run takes to get to its first progress report on this
+  // machine now (a sanitizer build on a busy machine is many times slower than a plain one).
+  long window = 150000;
+  {
+    KillDir calibration;
+    ChildProcess game(
+        {MM_GAME_BINARY, "--headless", "--data-dir", calibration.path().string(), "--script", "-"});
+    auto t0 = std::chrono::steady_clock::now();
+    game.send(kPlays[0]);
+    std::vector<std::string> seen;
+    ASSERT_TRUE(game.waitFor("{\"prefs\"", 120, seen));
+    auto us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
+    window = std::max(window, static_cast<long>(us) * 3 / 2);
+  }
   long lost = 0, reported = 0;
   std::unique_ptr<KillDir> dir;
   std::map<std::string, nlohmann::json> written;
@@ -187,7 +204,7 @@ TEST(KillSafety, TheRealGameKilledWhilePlayingKeepsItsProgress) {
     std::string script;
     for (int i = 0; i < 3; ++i) script += kPlays[rng() % 3];
     game.send(script);
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 150000));
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(rng()) % window));
     game.kill(SIGKILL);
     game.drain();
     for (auto& l : game.takeLines()) {

@@ -26,4 +26,12 @@ inline std::vector<std::filesystem::path> keptAside(const std::filesystem::path&
   return out;
 }
 
+// Temporary files of settings writes (a write that completed leaves none).
+inline std::vector<std::filesystem::path> temporaries(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> out;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.json.tmp", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
 }  // namespace testing_support

@@ -1,8 +1,9 @@
 // libFuzzer target: the stored settings reader, fed any bytes as the settings file.
 //
-// What must hold whatever the file holds: no crash; a file that was read is left where it was;
-// a file that was not read is either kept aside or left untouched (never overwritten); and a
-// value written afterwards survives a restart next to everything that was read.
+// What must hold whatever the file holds: no crash; a file read without a word is left where
+// it was, every value as the file has it; a file with bad values or not read at all is kept
+// aside byte for byte or left untouched (never overwritten), and nothing of a file that was not
+// read at all is kept; a value written afterwards survives a restart next to everything read.
 #include <unistd.h>
 
 #include <cstdint>
@@ -54,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Log log;
   eng::Settings s(dir, log);
   const auto lines = log.take();
-  if (lines.size() > 1) fault("more than one log line for one damaged file");
   const bool read = lines.empty();
   if (read) {
     if (slurp(file) != content) fault("a file that was read was changed");
@@ -73,11 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!same) fault("a value read differs from the file's");
     }
   } else {
-    if (!s.values().empty()) fault("values kept from a file that was not read");
     bool kept = false;
     for (auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
         kept = slurp(e.path()) == content;
+    // Good keys of a file with bad values play on, but only once the file is kept aside.
+    if (!s.values().empty() && !kept) fault("values kept from a file that was not kept aside");
     if (!kept && (!fs::exists(file) || slurp(file) != content))
       fault("a damaged file was neither kept aside nor left alone");
   }

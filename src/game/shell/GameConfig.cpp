@@ -1,8 +1,8 @@
 #include "game/shell/GameConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 GameConfig& GameConfig::get() {
@@ -12,13 +12,14 @@ GameConfig& GameConfig::get() {
 
 void GameConfig::load(const std::filesystem::path& file, eng::Log& log) {
   GameConfig fresh;
-  std::ifstream in(file);
-  if (!in) {
-    log.error("game settings: cannot read " + file.string() + "; using built-in defaults");
+  auto read = eng::readAsset(file, eng::AssetKind::config);
+  if (!read.ok) {
+    log.error("game settings: cannot read " + file.string() + ": " + read.problem +
+              "; using built-in defaults");
     get() = fresh;
     return;
   }
-  auto j = nlohmann::json::parse(in, nullptr, false);
+  auto j = nlohmann::json::parse(read.bytes, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     log.error("game settings: " + file.string() + " is damaged; using built-in defaults");
     get() = fresh;

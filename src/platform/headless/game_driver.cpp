@@ -16,7 +16,8 @@ GameDriver::GameDriver(Options o) {
   cfg.seed = o.seed;
   cfg.language = o.language;
   cfg.preferredLocales = o.preferredLocales;
-  engine_ = std::make_unique<eng::Engine>(cfg);
+  owned_ = std::make_unique<eng::Engine>(cfg);
+  engine_ = owned_.get();
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);
   if (cfg.assetsDir.empty()) engine_->log().error(search.complaint());
   if (o.game.install)
@@ -32,19 +33,22 @@ GameDriver::GameDriver(Options o) {
   frames(0);
 }
 
+GameDriver::GameDriver(eng::Engine& engine, std::function<void(double)> step)
+    : engine_(&engine), step_(std::move(step)) {}
+
 GameDriver::~GameDriver() = default;
 
 void GameDriver::frames(int n, double dt) {
   if (n == 0) {
-    engine_->step(0);
+    step(0);
     return;
   }
-  for (int i = 0; i < n; ++i) engine_->step(dt);
+  for (int i = 0; i < n; ++i) step(dt);
 }
 
 void GameDriver::wait(double seconds) {
   double end = engine_->time() + seconds - 1e-9;
-  while (engine_->time() < end) engine_->step(kFrame);
+  while (engine_->time() < end && !engine_->quitRequested()) step(kFrame);
 }
 
 void GameDriver::loadScene(const std::string& name) {

@@ -2,6 +2,7 @@
 // Runs the real game without a window: injected clock, scripted pointer and back key.
 // Used by the end-to-end tests, the script mode, the soak and the screenshot mode.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ class GameDriver {
     std::vector<std::string> preferredLocales;
   };
   explicit GameDriver(Options options);
+  // Drives a game that another front end runs (the window): `step` runs one of its frames of
+  // `dt` seconds of game time.
+  GameDriver(eng::Engine& engine, std::function<void(double dt)> step);
   ~GameDriver();
 
   eng::Engine& engine() { return *engine_; }
@@ -57,7 +61,10 @@ class GameDriver {
   eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
 
  private:
-  std::unique_ptr<eng::Engine> engine_;
+  void step(double dt) { step_ ? step_(dt) : engine_->step(dt); }
+  std::unique_ptr<eng::Engine> owned_;
+  eng::Engine* engine_ = nullptr;
+  std::function<void(double)> step_;
 };
 
 // The assets folder (see searchAssets), or an empty path when none is found.

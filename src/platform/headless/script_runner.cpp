@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -61,6 +63,22 @@ int ScriptRunner::run(std::istream& in) {
   return failed_ ? 1 : 0;
 }
 
+int ScriptRunner::runFile(const std::filesystem::path& file, std::ostream& err) {
+  if (file == "-") return run(std::cin);
+  auto cannot = [&](const std::string& why) {
+    err << "money-machines: cannot read script " << file.string() << why << "\n";
+    return 2;
+  };
+  std::error_code ec;
+  // A folder opens as a stream that simply has no lines: that would run nothing and succeed.
+  if (std::filesystem::is_directory(file, ec)) return cannot(": it is a folder");
+  std::ifstream in(file);
+  if (!in) return cannot("");
+  int status = run(in);
+  if (in.bad()) return cannot(": reading it failed");
+  return status;
+}
+
 void ScriptRunner::dump(const std::string* name) {
   json objects = json::array();
   for (auto* o : driver_.engine().allObjects()) {
@@ -115,11 +133,31 @@ bool ScriptRunner::runLine(const std::string& raw) {
     return true;
   };
 
+  // A known command with the wrong number of words is told so, with how it is written.
+  struct Usage {
+    const char* cmd;
+    size_t least, most;
+    const char* how;
+  };
+  static constexpr Usage kUsage[] = {
+      {"frames", 1, 1, "frames N"},      {"wait", 1, 1, "wait SECONDS"},
+      {"scene", 1, 1, "scene NAME"},     {"tap", 1, 1, "tap NAME"},
+      {"press", 1, 2, "press NAME|X Y"}, {"move", 1, 2, "move NAME|X Y"},
+      {"release", 0, 0, "release"},      {"back", 0, 0, "back"},
+      {"dump", 0, 1, "dump [NAME]"},     {"status", 0, 0, "status"},
+      {"prefs", 0, 0, "prefs"},          {"log", 0, 0, "log"},
+      {"sounds", 0, 0, "sounds"},        {"quit", 0, 0, "quit"}};
+  for (const Usage& u : kUsage)
+    if (cmd == u.cmd && (args < u.least || args > u.most)) {
+      error("wrong number of arguments to '" + cmd + "': it is written '" + u.how + "'");
+      return !e.quitRequested();
+    }
+
   if (cmd == "frames" && args == 1) {
     long n;
     if (!parseInt(words[1], n) || n < 0 || n > kMaxFrames)
       error("malformed frame count '" + words[1] + "'");
-    else
+    else if (n > 0)  // no frames means none, not the zero-length step that starts a scene
       driver_.frames(static_cast<int>(n));
   } else if (cmd == "wait" && args == 1) {
     double s;

@@ -1,6 +1,7 @@
 #pragma once
 // The script mode: one command a line, one JSON object a line back, flushed at once, so
 // another program can drive the game line by line through a pipe.
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -13,6 +14,9 @@ class ScriptRunner {
   ScriptRunner(GameDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
   // Runs every line of `in`; returns the exit status (1 if any command failed).
   int run(std::istream& in);
+  // Runs a script file ("-" for standard input); a file that cannot be read (a folder, say)
+  // is said on `err` and gives exit status 2.
+  int runFile(const std::filesystem::path& file, std::ostream& err);
   // Runs one line; false once the run should end (quit, or the game quit).
   bool runLine(const std::string& line);
   bool failed() const { return failed_; }

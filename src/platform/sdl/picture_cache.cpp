@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 namespace mmsdl {
@@ -48,18 +49,16 @@ PictureCache::Picture& PictureCache::picture(const std::string& file) {
   auto it = pictures_.find(file);
   if (it != pictures_.end()) return it->second;
   Picture& p = pictures_[file];
-  std::ifstream in(dir_ / file, std::ios::binary);
-  std::ostringstream ss;
-  if (in) ss << in.rdbuf();
-  if (!in) {
+  auto read = eng::readAsset(dir_ / file, eng::AssetKind::picture);
+  if (!read.ok) {
     p.failed = true;
-    log_.error("Picture '" + file + "' couldn't be loaded: no such file in assets/sprites");
-  } else if (ss.str().find("<svg") == std::string::npos) {
+    log_.error("Picture '" + file + "' couldn't be loaded from assets/sprites: " + read.problem);
+  } else if (read.bytes.find("<svg") == std::string::npos) {
     // Not handed to SDL_image at all: it keeps the empty image it parses out of such a file.
     p.failed = true;
     log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
   } else {
-    p.svg = ss.str();
+    p.svg = std::move(read.bytes);
   }
   return p;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -19,9 +20,11 @@
 #include "platform/headless/script_runner.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/frame_stats.h"
+#include "platform/sdl/leak_check.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_cover.h"
 
 namespace mmsdl {
@@ -34,6 +37,7 @@ constexpr const char* kApplication = "money-machines";
 
 namespace {
 
+constexpr int kBadCommandLine = 2;
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Waits at least this long (or with nothing due) wait for an event alone.
@@ -47,14 +51,26 @@ void echoTo(eng::Log& log, bool verbose) {
   };
 }
 
-fs::path settingsFolder(const AppOptions& o) {
+// The stored settings folder, or empty (with `whyNot`) when there is none to use.
+fs::path settingsFolder(const AppOptions& o, std::string& whyNot) {
   if (!o.dataDir.empty()) return o.dataDir;
   if (char* p = SDL_GetPrefPath(kOrganisation, kApplication)) {
     fs::path dir = p;
     SDL_free(p);
     return dir;
   }
-  return {};  // no writable home: progress lives for this run only
+  // No usable home: progress lives for this run only, and the player is told where we looked.
+  fs::path looked;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    looked = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    looked = fs::path(home) / ".local" / "share";
+  whyNot = "progress will not be kept after this run: ";
+  if (looked.empty())
+    whyNot += "neither XDG_DATA_HOME nor HOME says where to keep it";
+  else
+    whyNot += "cannot make a folder for it in " + looked.string() + " (" + SDL_GetError() + ")";
+  return {};
 }
 
 // The system's preferred locales, most wanted first, for the game's choice of language.
@@ -72,6 +88,8 @@ std::vector<std::string> systemLocales() {
 struct Libraries {
   bool ok = false;
   explicit Libraries(Uint32 sdlFlags) {
+    // SDL would turn SIGTERM and SIGINT into a quit event that a long step never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(sdlFlags) != 0) {
       std::fprintf(stderr, "money-machines: SDL could not start: %s\n", SDL_GetError());
       return;
@@ -113,6 +131,12 @@ class WindowApp {
   // One turn of the loop: waiting while nothing can change, events, game step, and drawing
   // and presenting when the frame differs. False once the game should end.
   bool frame();
+  // The game step of `dt` seconds, then drawing and presenting when the frame differs.
+  bool step(double dt);
+  // One frame of `dt` seconds of game time, as a script asks for; the game quits if the
+  // player ends the run meanwhile.
+  void scriptedFrame(double dt);
+  int runScript();
   // Sleeps until an event or the game's next due time; returns whether it ran out of time.
   bool waitForChange();
   void handle(const SDL_Event& e);
@@ -129,6 +153,7 @@ class WindowApp {
   render::DrawList list_;
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
+  bool noScene_ = false;  // the command line named a scene the game does not have
   std::unique_ptr<WindowCover> cover_;
   bool away_ = false;
   bool everyFrame_ = false;
@@ -172,12 +197,17 @@ bool WindowApp::openWindow() {
 
 bool WindowApp::openGame() {
   eng::EngineConfig cfg;
-  cfg.dataDir = settingsFolder(o_);
+  std::string noFolder;
+  cfg.dataDir = settingsFolder(o_, noFolder);
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
   cfg.language = o_.language;
   cfg.preferredLocales = systemLocales();
   engine_ = std::make_unique<eng::Engine>(cfg);
+  if (!noFolder.empty()) {
+    std::fprintf(stderr, "money-machines: %s\n", noFolder.c_str());
+    engine_->log().error("settings: " + noFolder);
+  }
   echoTo(engine_->log(), o_.verbose);
   if (o_.verbose)
     for (const auto& line : engine_->log().all()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -196,6 +226,7 @@ bool WindowApp::openGame() {
   bool loaded = o_.scene ? engine_->loadSceneNow(*o_.scene) : engine_->loadSceneNow(0);
   if (!loaded) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o_.scene->c_str());
+    noScene_ = true;
     return false;
   }
   engine_->step(0);  // the first scene's components start before it is drawn
@@ -268,6 +299,7 @@ bool WindowApp::frame() {
   double elapsed =
       static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_ = now;
+  if (stopRequested()) running_ = false;
   if (!running_ || engine_->quitRequested()) return false;
   if (away_) return true;  // out of sight the game holds still: no step, no game time
   // A stall (a dragged window, a slow disk) is not game time; a sleep is, and one that ran
@@ -275,6 +307,22 @@ bool WindowApp::frame() {
   double dt = wasAway ? 0 : slept ? elapsed : std::min(elapsed, kLongestStep);
   if (timedOut && due - engine_->time() <= elapsed + kLongestStep)
     dt = std::max(dt, due - engine_->time());
+  return step(dt);
+}
+
+void WindowApp::scriptedFrame(double dt) {
+  for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+  if (stopRequested()) running_ = false;
+  if (!running_ || engine_->quitRequested() || !step(dt)) engine_->Quit();
+}
+
+int WindowApp::runScript() {
+  mm::GameDriver driver(*engine_, [this](double dt) { scriptedFrame(dt); });
+  mm::ScriptRunner runner(driver, std::cout);
+  return runner.runFile(o_.script, std::cerr);
+}
+
+bool WindowApp::step(double dt) {
   auto t0 = std::chrono::steady_clock::now();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -310,6 +358,7 @@ bool WindowApp::frame() {
   }
   if (engine_->quitRequested()) return false;
   if (o_.frames >= 0 && frames_ >= o_.frames) return false;
+  if (!o_.script.empty()) return true;  // a script keeps its own time
   // Without vertical sync (or where it does not wait) a moving screen keeps to 60 frames a
   // second; a still one waits for the next change instead.
   double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -319,15 +368,20 @@ bool WindowApp::frame() {
 }
 
 int WindowApp::run() {
-  if (!openWindow() || !openGame()) return 1;
+  if (!openWindow() || !openGame()) return noScene_ ? kBadCommandLine : 1;
   if (o_.verbose) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     std::fprintf(stderr, "renderer %s, drawing at %dx%d\n", info.name, outW_, outH_);
   }
   last_ = SDL_GetPerformanceCounter();
-  while (frame()) {
-  }
+  int status = 0;
+  if (!o_.script.empty())
+    status = runScript();
+  else
+    while (frame()) {
+    }
+  stopSeen();
   if (o_.verbose) {
     std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
     std::fprintf(stderr, "steps: %ld, frames presented: %ld, share of the view drawn again %.3f\n",
@@ -337,12 +391,13 @@ int WindowApp::run() {
     std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
                  p.rasterMs, p.slowestFile.c_str(), p.slowestMs);
   }
+  keepLibrariesForLeakCheck();
   painter_.reset();
   engine_.reset();  // sources stop before the mixer goes
   audio_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -350,6 +405,7 @@ int WindowApp::run() {
 int runWindow(const AppOptions& o) { return runWindowWith(o, o.game.install); }
 
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
+  catchStopSignals();
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;
@@ -400,16 +456,11 @@ int runScreenshot(const AppOptions& o) {
     for (const auto& line : driver.engine().log().all()) std::fprintf(stderr, "%s\n", line.c_str());
   if (o.scene && driver.sceneName() != *o.scene) {
     std::fprintf(stderr, "money-machines: no scene named '%s'\n", o.scene->c_str());
-    return 1;
+    return kBadCommandLine;
   }
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::fprintf(stderr, "money-machines: cannot read script %s\n", o.script.string().c_str());
-      return 2;
-    }
     mm::ScriptRunner runner(driver, std::cout);
-    runner.run(in);
+    if (runner.runFile(o.script, std::cerr) == 2) return kBadCommandLine;
   }
   driver.wait(o.after);
   if (!drawScreenshot(driver.engine(), o.assetsDir, o.screenshot)) {

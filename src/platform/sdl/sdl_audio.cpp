@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/asset_file.h"
+
 namespace mmsdl {
 
 namespace fs = std::filesystem;
@@ -49,8 +51,15 @@ Mix_Chunk* SdlAudio::clip(const std::string& name) {
   std::string file = name + ".ogg";
   // A name with a folder in it is a clip kept beside the sounds (the voices).
   fs::path path = name.find('/') == std::string::npos ? dir_ / file : dir_.parent_path() / file;
-  Mix_Chunk* c = Mix_LoadWAV(path.string().c_str());
-  if (!c) log_.error("Sound '" + file + "' couldn't be loaded: " + Mix_GetError());
+  // Read whole first: the mixer would decode a link to an endless device for ever.
+  auto read = eng::readAsset(path, eng::AssetKind::sound);
+  Mix_Chunk* c = nullptr;
+  if (!read.ok)
+    log_.error("Sound '" + file + "' couldn't be loaded: " + read.problem);
+  else if (SDL_RWops* rw =
+               SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+           !rw || !(c = Mix_LoadWAV_RW(rw, 1)))
+    log_.error("Sound '" + file + "' couldn't be loaded: " + Mix_GetError());
   clips_[name] = c;
   return c;
 }

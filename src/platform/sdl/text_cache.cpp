@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 namespace mmsdl {
@@ -35,12 +36,20 @@ fs::path fontIn(const fs::path& dir, bool bold) {
 // The shipped font, or the system's copy of the same font when assets/fonts lacks it (said
 // once in the log, naming the file that is missing).
 fs::path findFont(const fs::path& dir, bool bold, eng::Log& log) {
-  if (auto f = fontIn(dir, bold); !f.empty()) return f;
+  fs::path shipped = fontIn(dir, bold);
+  if (!shipped.empty()) {
+    std::string problem = eng::checkAsset(shipped, eng::AssetKind::font);
+    if (problem.empty()) return shipped;
+    log.error("Font '" + shipped.filename().string() + "' couldn't be loaded: " + problem);
+  }
   fs::path missing = dir / (bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
   fs::path system = fontIn(kSystemFonts, bold);
-  if (!system.empty())
-    log.error("Font " + missing.string() + " is missing: using " + system.string());
-  return system;
+  if (!system.empty() && eng::checkAsset(system, eng::AssetKind::font).empty()) {
+    if (shipped.empty())
+      log.error("Font " + missing.string() + " is missing: using " + system.string());
+    return system;
+  }
+  return {};
 }
 }  // namespace
 

@@ -1,0 +1,42 @@
+#pragma once
+// The stored settings' text: what the reader accepts, value by value, and a writer that only
+// ever writes what the reader accepts. Shared by every place the settings are kept (a file on
+// the desktop, the browser's storage), so that all of them agree on what a good value is.
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace eng::settings_json {
+
+using Value = std::variant<std::string, int>;
+using Values = std::map<std::string, Value>;
+
+// Settings are a handful of keys; anything larger than this is not ours.
+constexpr std::size_t kMaxBytes = 1 << 20;
+
+struct Decoded {
+  bool readable = false;  // false: not a settings text at all (nothing in it can be trusted)
+  Values values;          // the good keys
+  // One entry for each key that was left out: its name and why.
+  std::vector<std::pair<std::string, std::string>> dropped;
+};
+
+// Reads a settings text. A bad value (true/false, a fraction, null, a list, a number out of
+// range, a string with a NUL, a broken escape or broken UTF-8) loses only its own key.
+Decoded decode(const std::string& text);
+
+// The compact text for `values`, without any key the reader would drop; empty when it would
+// be larger than the reader accepts.
+std::optional<std::string> encode(const Values& values);
+
+// What a copy of the game keeps when it writes: `disk` as another copy may have left it, with
+// the keys this copy has `written` since its last write taking their value from `mine`,
+// except that a string once "true" (a lesson earned) never goes back. Keys only `mine` holds
+// stay too: nothing either side knows is dropped.
+Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written);
+
+}  // namespace eng::settings_json

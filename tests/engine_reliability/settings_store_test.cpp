@@ -1,0 +1,189 @@
+// The settings store against what else may lie in its folder: other copies' writes, links and
+// FIFOs where its temporary file goes, files near the size the reader takes, single bad values.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+
+using eng::Log;
+using eng::Settings;
+namespace fs = std::filesystem;
+
+using testing_support::keptAside;
+using testing_support::slurp;
+using testing_support::spit;
+using testing_support::temporaries;
+
+namespace {
+
+// Runs fn in a child that is killed after `seconds`; its exit status, or 128 + the signal.
+template <class F>
+int inChildWithin(int seconds, F fn) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(static_cast<unsigned>(seconds));
+    ::_exit(fn());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string settingsLines(Log& log) {
+  std::string out;
+  for (auto& l : log.take()) out += l + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(SettingsStore, TwoStoresOnOneFolderKeepEachOthersProgress) {
+  // Two copies of the game: each loaded the file before the other wrote anything.
+  testing_support::TempDir dir;
+  Log log;
+  Settings a(dir.path(), log), b(dir.path(), log);
+  a.SetString("lvl2", "true");
+  a.SetString("pinNumber", "1111");
+  b.SetString("lvl7", "true");  // b's map never held lvl2
+  b.SetString("pinNumber", "2222");
+  a.SetInt("unlock", 1);        // a's map still holds its own older PIN
+  b.SetString("lvl2", "nope");  // what once read "true" stays so
+  Settings after(dir.path(), log);
+  EXPECT_EQ(after.GetString("lvl2"), "true");
+  EXPECT_EQ(after.GetString("lvl7"), "true");
+  EXPECT_EQ(after.GetInt("unlock"), 1);
+  EXPECT_EQ(after.GetString("pinNumber"), "2222");  // the latest write
+  EXPECT_EQ(a.GetString("lvl7"), "true");           // a saw b's progress as it wrote
+  EXPECT_EQ(settingsLines(log), "");
+  EXPECT_TRUE(temporaries(dir.path()).empty());
+}
+
+TEST(SettingsStore, ALinkOrAFifoWhereTheTemporaryFileWentIsNeverOpened) {
+  for (const char* kind : {"link", "fifo"}) {
+    testing_support::TempDir dir;
+    const fs::path victim = dir.path() / "victim.txt", tmp = dir.path() / "settings.json.tmp";
+    spit(victim, "not the game's");
+    if (std::string(kind) == "link")
+      fs::create_symlink(victim, tmp);
+    else
+      ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
+    int status = inChildWithin(10, [&] {
+      Log log;
+      Settings s(dir.path(), log);
+      s.SetString("lvl2", "true");
+      s.SetInt("unlock", 1);
+      return log.take().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << kind;
+    EXPECT_EQ(slurp(victim), "not the game's") << kind;
+    EXPECT_TRUE(fs::is_symlink(tmp) || fs::is_fifo(tmp)) << kind << ": not ours to remove";
+    Log log;
+    Settings again(dir.path(), log);
+    EXPECT_EQ(again.GetString("lvl2"), "true") << kind;
+  }
+}
+
+TEST(SettingsStore, TemporaryFilesLeftByADeadCopyGoAtStart) {
+  testing_support::TempDir dir;
+  // A process id above the kernel's limit belongs to no process.
+  for (const char* name : {"settings.json.tmp", "settings.json.tmp-2147483000-7"})
+    spit(dir.path() / name, "{\"lvl2\": \"tr");
+  Log log;
+  Settings s(dir.path(), log);
+  EXPECT_TRUE(temporaries(dir.path()).empty());
+  EXPECT_EQ(settingsLines(log), "");
+}
+
+TEST(SettingsStore, WhatIsWrittenIsAlwaysWhatTheReaderTakes) {
+  // A compact file just under the reader's limit, as the game itself might have written it.
+  const size_t limit = 1 << 20;
+  std::string filler(limit - 200, 'x');
+  const std::string nearLimit = "{\"filler\":\"" + filler + "\",\"lvl2\":\"true\"}\n";
+  {
+    testing_support::TempDir dir;
+    spit(dir.path() / "settings.json", nearLimit);
+    Log log;
+    {
+      Settings s(dir.path(), log);
+      s.SetString("lvl3", "true");
+    }
+    Settings again(dir.path(), log);
+    EXPECT_EQ(again.GetString("lvl2"), "true");
+    EXPECT_EQ(again.GetString("lvl3"), "true");
+    EXPECT_EQ(settingsLines(log), "");
+    EXPECT_TRUE(keptAside(dir.path()).empty());
+  }
+  {
+    // A write that would pass the limit is refused: the old file stays, play goes on.
+    testing_support::TempDir dir;
+    spit(dir.path() / "settings.json", nearLimit);
+    Log log;
+    Settings s(dir.path(), log);
+    s.SetString("big", std::string(400, 'y'));
+    s.SetString("bigger", std::string(400, 'z'));
+    EXPECT_EQ(s.GetString("bigger"), std::string(400, 'z'));
+    EXPECT_EQ(log.take().size(), 1u);
+    EXPECT_EQ(slurp(dir.path() / "settings.json"), nearLimit);
+  }
+}
+
+TEST(SettingsStore, OneBadValueLosesOnlyItsOwnKey) {
+  const std::string cases[] = {"true",
+                               "false",
+                               "1.5",
+                               "null",
+                               "[1]",
+                               "{\"a\": 1}",
+                               "99999999999",
+                               "\"\\ud800\"",
+                               "\"x\\udc00y\"",
+                               "\"a\\u0000b\"",
+                               std::string("\"a\0b\"", 5),
+                               "\"\xff\xfe\"",
+                               "\"\xed\xa0\x80\""};
+  for (const auto& bad : cases) {
+    testing_support::TempDir dir;
+    const std::string content =
+        "{\"lvl2\": \"true\", \"lvl3\": " + bad + ", \"pinNumber\": \"1234\", \"unlock\": 1}";
+    spit(dir.path() / "settings.json", content);
+    Log log;
+    {
+      Settings s(dir.path(), log);
+      EXPECT_EQ(s.GetString("lvl2"), "true") << bad;
+      EXPECT_EQ(s.GetString("pinNumber"), "1234") << bad;
+      EXPECT_EQ(s.GetInt("unlock"), 1) << bad;
+      EXPECT_FALSE(s.HasKey("lvl3")) << bad;
+      auto lines = log.take();
+      ASSERT_EQ(lines.size(), 1u) << bad;
+      EXPECT_NE(lines[0].find("\"lvl3\""), std::string::npos) << lines[0];
+      auto kept = keptAside(dir.path());
+      ASSERT_EQ(kept.size(), 1u) << bad;
+      EXPECT_EQ(slurp(kept[0]), content) << bad;
+    }
+    // The next start finds a clean file and says nothing.
+    Settings again(dir.path(), log);
+    EXPECT_EQ(again.GetString("lvl2"), "true") << bad;
+    EXPECT_EQ(settingsLines(log), "") << bad;
+    EXPECT_EQ(keptAside(dir.path()).size(), 1u) << bad;
+  }
+}
+
+TEST(SettingsStore, AFifoInPlaceOfTheFileNeitherHangsNorIsReplaced) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "settings.json").c_str(), 0644), 0);
+  int status = inChildWithin(10, [&] {
+    Log log;
+    Settings s(dir.path(), log);
+    s.SetString("lvl2", "true");
+    return log.take().size() == 1 && s.GetString("lvl2") == "true" ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::is_fifo(dir.path() / "settings.json"));
+}
