@@ -249,4 +249,81 @@ partials cl2.wav 0.5 tt 1975.5:0.35 3951:0.1 6120:0.04
 mixat coin.wav cl1.wav@0 cl2.wav@0.07
 finish coin.wav coin 15
 
+# ---------------------------------------------------------------------------------------------
+# The servicing and the little moments in between. Each is short and soft; the two "not quite"
+# sounds (refused, wrongPin) and the locked tap are low and round, never a buzzer, and unlike
+# the bright keypad beep that says yes.
+
+# grab: the screwdriver picked up, a light metal tick with a little lift
+partials gr1.wav 0.09 l 1760:0.3 3520:0.08
+sox -n "${F[@]}" gr2.wav synth 0.12 sine 600:900 vol 0.18 fade q 0.005 0.12 0.08
+mixat grab.wav gr1.wav@0 gr2.wav@0.01
+finish grab.wav grab 10
+
+# drop: a tool set down, a soft low knock
+partials dr1.wav 0.14 l 330:0.45 660:0.12 990:0.05
+sox -n "${F[@]}" dr2.wav synth 0.05 brownnoise vol 0.25 lowpass 1200 fade q 0.001 0.05 0.04
+mixat drop.wav dr1.wav@0 dr2.wav@0
+finish drop.wav drop 10
+
+# ratchet: one click of the screw turning (played each quarter turn)
+partials ra1.wav 0.04 l 2400:0.3 4800:0.08
+sox -n "${F[@]}" ra2.wav synth 0.03 whitenoise vol 0.12 bandpass 3500 1500 fade q 0.001 0.03 0.025
+mixat ratchet.wav ra1.wav@0 ra2.wav@0
+finish ratchet.wav ratchet 5
+
+# screwOut: the screw comes loose, a rising pop and a light tinkle as it falls away
+sox -n "${F[@]}" so1.wav synth 0.16 sine 500:1400 vol 0.35 fade q 0.005 0.16 0.06
+partials so2.wav 0.3 tt 2093:0.2 4186:0.05
+mixat screwOut.wav so1.wav@0 so2.wav@0.14
+finish screwOut.wav screwOut 15
+
+# screwIn: the screw is tight, a falling turn and a firm little clunk
+sox -n "${F[@]}" si1.wav synth 0.16 sine 1200:520 vol 0.3 fade q 0.005 0.16 0.05
+partials si2.wav 0.14 l 440:0.4 880:0.12 1320:0.05
+mixat screwIn.wav si1.wav@0 si2.wav@0.14
+finish screwIn.wav screwIn 12
+
+# doorSlide: the service door slides, a soft metal glide
+sox -n "${F[@]}" ds1.wav synth 0.8 pinknoise vol 0.35 bandpass 700 500 fade h 0.15 0.8 0.3
+sox -n "${F[@]}" ds2.wav synth 0.8 sine 180:140 vol 0.12 fade q 0.1 0.8 0.3
+partials ds3.wav 0.12 l 520:0.3 1040:0.08
+mixat doorSlide.wav ds1.wav@0 ds2.wav@0 ds3.wav@0.75
+finish doorSlide.wav doorSlide 15
+
+# cashIn: the bundle of notes settles, a papery flutter and a soft pat
+sox -n "${F[@]}" ci1.wav synth 0.25 whitenoise vol 0.2 bandpass 3000 2500 tremolo 40 80 \
+  fade q 0.01 0.25 0.1
+partials ci2.wav 0.12 l 260:0.35 520:0.1
+mixat cashIn.wav ci1.wav@0 ci2.wav@0.2
+finish cashIn.wav cashIn 12
+
+# rollIn: the paper roll drops into the printer, a hollow roll and a bump
+sox -n "${F[@]}" ri1.wav synth 0.35 brownnoise vol 0.3 bandpass 400 300 tremolo 18 60 \
+  fade q 0.02 0.35 0.1
+partials ri2.wav 0.16 l 220:0.4 440:0.15 660:0.05
+mixat rollIn.wav ri1.wav@0 ri2.wav@0.3
+finish rollIn.wav rollIn 12
+
+# productDrop: the treat falls into the tray, a soft hollow thump with a little bounce
+partials pd1.wav 0.2 l 180:0.5 360:0.15 540:0.05
+partials pd2.wav 0.12 l 240:0.25 480:0.08
+mixat productDrop.wav pd1.wav@0 pd2.wav@0.16
+finish productDrop.wav productDrop 15
+
+# refused: a gentle "hm-mm", two soft low notes going down (an amount the machine will not take)
+voice mallet 0.14 rf.wav G4:1 E4:2
+finish rf.wav refused 15
+
+# wrongPin: a kind "uh-oh", a round two-note fall on a softer instrument
+voice bell 0.16 wp.wav E5:1 C5:2.5
+sox wp.wav "${F[@]}" wp2.wav lowpass 2500
+finish wp2.wav wrongPin 20
+
+# locked: a tap on a lesson not yet open, a muffled double knock on wood
+partials lk1.wav 0.07 l 520:0.4 1040:0.08
+sox lk1.wav "${F[@]}" lk1f.wav lowpass 1500
+mixat locked.wav lk1f.wav@0 lk1f.wav@0.12
+finish locked.wav locked 8
+
 echo "sounds written to $out"

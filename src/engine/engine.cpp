@@ -669,10 +669,10 @@ void Engine::dispatchInput() {
           if (pointer_.targetIsButton) {
             if (auto* b = t->GetComponent<Button>()) {
               b->pressed_ = false;
-              if (b->interactable && t->activeInHierarchy() && areaContains(*t, b->size, w) &&
-                  b->onClick) {
-                auto fn = b->onClick;  // the handler may replace itself
-                fn();
+              if (t->activeInHierarchy() && areaContains(*t, b->size, w)) {
+                // The handler may replace itself, so it is copied before it runs.
+                auto fn = b->interactable ? b->onClick : b->onClickWhileOff;
+                if (fn) fn();
               }
             }
           } else {

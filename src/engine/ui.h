@@ -15,6 +15,8 @@ class Button : public Copyable<Button> {
   Button() = default;
   explicit Button(std::function<void()> onClick) : onClick(std::move(onClick)) {}
   std::function<void()> onClick;
+  // A tap on the button while it is off (a lesson not yet open): it may answer softly.
+  std::function<void()> onClickWhileOff;
   bool interactable = true;
   // Whether the front ends draw the button greyed while it is not interactable. A button the
   // game turns off to mark it as the one chosen clears this, so it keeps its colours (and the

@@ -26,7 +26,7 @@ void buildAdTest(eng::Scene& s) {
   // copy destroys itself and the first one serves.
   s.create("MobAdsNetwork")->AddComponent<MobAdsNetwork>()->Awake();
   background(s, "bg_sky.svg");
-  auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();
+  s.create("finalControoler")->AddComponent<finalControoler>();
   text(s, "title", "Ad test panel", {0, 3.7f, 0}, 0.55f, palette::navy, 10);
 
   auto* panelObj = s.create("AdsCallingScript");
@@ -44,10 +44,10 @@ void buildAdTest(eng::Scene& s) {
       s, "rewardedButton", {lx, 0.4f, 0}, [ads] { ads->ShowRewardedAd(); }, "Rewarded");
   text(s, "successLabel", "Rewards:", {0.9f, 0.62f, 0}, kReadableText, palette::navy, 10);
   ads->successCount =
-      text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::teal, 10)
+      text(s, "successCount", "0", {2.4f, 0.62f, 0}, kReadableText, palette::paperTeal, 10)
           ->GetComponent<eng::TextLabel>();
   text(s, "failLabel", "Failures:", {0.9f, 0.12f, 0}, kReadableText, palette::navy, 10);
-  ads->failCOunt = text(s, "failCOunt", "0", {2.4f, 0.12f, 0}, kReadableText, palette::red, 10)
+  ads->failCOunt = text(s, "failCOunt", "0", {2.4f, 0.12f, 0}, kReadableText, palette::inkRed, 10)
                        ->GetComponent<eng::TextLabel>();
 
   auto* sample = s.create("TestScript")->AddComponent<TestScript>();
@@ -59,8 +59,7 @@ void buildAdTest(eng::Scene& s) {
   auto* consent = s.create("ConcentAndPolicy")->AddComponent<ConcentAndPolicy>();
   testButton(
       s, "privacyButton", {lx, -2.0f, 0}, [consent] { consent->ShowPrivacy(); }, "Privacy");
-  button(s, "homeButton", "btn_home.svg", {rx, -2.0f, 0}, {1.0f, 1.0f}, 20,
-         [menu] { menu->mainMenu(); });
+  wayBack(s, "MainMenu");
 
   consent->consentPanel = shell::dimmer(s, "consentPanel", 200);
   auto* card =

@@ -64,7 +64,7 @@ void buildAtmLogin(eng::Scene& s) {
   // that closes over the slot and the card; the masked PIN shows in a white field on the
   // screen above it (covering the prompt, which has done its job by then).
   const Vec3 padCentre{0, -2.61f, 0};
-  const float padScale = 0.92f;
+  const float padScale = 0.98f;
   auto pad = keypad(s, "padButton", padCentre, 30,
                     {.digit = [login](int d) { login->EnterPin(d); },
                      .clear = [login] { login->clear(); },
@@ -104,10 +104,12 @@ void buildAtmLogin(eng::Scene& s) {
   login->error->SetActive(false);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", {-2.72f, 3.93f, 0}, {0.86f, 0.86f},
-                             20, [login] { login->nextScene(); });
+  login->nextButton = button(s, "nextButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,
+                             [login] { login->nextScene(); });
 
   hintArrow(s, {1.88f, -2.49f, 0});
+  hintHand(s);
+  keyGlow(s, 33)->nextKey = [login] { return login->keyToPress(); };
 }
 
 }  // namespace scenes

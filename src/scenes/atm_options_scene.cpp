@@ -1,3 +1,4 @@
+#include "game/media/AudioScript.h"
 #include "game/shell/atmOptionsController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -17,13 +18,13 @@ struct Option {
 // Each finished operation opens the next button: withdrawal writes "lvl2" (button 1), bill
 // payment "lvl3" (button 2), fast cash "lvl4", the statement "lvl5", funds transfer "lvl6".
 const Option kOptions[7] = {
-    {"WithDrawal", "options.withdrawal", "atm_icon_cash.svg", palette::teal},
-    {"BillsMenu", "options.bills", "atm_icon_bills.svg", palette::orange},
-    {"FastCash", "options.fastCash", "atm_icon_fast.svg", palette::red},
-    {"Statement", "options.statement", "atm_icon_statement.svg", palette::purple},
-    {"FundsTransfer", "options.transfer", "atm_icon_transfer.svg", palette::blue},
-    {"BalanceInquiry", "options.balance", "atm_icon_balance.svg", palette::teal},
-    {"PinChange", "options.pinChange", "atm_icon_pin.svg", palette::purple},
+    {"WithDrawal", "options.withdrawal", "atm_icon_cash.svg", Color::hex(0x0D7A60)},
+    {"BillsMenu", "options.bills", "atm_icon_bills.svg", Color::hex(0x8F3F00)},
+    {"FastCash", "options.fastCash", "atm_icon_fast.svg", Color::hex(0x8E2828)},
+    {"Statement", "options.statement", "atm_icon_statement.svg", Color::hex(0x5B2F9E)},
+    {"FundsTransfer", "options.transfer", "atm_icon_transfer.svg", Color::hex(0x174F8C)},
+    {"BalanceInquiry", "options.balance", "atm_icon_balance.svg", Color::hex(0x0A6A52)},
+    {"PinChange", "options.pinChange", "atm_icon_pin.svg", Color::hex(0x5B2F9E)},
 };
 }  // namespace
 
@@ -67,9 +68,11 @@ void buildAtmOptions(eng::Scene& s) {
     // The menu only ever enables: the options a child has not earned start disabled.
     const bool alwaysOpen = i == 0 || i == 6;
     b->GetComponent<eng::Button>()->interactable = alwaysOpen;
+    b->GetComponent<eng::Button>()->onClickWhileOff = [] { playCue(cue::locked); };
     cover->SetActive(!alwaysOpen);
     menu->atmButtonOptions.push_back(b);
   }
+  wayBack(s, "AtmLogin", {}, /*backKey=*/false);  // the controller answers the back key
 }
 
 }  // namespace scenes

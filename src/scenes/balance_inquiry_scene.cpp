@@ -41,11 +41,13 @@ void buildBalanceInquiry(Scene& s) {
   c->slip = slip;
   c->balanceTxt = balance->GetComponent<eng::TextLabel>();
 
-  c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
-      Msg{"common.next"}, 0.45f);
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
+                         thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
+  wayBack(s, "AtmOptions", [c] {
+    if (c->nextButton->activeSelf()) c->nextScene();
+  });
   hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 

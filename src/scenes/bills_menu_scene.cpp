@@ -87,7 +87,7 @@ void buildBillsMenu(Scene& s) {
   // The messages sit between the bill and the fields, where the child is looking.
   auto message = [&](const std::string& name, const char* words) {
     auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.0f, 0}, {5.6f, 0.7f}, 11);
-    uiText(s, "text", Msg{words}, {0, 0, 0}, 0.38f, palette::red, 12, bubble, true);
+    uiText(s, "text", Msg{words}, {0, 0, 0}, 0.38f, palette::inkRed, 12, bubble, true);
     bubble->setLayer(Layer::UI);
     bubble->SetActive(false);
     return bubble;

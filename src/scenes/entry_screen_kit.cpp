@@ -85,7 +85,7 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.5f, -3.0f, 0}, {2.6f, 2.7f}, 8);
+  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.25f, -2.75f, 0}, {2.6f, 2.7f}, 8);
   words("slipTitle", Msg{"common.receipt"}, {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   words("slipLine", Msg{l.slipWords}, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
   words("slipThanks", Msg{"common.thankYou"}, {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
@@ -93,11 +93,15 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   slip->SetActive(false);
   c->slip = slip;
 
+  // Home is one tap away at every step; leaving once the slip is out keeps the lesson earned.
+  wayBack(s, "AtmOptions", [c, next] {
+    if (c->nextButton && c->nextButton->activeSelf() && next) next();
+  });
   c->nextButton = button(s, "nextButton", "btn_next.svg", {1.5f, -3.0f, 0}, {2.4f, 1.1f}, 8,
-                         std::move(next), Msg{"common.next"}, 0.45f);
+                         thenBreak(next), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.5f, -3.0f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {-1.25f, -2.75f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   return screen;
 }
 

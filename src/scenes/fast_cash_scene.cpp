@@ -88,11 +88,13 @@ void buildFastCash(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {-1.6f, -2.35f, 0}, {2.4f, 1.1f}, 8, [c] { c->nextScene(); },
-      Msg{"common.next"}, 0.45f);
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {-1.6f, -2.35f, 0}, {2.4f, 1.1f}, 8,
+                         thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
+  wayBack(s, "AtmOptions", [c] {
+    if (c->nextButton->activeSelf()) c->nextScene();
+  });
   hitBurst(s, {1.6f, -2.35f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
   c->padButton = pad;
 }

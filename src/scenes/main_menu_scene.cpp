@@ -1,6 +1,5 @@
 #include "game/media/AdsConsent.h"
 #include "game/media/MobAdsNetwork.h"
-#include "game/shell/LoadingScene.h"
 #include "game/shell/finalControoler.h"
 #include "platform/rate/rate_prompt.h"
 #include "scenes/scene_kit.h"
@@ -51,25 +50,6 @@ eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
   return root;
 }
 
-// The splash that covers the menu while its bar fills, one second.
-eng::GameObject* openingOverlay(eng::Scene& s) {
-  using namespace kit;
-  auto* root = panel(s, "loadingOverlay", "shell_menu_bg.svg", {0, 0, 0}, {6.6667f, 10.0f}, 300);
-  text(s, "overlayTitle", Msg{"game.title"}, {0, 1.0f, 0}, 0.7f, palette::navy, 301, root)
-      ->GetComponent<eng::TextLabel>()
-      ->bold = true;
-  auto* track =
-      sprite(s, "overlayTrack", "shell_bar_track.svg", {0, -0.4f, 0}, {4.6f, 0.6f}, 301, root);
-  auto* barObj = s.create("bar", track, {0, 0, 0});
-  auto* bar = barObj->AddComponent<eng::FillImage>();
-  bar->picture = "shell_bar_fill.svg";
-  bar->size = {4.6f, 0.6f};
-  bar->order = 302;
-  root->setLayer(eng::Layer::UI);
-  root->AddComponent<LoadingScene>()->bar = bar;
-  return root;
-}
-
 }  // namespace
 
 // The main menu: the first scene of the game. It holds the ads manager, which then stays for
@@ -109,7 +89,7 @@ void buildMainMenu(eng::Scene& s) {
   menu->loadingSilder = loading.slider;
   menu->exitDialogPanel = exitDialog(s, menu);
   menu->policy = policyPanel(s, menu);
-  openingOverlay(s);
+  // No splash and no panel at launch: the child's first tap is on Play.
 }
 
 }  // namespace scenes

@@ -17,7 +17,7 @@ GameObject* field(Scene& s, const std::string& name, const Msg& caption, Vec3 po
   hit->size = {4.6f, 0.8f};  // the whole box is a comfortable touch target
   hit->setEnabled(tappable);
   box->AddComponent<pinchangerCollider_t>();
-  auto* words = text(s, "caption", caption, {-2.0f, 0, 0}, 0.4f, palette::blue, 6, box);
+  auto* words = text(s, "caption", caption, {-2.0f, 0, 0}, 0.4f, palette::inkBlue, 6, box);
   words->GetComponent<eng::TextLabel>()->align = eng::TextLabel::Align::Left;
   words->GetComponent<eng::TextLabel>()->bold = true;
   stars = text(s, "pinSterics" + std::string(name == "newPin" ? "" : "2"), "", {1.0f, -0.1f, 0},
@@ -71,13 +71,14 @@ void buildPinChange(eng::Scene& s) {
   pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 22);
   pc->hidden2->setLayer(Layer::UI);
   auto* done = screenText(s, "hidden2Text", Msg{"pinChange.saved"}, {0, 0.02f, 0}, 0.44f,
-                          palette::teal, 23, pc->hidden2, 5.2f);
+                          palette::paperTeal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(
-      s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20, [pc] { pc->nextScene(); },
-      Msg{"common.next"}, 0.44f);
+  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20,
+                          thenBreak([pc] { pc->nextScene(); }), Msg{"common.next"}, 0.44f);
   pc->nextButton->SetActive(false);
+  // Leaving before the second entry matches keeps the old PIN: only the change stores one.
+  wayBack(s, "AtmOptions");
 
   auto pad = keypad(s, "padButton", {0, 2.15f, 0}, 30,
                     {.digit = [pc](int d) { pc->EnterPin(d); },

@@ -60,6 +60,7 @@ void buildSamples(eng::Scene& s) {
   scroll->nextButton = button(
       s, "nextButton", "vend_key_letter.svg", {2.75f, -2.3f, 0}, {0.85f, 0.85f}, 20,
       [scroll] { scroll->NextScreen(); }, ">", 0.5f, nullptr, palette::navy);
+  kit::wayBack(s, "MainMenu");
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/MobAdsNetwork.h"
 #include "game/media/VoicePlayer.h"
 
 namespace kit {
@@ -98,8 +99,10 @@ GameObject* background(Scene& s, const std::string& picture) {
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions a,
               GameObject* parent) {
   Keypad k;
-  const float key = 0.92f, gap = 0.14f, step = key + gap;
-  const float sideW = 1.55f;
+  // Keys a small finger can hit: 0.92 wide, 0.16 apart (at least 0.9 and 0.15 however a
+  // screen scales its keypad down to 0.98).
+  const float key = 0.92f, gap = 0.16f, step = key + gap;
+  const float sideW = 1.4f;
   const float width = 3 * step + gap + sideW + gap, height = 4 * step + gap;
   k.panel = sprite(s, panelName, "keypad_panel.svg", centre, {width, height}, order, parent);
   k.panel->setLayer(Layer::UI);
@@ -125,6 +128,41 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
   k.enter = button(s, "keyEnter", "key_enter.svg", {sx, top - 2.5f * step, 0}, {sideW, key + step},
                    order + 1, a.enter, Msg{"key.enter"}, kReadableText, k.panel);
   return k;
+}
+
+GameObject* homeButton(Scene& s, std::function<void()> onTap, const std::string& name) {
+  return button(s, name, "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder, std::move(onTap));
+}
+
+WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLeaving,
+                 bool backKey) {
+  auto* way = s.create("wayBack")->AddComponent<WayBack>();
+  way->to = to;
+  way->beforeLeaving = std::move(beforeLeaving);
+  way->backKey = backKey;
+  homeButton(s, [way] { way->Leave(); });
+  return way;
+}
+
+std::function<void()> thenBreak(std::function<void()> next) {
+  return [next = std::move(next)] {
+    if (next) next();
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  };
+}
+
+DragHint* hintHand(Scene& s) {
+  auto* hand = sprite(s, "hintHand", "hint_hand.svg", {0, 0, 0}, {0.9f, 1.1f}, 500);
+  hand->setLayer(Layer::UI);
+  hand->GetComponent<SpriteRenderer>()->color = Color::clear();
+  return hand->AddComponent<DragHint>();
+}
+
+KeyGlow* keyGlow(Scene& s, int order) {
+  auto* glow = sprite(s, "keyGlow", "key_glow.svg", {0, 0, 0}, {1, 1}, order);
+  glow->setLayer(Layer::UI);
+  glow->GetComponent<SpriteRenderer>()->color = Color::clear();
+  return glow->AddComponent<KeyGlow>();
 }
 
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown, int order) {

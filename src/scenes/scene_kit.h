@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/media/DragHint.h"
+#include "game/media/KeyGlow.h"
+#include "game/media/WayBack.h"
 
 namespace kit {
 
@@ -26,8 +29,11 @@ constexpr Color red = Color::hex(0xEE5253);
 constexpr Color purple = Color::hex(0x8854D0);
 constexpr Color grey = Color::hex(0xDFE4EA);
 constexpr Color white = Color::hex(0xFFFFFF);
-// The teal, deepened so that text on white paper stays easy to read.
-constexpr Color paperTeal = Color::hex(0x0B8A6B);
+// Inks for words: the teal, blue and red deepened so that words on white paper or on a
+// light key read at 4.5:1 or better (the art's bright shades are for faces, not for words).
+constexpr Color paperTeal = Color::hex(0x08735A);
+constexpr Color inkBlue = Color::hex(0x1B5FA6);
+constexpr Color inkRed = Color::hex(0xB52F30);
 }  // namespace palette
 
 // A message of the catalog (assets/lang): every word a child or a parent reads is one, so it
@@ -87,6 +93,27 @@ struct KeypadActions {
 // at the right. `centre` is the middle of the panel, which is named `panelName`.
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions actions,
               GameObject* parent = nullptr);
+
+// The way back: every screen keeps its home button in the same place, the bottom left corner,
+// one tap from the screen above.
+constexpr Vec3 kHomePlace{-2.87f, -4.5f, 0};
+constexpr Vec2 kHomeSize{0.9f, 0.9f};
+constexpr int kHomeOrder = 90;
+GameObject* homeButton(Scene& s, std::function<void()> onTap,
+                       const std::string& name = "homeButton");
+// The home button and the back key leading to `to`; `beforeLeaving` keeps what was earned and
+// undoes what is half done. `backKey` false where the screen's controller answers the key.
+WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLeaving = {},
+                 bool backKey = true);
+
+// A lesson's Next: its own step, then the one moment a house panel may show (at most one
+// every few minutes), the natural break between two lessons.
+std::function<void()> thenBreak(std::function<void()> next);
+
+// The hand "hintHand" that shows each drag (see-through until a step shows it), and the glow
+// "keyGlow" that marks the key to press next after a few idle seconds.
+DragHint* hintHand(Scene& s);
+KeyGlow* keyGlow(Scene& s, int order);
 
 // The hint arrow "Arrow": always active, shown and hidden by its colour.
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);

@@ -1,3 +1,4 @@
+#include "game/media/AudioScript.h"
 #include "game/shell/selectionController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -24,14 +25,14 @@ void buildSelection(eng::Scene& s) {
   c->DinnerWare = button(s, "DinnerWare", "shell_vending_choice.svg", {0, -2.25f, 0}, {4.6f, 2.9f},
                          20, [c] { c->Play(1); });
   c->DinnerWare->GetComponent<eng::Button>()->interactable = false;  // until "unlock" is 1
+  c->DinnerWare->GetComponent<eng::Button>()->onClickWhileOff = [] { playCue(cue::locked); };
   text(s, "vendingLabel", Msg{"selection.vending"}, {0, -1.05f, 0}, 0.45f, palette::navy, 22,
        c->DinnerWare)
       ->setLayer(eng::Layer::UI);
   c->lockButton = sprite(s, "lockButton", "padlock.svg", {0, -2.0f, 0}, {1.4f, 1.4f}, 30);
   c->lockButton->setLayer(eng::Layer::UI);
 
-  button(s, "homeButton", "btn_home.svg", {-2.55f, -4.35f, 0}, {1.0f, 1.0f}, 20,
-         [c] { c->Homescene(); });
+  wayBack(s, "MainMenu", {}, /*backKey=*/false);  // the controller answers the back key
 
   auto loading = shell::loadingPanel(s, 220);
   c->loadingScreen = loading.panel;

@@ -26,7 +26,7 @@ void buildShowcase(eng::Scene& s) {
   card->setLayer(eng::Layer::UI);
   text(s, "title", "Money Machines", {0, 0.3f, 0}, 0.68f, palette::navy, 10, card)
       ->setLayer(eng::Layer::UI);
-  text(s, "subtitle", "Tap the button!", {0, -0.42f, 0}, 0.42f, palette::blue, 10, card)
+  text(s, "subtitle", "Tap the button!", {0, -0.42f, 0}, 0.42f, palette::inkBlue, 10, card)
       ->setLayer(eng::Layer::UI);
 
   auto* squeeze = sprite(s, "squeezeArrow", "arrow_down.svg", {-2.2f, 1.8f, 0}, {0.7f, 0.8f}, 5);
@@ -55,6 +55,7 @@ void buildShowcase(eng::Scene& s) {
       },
       "Hooray!", 0.45f);
   s.create("director")->AddComponent<ShowcaseDirector>();
+  kit::wayBack(s, "MainMenu");
 }
 
 }  // namespace scenes

@@ -59,7 +59,7 @@ void buildStatement(Scene& s) {
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
-    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::red;
+    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::inkRed;
     uiText(s, "date" + n, Msg{"statement.date", {{"day", l.day}}}, {-2.3f, y, 0}, 0.36f,
            palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
@@ -71,11 +71,13 @@ void buildStatement(Scene& s) {
   slip->SetActive(false);
   c->slip = slip;
 
-  c->nextButton = button(
-      s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8, [c] { c->nextScene(); },
-      Msg{"common.next"}, 0.45f);
+  c->nextButton = button(s, "nextButton", "btn_next.svg", {0, -2.6f, 0}, {2.6f, 1.1f}, 8,
+                         thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
+  wayBack(s, "AtmOptions", [c] {
+    if (c->nextButton->activeSelf()) c->nextScene();
+  });
   hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
 }
 

@@ -22,10 +22,10 @@ constexpr float kRowY[3] = {2.2f, 0.55f, -1.1f};
 constexpr Vec2 kProductSize{2.2f, 1.95f};
 constexpr float kShelfScale = 0.6f;
 constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
-constexpr float kKeyColumnX[2] = {1.78f, 2.68f};
-constexpr float kKeyRowY[3] = {1.8f, 0.9f, 0.0f};
-constexpr Vec2 kKey{0.8f, 0.8f};           // a small finger's size, a tenth of a unit apart
-constexpr Vec2 kPickedRing{0.92f, 0.92f};  // just round the key, clear of its neighbours
+constexpr float kKeyColumnX[2] = {1.72f, 2.77f};
+constexpr float kKeyRowY[3] = {1.95f, 0.9f, -0.15f};
+constexpr Vec2 kKey{0.9f, 0.9f};           // a small finger's size, 0.15 apart
+constexpr Vec2 kPickedRing{1.02f, 1.02f};  // just round the key, clear of its neighbours
 const char* const kLetters[3] = {"A", "B", "C"};
 const char* const kNumbers[2] = {"1", "2"};
 
@@ -124,7 +124,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
 
   // The cover over the keypad while an order is served; the keys are free before the first
   // coin so that a child who presses them early hears them click.
-  auto* hider = panel(s, "hider", "vend_hider.svg", {2.23f, 0.9f, 0}, {1.9f, 2.78f}, kCoverOrder);
+  auto* hider = panel(s, "hider", "vend_hider.svg", {2.245f, 0.9f, 0}, {2.15f, 3.2f}, kCoverOrder);
   // Half see-through, so that it marks the covered keys without outshining the presented
   // product or the next button while the rest of the machine is dimmed.
   auto* hiderCoin =
@@ -156,13 +156,17 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
       sprite(s, "glow", "vend_glow.svg", vendingController_t::kGlowPark, {4.4f, 4.4f}, kGlowOrder);
   hitBurst(s, {0, 0.6f, 0});
 
-  auto* next = button(
-      s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
-      [c] { c->nextScene(); }, Msg{"common.next"}, 0.5f);
+  auto* next =
+      button(s, "nextButton", "btn_next.svg", {0, -4.2f, 0}, {2.9f, 1.05f}, kEndButtonOrder,
+             thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.5f);
   next->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   next->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   next->SetActive(false);
   c->nextButton = next;
+  // Back to the choice of machines at any moment; after the last treat it counts as done.
+  wayBack(s, "VendingMenu", [c] {
+    if (c->nextButton->activeSelf()) c->nextScene();
+  });
 
   // The end-button group; nothing in the game shows it, but the scene holds it whole.
   auto* finals = s.create("FinalButtons", nullptr, {0, -4.2f, 0});

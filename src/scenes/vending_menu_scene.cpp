@@ -1,3 +1,4 @@
+#include "game/media/AudioScript.h"
 #include "game/vending/vendingMenuController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -61,12 +62,13 @@ void buildVendingMenu(eng::Scene& s) {
     lockedWord->GetComponent<eng::TextLabel>()->bold = true;
     // The menu only ever enables, so every machine but the first starts locked.
     b->GetComponent<eng::Button>()->interactable = i == 0;
+    b->GetComponent<eng::Button>()->onClickWhileOff = [] { playCue(cue::locked); };
     cover->SetActive(i != 0);
     menu->vendingButtons.push_back(b);
   }
 
-  button(s, "homeButton", "btn_home.svg", {-2.55f, -4.35f, 0}, {1.0f, 1.0f}, 20,
-         [menu] { menu->Homescene(); });
+  // Home leads to the screen above, the choice of machines, as the back key does.
+  wayBack(s, "Selection", {}, /*backKey=*/false);
   button(s, "rateButton", "star.svg", {2.55f, -4.35f, 0}, {1.0f, 1.0f}, 20,
          [menu] { menu->Rateus(); });
 }

@@ -110,7 +110,10 @@ void buildWithDrawal(eng::Scene& s) {
   c->screwDriver =
       sprite(s, "screwDriver", "wd_screwdriver.svg", {4.6f, -1.65f, 0}, {1.6f, 0.8f}, 45);
   auto* tip = s.create("driver", c->screwDriver, {-0.72f, 0, 0});
-  tip->AddComponent<eng::Collider3D>()->size = {0.24f, 0.24f};
+  // The tip reaches a screw within about 0.45 units of its middle: small hands are not precise.
+  auto* tipBox = tip->AddComponent<eng::Collider3D>();
+  tipBox->size = {0.4f, 0.4f};
+  tipBox->isTrigger = true;  // a contact partner, not something to touch
   c->screwDriverTop =
       sprite(s, "screwDriverTop", "wd_screwdriver_top.svg", {-6.025f, -0.37f, 0}, {1.3f, 1.3f}, 46);
   auto* turn =
@@ -165,11 +168,12 @@ void buildWithDrawal(eng::Scene& s) {
   screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText, palette::blue,
              31, c->slip, 1.4f);
   c->slip->SetActive(false);
-  c->nextbutton = button(
-      s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
-      [c] { c->nextScene(); }, Msg{"common.next"}, 0.45f);
+  c->nextbutton = button(s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
+                         thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.45f);
   c->nextbutton->SetActive(false);
+  wayBack(s, "AtmOptions", [c] { c->leaving(); });
   hitBurst(s, {0, -3.4f, 0});
+  hintHand(s);
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 // The cue player: the cue table, restarts, and the celebration guard.
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -84,17 +85,37 @@ void allClips(eng::Scene& s) {
 }
 }  // namespace
 
-TEST_F(GameSceneTest, CreationMakesThirtyOneSourcesAndStartsOnlyTheMusic) {
+TEST_F(GameSceneTest, CreationMakesEverySourceAndStartsOnlyTheMusic) {
   driver = nullptr;
   start(allClips);
   auto* a = AudioScript::instance;
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->gameObject().GetComponents<eng::AudioSource>().size(), 31u);
+  // The 31 of the cue table and the 12 of the moments that had no sound.
+  EXPECT_EQ(a->gameObject().GetComponents<eng::AudioSource>().size(), 43u);
   EXPECT_TRUE(a->bgMusicAudioSource->loop);
   EXPECT_FLOAT_EQ(a->bgMusicAudioSource->volume, 0.4f);
   EXPECT_TRUE(a->bgMusicAudioSource->isPlaying());
   EXPECT_TRUE(a->traficNoiceSource->playOnAwake);
   EXPECT_FALSE(a->slipSource->playOnAwake);
+}
+
+// The moments that had no sound each have a clip the game ships, on cues 30 to 41.
+TEST_F(GameSceneTest, TheAddedCuesPlayTheGamesOwnClips) {
+  start([](eng::Scene& s) { kit::cuePlayer(s); });
+  driver->takeSounds();
+  const std::pair<int, const char*> cues[] = {
+      {cue::grab, "grab"},         {cue::drop, "drop"},         {cue::ratchet, "ratchet"},
+      {cue::screwOut, "screwOut"}, {cue::screwIn, "screwIn"},   {cue::doorSlide, "doorSlide"},
+      {cue::cashIn, "cashIn"},     {cue::rollIn, "rollIn"},     {cue::productDrop, "productDrop"},
+      {cue::refused, "refused"},   {cue::wrongPin, "wrongPin"}, {cue::locked, "locked"}};
+  for (auto [n, clip] : cues) {
+    SCOPED_TRACE(clip);
+    playCue(n);
+    auto heard = started(driver->takeSounds());
+    EXPECT_EQ(heard, std::vector<std::string>{std::string("+") + clip});
+    EXPECT_TRUE(
+        std::filesystem::exists(driver->engine().asset(std::string("sounds/") + clip + ".ogg")));
+  }
 }
 
 TEST_F(GameSceneTest, EachCueStartsOrStopsItsSource) {

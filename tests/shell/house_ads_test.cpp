@@ -11,10 +11,20 @@ class HouseAds : public mm::test::GameTest {
   }
 };
 
-TEST_F(HouseAds, TheInterstitialShowsAfterTheOpeningBarAndABigButtonClosesIt) {
+// No panel meets the child at launch; one may come at a natural break (a lesson's Next), at
+// most one every three minutes.
+TEST_F(HouseAds, NoPanelAtLaunchAndAtMostOneEveryThreeMinutesAtABreak) {
   auto& d = *driver;
   ASSERT_TRUE(MobAdsNetwork::instance->initialized);
   d.wait(1.2);
+  EXPECT_EQ(d.find("houseInterstitial"), nullptr) << "a panel over the menu at launch";
+  EXPECT_EQ(d.find("loadingOverlay"), nullptr);
+  ASSERT_TRUE(MobAdsNetwork::interstitial->IsLoaded());
+  // A break minutes after the launch may show one.
+  MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  EXPECT_EQ(d.find("houseInterstitial"), nullptr) << "a panel within minutes of the launch";
+  d.wait(MobAdsNetwork::kSecondsBetweenBreaks);
+  MobAdsNetwork::instance->ShowInterstitialAtBreak();
   ASSERT_NE(d.find("houseInterstitial"), nullptr);
   // One full-screen panel at a time: a rewarded ad now fails at once.
   int failed = 0;
@@ -34,12 +44,19 @@ TEST_F(HouseAds, TheInterstitialShowsAfterTheOpeningBarAndABigButtonClosesIt) {
   EXPECT_EQ(MobAdsNetwork::instance->interstitialCounter, 1);
   ASSERT_TRUE(MobAdsNetwork::interstitial->IsLoaded());
   EXPECT_NE(d.find("houseBanner"), nullptr);  // mode selection asked for it
+
+  // The next break within three minutes passes quietly; one after them may show a panel.
+  d.wait(100);
+  MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  EXPECT_EQ(d.find("houseInterstitial"), nullptr);
+  d.wait(MobAdsNetwork::kSecondsBetweenBreaks - 100);
+  MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  EXPECT_NE(d.find("houseInterstitial"), nullptr);
 }
 
 TEST_F(HouseAds, TheRewardedPanelCountsDownThenRewards) {
   auto& d = *driver;
   d.wait(1.2);
-  ASSERT_TRUE(d.tap("adCloseButton"));  // the opening interstitial
   d.frames(2);
   int ok = 0, failed = 0;
   MobAdsNetwork::instance->ShowRewardedAd([&] { ++ok; }, [&] { ++failed; });
@@ -58,7 +75,6 @@ TEST_F(HouseAds, TheRewardedPanelCountsDownThenRewards) {
 TEST_F(HouseAds, AHousePanelOverAnySceneClosesWithItsBigButtonAndLeavesNothingBehind) {
   auto& d = *driver;
   d.wait(1.2);
-  ASSERT_TRUE(d.tap("adCloseButton"));  // the opening interstitial
   for (const auto& entry : d.engine().buildList()) {
     SCOPED_TRACE(entry.name);
     d.loadScene(entry.name);

@@ -1,5 +1,5 @@
 // The main menu played end to end: the policy on the first run, Play and its loading bar, the
-// back key and the exit dialog, and the opening overlay.
+// back key and the exit dialog, no overlay at launch, and the loading overlay on its own.
 #include "game/media/AdsConsent.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/finalControoler.h"
@@ -156,7 +156,25 @@ TEST_F(MainMenu, APolicyOffOf100ClearsAPolicyFlagLeftByAnEarlierScene) {
 
 // The opening overlay fills with play time and asks for one interstitial when it finds the bar
 // full, a frame after the step that filled it.
-TEST_F(MainMenu, TheOpeningOverlayFillsWithPlayTimeThenAsksForOneInterstitial) {
+// No splash and no panel at launch: the child's first tap on the menu is on Play.
+TEST_F(MainMenu, NoOverlayAndNoPanelAtLaunch) {
+  stored("PolicyOff", 100);
+  autoInitialize = true;
+  loadAnswer = ads::ScriptedAdsSdk::Answer::Succeed;
+  auto& d = run();
+  d.frames(2, 0);
+  ASSERT_EQ(sdk->interstitials.size(), 1u);
+  ASSERT_TRUE(sdk->interstitials[0]->IsLoaded());
+  d.frames(120);
+  EXPECT_EQ(sdk->interstitials[0]->shows, 0);
+  EXPECT_EQ(d.find("loadingOverlay"), nullptr);
+  ASSERT_TRUE(d.tap("playButton"));
+  EXPECT_TRUE(shown("loadingScreen"));
+}
+
+// The loading overlay itself, wherever a scene holds one: it fills with play time, then asks
+// for one interstitial and hides.
+TEST_F(MainMenu, TheLoadingOverlayFillsWithPlayTimeThenAsksForOneInterstitial) {
   struct Case {
     const char* name;
     std::vector<double> frameTimes;
@@ -174,9 +192,16 @@ TEST_F(MainMenu, TheOpeningOverlayFillsWithPlayTimeThenAsksForOneInterstitial) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto& d = run();
-    d.frames(2, 0);  // the ads start and the interstitial loads while the bar waits
+    d.frames(2, 0);  // the ads start and the interstitial loads
     ASSERT_EQ(sdk->interstitials.size(), 1u);
     ASSERT_TRUE(sdk->interstitials[0]->IsLoaded());
+    d.engine().addScene("Overlay", [](eng::Scene& s) {
+      auto* root = s.create("loadingOverlay");
+      auto* bar = s.create("bar", root)->AddComponent<eng::FillImage>();
+      root->AddComponent<LoadingScene>()->bar = bar;
+    });
+    d.engine().LoadScene("Overlay");
+    d.frames(1, 0);
     auto* bar = component<eng::FillImage>("bar");
     for (size_t i = 0; i < c.frameTimes.size(); ++i) {
       EXPECT_EQ(sdk->interstitials[0]->shows, 0) << "frame " << i;
@@ -186,6 +211,6 @@ TEST_F(MainMenu, TheOpeningOverlayFillsWithPlayTimeThenAsksForOneInterstitial) {
     EXPECT_EQ(sdk->interstitials[0]->shows, c.showsAfter);
     EXPECT_EQ(shown("loadingOverlay"), c.showsAfter == 0);
     d.frames(120);
-    EXPECT_EQ(sdk->interstitials[0]->shows, c.showsAfter == 0 ? 1 : c.showsAfter);
+    EXPECT_EQ(sdk->interstitials[0]->shows, 1);
   }
 }

@@ -42,7 +42,7 @@ TEST_F(VendingTest, MenuButtonsOpenTheirMachinesHomeAndTheBackKeyLeave) {
     const char* button;
     const char* scene;
   };
-  for (const Way& w : {Way{"vendingButtons0", "Chocolate"}, Way{"homeButton", "MainMenu"}}) {
+  for (const Way& w : {Way{"vendingButtons0", "Chocolate"}, Way{"homeButton", "Selection"}}) {
     open("VendingMenu");
     ASSERT_TRUE(d().tap(w.button));
     EXPECT_EQ(d().sceneName(), w.scene) << w.button;

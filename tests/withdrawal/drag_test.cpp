@@ -104,18 +104,28 @@ TEST_F(WithdrawalDrag, ReleasingInsideTheWindowWithoutADragStepThereSendsItBack)
   expectNear(roll->position(), home);
 }
 
-TEST(WithdrawalDropWindow, IsStrictInBothAxes) {
+// A small hand is not precise: a drop counts within 0.45 units of the place in both axes, or
+// once the item covers half of its place.
+TEST(WithdrawalDropWindow, TakesADropWithinHalfAUnitOrOverlappingByHalf) {
   const eng::Vec3 s{1.0f, -2.0f, 0};
   struct Case {
     float dx, dy;
     bool inside;
-  } cases[] = {{0, 0, true},      {0.19f, 0.19f, true}, {-0.19f, -0.19f, true},
-               {0.2f, 0, false},  {-0.2f, 0, false},    {0, 0.2f, false},
-               {0, -0.2f, false}, {0.1f, 0.25f, false}, {0.25f, 0.1f, false}};
+  } cases[] = {{0, 0, true},       {0.44f, 0.44f, true}, {-0.44f, -0.44f, true},
+               {0.45f, 0, false},  {-0.45f, 0, false},   {0, 0.45f, false},
+               {0, -0.45f, false}, {0.1f, 0.5f, false},  {0.5f, 0.1f, false}};
   for (auto c : cases) {
-    // Offsets written from the shadow, so a case of 0.2 is 0.2 as a float sum would give it.
     eng::Vec3 p{s.x + c.dx, s.y + c.dy, 0};
     EXPECT_EQ(shadowDrag::insideDropWindow(p, s), c.inside) << c.dx << "," << c.dy;
+  }
+  eng::Engine e({});
+  auto* place = e.create("cashShadow");
+  place->AddComponent<eng::SpriteRenderer>("", eng::Vec2{1.3f, 0.8f});
+  auto* item = e.create("cash");
+  item->AddComponent<eng::SpriteRenderer>("", eng::Vec2{1.3f, 0.8f});
+  for (auto [dx, half] : {std::pair{0.6f, true}, std::pair{0.7f, false}}) {
+    item->setPosition({dx, 0, 0});
+    EXPECT_EQ(shadowDrag::overlapsByHalf(*item, *place), half) << dx;
   }
 }
 

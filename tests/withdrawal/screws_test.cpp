@@ -37,31 +37,45 @@ TEST_F(WithdrawalScrews, OnlyCounterClockwiseMovesLoosenAScrew) {
   EXPECT_EQ(screwUntie::count, 0);
   EXPECT_FLOAT_EQ(topRotation(), 0);
 
-  // The right way: one count per move, however far it goes; the 90th loosens the screw.
-  circle(89, 12, 0.45f, /*releaseAfter=*/false);
-  EXPECT_EQ(screwUntie::count, 89);
+  // The right way: two full turns loosen the screw, which rises as it turns.
+  circle(59, 12, 0.45f, /*releaseAfter=*/false);  // 708 degrees
+  EXPECT_EQ(screwUntie::count, 59);
   EXPECT_NE(topRotation(), 0);
+  EXPECT_GT(obj("screws1")->localScale().x, 1.3f) << "the screw stands out as it turns";
   EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
-  d().move(top->position() + eng::Vec3{0.45f, 0, 0});  // the 90th move, 12 degrees on
+  d().move(top->position() + eng::Vec3{0.45f, 0, 0});  // 12 degrees on: 720
   d().release();
   EXPECT_EQ(obj("screws1")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
   EXPECT_EQ(obj("screwDriverTop")->GetComponent<screwUntie>(), nullptr);
 }
 
-TEST_F(WithdrawalScrews, LargeStepsStillNeedNinetyMovesAndEachScrewStartsFromZero) {
-  bringScrewDriverTo("screws0");
-  circle(89, 120);  // a third of a turn per move
-  EXPECT_EQ(screwUntie::count, 89);
-  EXPECT_EQ(ctl().screw, obj("screws0"));
-  circle(1, 120);
-  EXPECT_EQ(obj("screws0")->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
-  d().wait(2.1);
-
-  bringScrewDriverTo("screws3");
-  d().frames(1);
-  EXPECT_EQ(screwUntie::count, 0);
-  circle(89, 30);
-  EXPECT_EQ(obj("screws3")->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
+// Two full turns, counted by angle: the same for a fast finger (big steps) and a slow one or a
+// fast frame rate (small steps); each screw starts again from nothing.
+TEST_F(WithdrawalScrews, TwoFullTurnsLoosenAScrewAtAnySpeed) {
+  struct Case {
+    const char* screw;
+    float stepDeg;
+  };
+  for (const Case& c :
+       {Case{"screws0", 120}, Case{"screws3", 30}, Case{"screws1", 8}, Case{"screws2", 2.5f}}) {
+    SCOPED_TRACE(c.screw);
+    bringScrewDriverTo(c.screw);
+    d().frames(1);
+    const int moves = static_cast<int>(std::lround(720 / c.stepDeg));
+    circle(moves - 1, c.stepDeg, 0.45f, /*releaseAfter=*/false);
+    EXPECT_EQ(obj(c.screw)->GetComponent<eng::SpriteRenderer>()->picture, ctl().closeScrew);
+    EXPECT_EQ(ctl().screw, obj(c.screw));
+    d().release();
+    // The finger may stop and start again: the turn already made still counts.
+    auto* top = obj("screwDriverTop");
+    const float at = (moves - 1) * c.stepDeg * eng::kDegToRad;
+    d().press(top->position() + eng::Vec3{0.45f * std::cos(at), 0.45f * std::sin(at), 0});
+    const float next = at + c.stepDeg * eng::kDegToRad;
+    d().move(top->position() + eng::Vec3{0.45f * std::cos(next), 0.45f * std::sin(next), 0});
+    d().release();
+    EXPECT_EQ(obj(c.screw)->GetComponent<eng::SpriteRenderer>()->picture, ctl().openScrew);
+    d().wait(2.1);
+  }
 }
 
 TEST_F(WithdrawalScrews, TipBrushingAScrewWhileSlidingHomeIsIgnored) {

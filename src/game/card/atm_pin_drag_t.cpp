@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/media/AudioScript.h"
+#include "game/media/DragHint.h"
 
 int atm_pin_drag_t::Notification::add(std::function<void()> fn) {
   callbacks_.emplace_back(next_, std::move(fn));
@@ -24,6 +25,10 @@ void atm_pin_drag_t::Start() {
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) Sort = sprite->order;
   MousePosition = gameObject().position();
   pointAtCard();
+  // The hand shows the drag up into the slot, now and once more if the child waits.
+  if (auto* hand = eng::Find("hintHand"))
+    if (auto* hint = hand->GetComponent<DragHint>())
+      hint->showDrag(&gameObject(), eng::Find("card_slot"));
 }
 
 eng::Vec3 atm_pin_drag_t::fingerWorld(const eng::PointerEvent& e) const {

@@ -109,7 +109,23 @@ void login_t::Enter() {
     gameObject().engine().LoadScene("AtmOptions");
     return;
   }
+  playCue(cue::wrongPin);
   error->SetActive(true);
+}
+
+eng::GameObject* login_t::keyToPress() const {
+  if (!padButton || !padButton->activeInHierarchy() || !pinTxt) return nullptr;
+  const std::string pin = eng::Prefs().GetString("pinNumber");
+  const std::string& typed = pinTxt->text;
+  const bool onTrack = typed.size() <= pin.size() && pin.compare(0, typed.size(), typed) == 0;
+  std::string key = "keyClear";
+  if (error && error->activeSelf())
+    key = "keyClear";
+  else if (onTrack && typed.size() == pin.size())
+    key = "keyEnter";
+  else if (onTrack)
+    key = std::string("key") + pin[typed.size()];
+  return padButton->findChild(key);
 }
 
 void login_t::nextScene() {

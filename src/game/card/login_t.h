@@ -36,6 +36,9 @@ class login_t : public eng::Component {
   void sayPinHint() const;
   void Enter();
   void nextScene();
+  // The key a child should press now (the next digit of the PIN, Enter once it is typed,
+  // Clear after a mistake), or null while the keypad is away.
+  eng::GameObject* keyToPress() const;
 
  private:
   void setKeysEnabled(bool on);

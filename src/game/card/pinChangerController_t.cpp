@@ -116,6 +116,7 @@ void pinChangerController_t::Enter() {
   eng::Debug(masked(pinTxt->text));
   eng::Debug(masked(pinTxt2->text));
   if (pinTxt->text != pinTxt2->text) {
+    playCue(cue::wrongPin);
     hint->SetActive(true);
     return;
   }

@@ -4,6 +4,7 @@
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
 #include "game/media/AudioScript.h"
+#include "game/media/DragHint.h"
 
 void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
   eng::GameObject& card = gameObject();
@@ -11,6 +12,8 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
 
   hideArrow();
   playCue(3);
+  if (auto* hand = eng::Find("hintHand"))
+    if (auto* hint = hand->GetComponent<DragHint>()) hint->rest();
   // Without its drag component and collider the card can neither be dragged nor touch the
   // slot again; no release step follows, so it stays where the insertion puts it.
   card.RemoveComponent<atm_pin_drag_t>();

@@ -54,6 +54,19 @@ void AudioScript::Create() {
       {&music, &musicSource, false, 1.0f},
       {&buttonClick, &buttonClickSource, false, 2.0f},
       {&digitalButton, &digitalButtonSource, false, 2.0f},
+      // Cues 30 to 41, in cue order.
+      {&grab, &grabSource, false, 1.0f},
+      {&drop, &dropSource, false, 1.0f},
+      {&ratchet, &ratchetSource, false, 0.8f},
+      {&screwOut, &screwOutSource, false, 1.0f},
+      {&screwIn, &screwInSource, false, 1.0f},
+      {&doorSlide, &doorSlideSource, false, 1.0f},
+      {&cashIn, &cashInSource, false, 1.0f},
+      {&rollIn, &rollInSource, false, 1.0f},
+      {&productDrop, &productDropSource, false, 1.0f},
+      {&refused, &refusedSource, false, 1.0f},
+      {&wrongPin, &wrongPinSource, false, 1.0f},
+      {&locked, &lockedSource, false, 1.0f},
   };
   for (const auto& s : table) *s.source = getAudioSource(*s.clip, s.loop, s.loop, s.volume);
   instance = this;
@@ -101,7 +114,14 @@ eng::AudioSource* AudioScript::sourceForCue(int n) const {
       musicSource,
       traficNoiceSource,
   };
+  eng::AudioSource* const added[] = {
+      grabSource,        dropSource,      ratchetSource,  screwOutSource,
+      screwInSource,     doorSlideSource, cashInSource,   rollInSource,
+      productDropSource, refusedSource,   wrongPinSource, lockedSource,
+  };
   int k = n < 0 ? -n : n;
+  if (k >= cue::grab && k < cue::grab + static_cast<int>(std::size(added)))
+    return added[k - cue::grab];
   if (k < 0 || k >= static_cast<int>(std::size(byCue))) return nullptr;
   return byCue[k];
 }
@@ -171,4 +191,16 @@ void AudioScript::assignGameClips(AudioScript& a) {
   a.coin = "coin";
   a.buttonClick = "buttonClick";
   a.digitalButton = "digitalButton";
+  a.grab = "grab";
+  a.drop = "drop";
+  a.ratchet = "ratchet";
+  a.screwOut = "screwOut";
+  a.screwIn = "screwIn";
+  a.doorSlide = "doorSlide";
+  a.cashIn = "cashIn";
+  a.rollIn = "rollIn";
+  a.productDrop = "productDrop";
+  a.refused = "refused";
+  a.wrongPin = "wrongPin";
+  a.locked = "locked";
 }

@@ -32,6 +32,14 @@ class AudioScript : public eng::Component {
                    *musicSource = nullptr, *buttonClickSource = nullptr,
                    *digitalButtonSource = nullptr;
 
+  // The moments that had no sound of their own, on cues past the end of the old table.
+  std::string grab, drop, ratchet, screwOut, screwIn, doorSlide, cashIn, rollIn, productDrop,
+      refused, wrongPin, locked;
+  eng::AudioSource *grabSource = nullptr, *dropSource = nullptr, *ratchetSource = nullptr,
+                   *screwOutSource = nullptr, *screwInSource = nullptr, *doorSlideSource = nullptr,
+                   *cashInSource = nullptr, *rollInSource = nullptr, *productDropSource = nullptr,
+                   *refusedSource = nullptr, *wrongPinSource = nullptr, *lockedSource = nullptr;
+
   // The celebration guard: true from a guarded celebration until stopSound 2 s later.
   bool IsplaySound = false;
 
@@ -55,6 +63,15 @@ class AudioScript : public eng::Component {
   void startRandomCelebration();
   eng::AudioSource* sourceForCue(int n) const;
 };
+
+// Cue numbers by what they mean (the old table's numbers, and the ones added after it).
+namespace cue {
+constexpr int keyBeep = -111, click = 0, cardInsert = 3, processing = 4, celebration = 8, slip = 9,
+              bigCelebration = 11, coin = 18;
+// The servicing, the vending tray and the gentle "not quite" sounds.
+constexpr int grab = 30, drop = 31, ratchet = 32, screwOut = 33, screwIn = 34, doorSlide = 35,
+              cashIn = 36, rollIn = 37, productDrop = 38, refused = 39, wrongPin = 40, locked = 41;
+}  // namespace cue
 
 // Sound cue n through the published cue player; nothing when the scene has none.
 inline void playCue(int n) {

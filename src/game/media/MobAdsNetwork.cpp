@@ -17,6 +17,8 @@ void MobAdsNetwork::Awake() {
   InterstitialIds = settings.interstitialIds;
   PackageName = settings.packageName;
   sdk_ = ads::sdkShared();
+  // The launch counts as a break that showed a panel: the first one comes minutes into play.
+  lastBreakPanel_ = gameObject().engine().time();
 }
 
 void MobAdsNetwork::Start() {
@@ -139,6 +141,14 @@ void MobAdsNetwork::LoadInterstitial() {
     interstitialCounter = 0;
     LoadInterstitial(0);
   }
+}
+
+void MobAdsNetwork::ShowInterstitialAtBreak() {
+  const double now = gameObject().engine().time();
+  if (now - lastBreakPanel_ < kSecondsBetweenBreaks) return;
+  if (!interstitial || !interstitial->IsLoaded()) return;
+  lastBreakPanel_ = now;
+  ShowInterstitial();
 }
 
 void MobAdsNetwork::ShowInterstitial() {

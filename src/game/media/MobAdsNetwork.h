@@ -85,6 +85,11 @@ class MobAdsNetwork : public eng::Component {
 
   static void resetForNewRun();
 
+  // A house panel at a natural break (a lesson just finished), never more often than this:
+  // a child is never met by a panel at launch, over a lesson, or every few taps.
+  static constexpr double kSecondsBetweenBreaks = 180;
+  void ShowInterstitialAtBreak();
+
  private:
   void unregisterInterstitialHandlers();
   void unregisterRewardedHandlers();
@@ -100,6 +105,7 @@ class MobAdsNetwork : public eng::Component {
   }
 
   std::shared_ptr<ads::AdsSdk> sdk_;
+  double lastBreakPanel_ = 0;  // game time of the last panel at a break (or of the launch)
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   // Registration tokens of the handlers on the interstitial and rewarded ad held.
   std::vector<unsigned> interstitialTokens_, rewardedTokens_;

@@ -1,6 +1,7 @@
 #include "game/shell/atmOptionsController_t.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/Sparkle.h"
 
 void atmOptionsController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
@@ -18,6 +19,11 @@ void atmOptionsController_t::Start() {
   for (size_t i = 0; i < 5; ++i)
     if (*keys[i] == "true") enable(i + 1);
   showLocks();
+  // A lesson opened since the child last looked sparkles once.
+  for (size_t i = 1; i <= 5 && i < atmButtonOptions.size(); ++i)
+    if (auto* b = atmButtonOptions[i] ? atmButtonOptions[i]->GetComponent<eng::Button>() : nullptr)
+      if (b->interactable && Sparkle::firstTimeOpen(atmButtonOptions[i]->name()))
+        atmButtonOptions[i]->AddComponent<Sparkle>()->play();
 }
 
 void atmOptionsController_t::Update() {

@@ -2,6 +2,7 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
+#include "game/media/Sparkle.h"
 #include "platform/rate/rate_prompt.h"
 
 void selectionController_t::Start() {
@@ -11,7 +12,10 @@ void selectionController_t::Start() {
   if (eng::Prefs().GetInt("unlock") == 1) {
     if (lockButton) lockButton->SetActive(false);
     if (DinnerWare)
-      if (auto* b = DinnerWare->GetComponent<eng::Button>()) b->interactable = true;
+      if (auto* b = DinnerWare->GetComponent<eng::Button>()) {
+        b->interactable = true;
+        if (Sparkle::firstTimeOpen("DinnerWare")) DinnerWare->AddComponent<Sparkle>()->play();
+      }
   }
 }
 

@@ -76,6 +76,7 @@ void vendingController_t::dispense(const eng::GameObject* product) {
   if (auto* s = copy->GetComponent<eng::SpriteRenderer>()) s->order = kDispensedOrder;
   eng::tween::moveY(copy, kFallY, 1.0).onComplete([this, copy] {
     copy->setPosition(kTray);
+    playCue(cue::productDrop);
     eng::tween::scale(copy, 0.5f, 1.0).onComplete([this, copy] {
       --moenyCount;
       showMoney();
@@ -94,6 +95,7 @@ void vendingController_t::Coin() {
   auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
   eng::tween::move(flying, kBelowSlot, 1.0).onComplete([this, flying] {
     eng::tween::move(flying, kInSlot, 0.5).onComplete([this, flying] {
+      playCue(cue::coin);  // the clink of the coin going in
       eng::tween::scale(flying, 0.0f, 1.0).onComplete([this, flying] {
         playCue(-111);
         ++moenyCount;

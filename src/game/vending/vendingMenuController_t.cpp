@@ -1,5 +1,7 @@
 #include "game/vending/vendingMenuController_t.h"
 
+#include "game/media/Sparkle.h"
+
 void vendingMenuController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
   auto& prefs = eng::Prefs();
@@ -10,6 +12,10 @@ void vendingMenuController_t::Start() {
   // Each button tests only its own key.
   if (lvl9 == "true") enable(1);
   if (lvl10 == "true") enable(2);
+  for (size_t i = 1; i < vendingButtons.size(); ++i)
+    if (auto* b = vendingButtons[i] ? vendingButtons[i]->GetComponent<eng::Button>() : nullptr)
+      if (b->interactable && Sparkle::firstTimeOpen(vendingButtons[i]->name()))
+        vendingButtons[i]->AddComponent<Sparkle>()->play();
 }
 
 void vendingMenuController_t::Update() {

@@ -1,5 +1,7 @@
 #include "game/withdrawal/screwDriverDrag.h"
 
+#include "game/media/AudioScript.h"
+
 void screwDriverDrag::OnPointerDown(const eng::PointerEvent& e) {
   auto& o = gameObject();
   pos = o.position();
@@ -7,6 +9,7 @@ void screwDriverDrag::OnPointerDown(const eng::PointerEvent& e) {
   eng::tween::pause(&o);
   if (auto* s = o.GetComponent<eng::SpriteRenderer>()) s->color = eng::Color::white();
   held_ = true;
+  playCue(cue::grab);
   pressed.fire();
 }
 
@@ -18,6 +21,7 @@ void screwDriverDrag::OnDrag(const eng::PointerEvent& e) {
 
 void screwDriverDrag::OnPointerUp(const eng::PointerEvent&) {
   held_ = false;
+  playCue(cue::drop);
   gameObject().engine().cursorVisible = true;
   eng::tween::resume(&gameObject());
   slideHome(gameObject(), pos);

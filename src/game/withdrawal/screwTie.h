@@ -1,7 +1,7 @@
 #pragma once
 #include "game/withdrawal/screwTurn.h"
 
-// Tightens a screw: clockwise steps count; the 90th reports Tie.
+// Tightens a screw: clockwise turning counts; two full turns report Tie.
 class screwTie : public screwTurn {
  public:
   // Steps counted, shared by every screwTie; each new one starts it from 0.
@@ -12,4 +12,5 @@ class screwTie : public screwTurn {
   int& classCount() override { return count; }
   bool countsTurn(float delta) const override { return delta < 0; }
   void screwDone(withDrawlController_t& controller) override;
+  bool loosens() const override { return false; }
 };

@@ -1,7 +1,9 @@
 #include "game/withdrawal/screwTurn.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/media/AudioScript.h"
 #include "game/withdrawal/withDrawlController_t.h"
 
 namespace {
@@ -9,7 +11,19 @@ namespace {
 constexpr float kStillTurn = 1e-3f;
 }  // namespace
 
-void screwTurn::Start() { classCount() = 0; }
+void screwTurn::Start() {
+  classCount() = 0;
+  showProgress();
+}
+
+void screwTurn::showProgress() const {
+  auto* c = withDrawlController_t::inScene();
+  if (!c || !c->screw) return;
+  const float p = std::min(turned_ / kDegreesPerScrew, 1.0f);
+  const float s = loosens() ? 1 + (kRaisedScale - 1) * p : kRaisedScale - (kRaisedScale - 1) * p;
+  c->screw->setLocalScale({s, s, 1});
+  c->screw->setRotationZ(gameObject().rotationZ());
+}
 
 float screwTurn::pointerAngle(const eng::PointerEvent& e) const {
   // Screen space has y up, so counter-clockwise on screen is counter-clockwise in the world.
@@ -38,6 +52,13 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
     if (countsTurn(delta)) {
       ++classCount();
       o.setRotationZ(target);
+      turned_ += std::fabs(delta);
+      // A soft ratchet click each quarter turn, so the turning is heard.
+      if (static_cast<int>(turned_ / 90) > clicks_) {
+        clicks_ = static_cast<int>(turned_ / 90);
+        playCue(cue::ratchet);
+      }
+      showProgress();
     } else {
       // A ratchet: the wrong way is forgotten at once. Measured from a rotation left behind,
       // a pointer circling the wrong way would get more than half a turn ahead and the
@@ -45,7 +66,8 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
       baseAngle = pointerAngle(e) - o.rotationZ();
     }
   }
-  if (classCount() == kStepsPerScrew) {
+  if (!done_ && turned_ >= kDegreesPerScrew - kStillTurn) {
+    done_ = true;
     o.setPosition({-6.025f, -0.37f, 0});
     if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
   }

@@ -10,10 +10,14 @@ class withDrawlController_t;
 class screwTurn : public eng::Component {
  public:
   static constexpr eng::RequiredCollider kRequires = eng::RequiredCollider::Box3D;
-  // Turning steps a screw takes, whatever the size of each step.
-  static constexpr int kStepsPerScrew = 90;
+  // A screw takes two full turns of the finger round it, however fast or slow the finger
+  // goes and whatever the frame rate: the angle counts, not the moves.
+  static constexpr float kDegreesPerScrew = 720;
+  // How far a loose screw stands out of its hole (its scale over a tight one's).
+  static constexpr float kRaisedScale = 1.35f;
 
   float baseAngle = 0;  // at the press: the pointer's angle around the object minus its rotation
+  float turned() const { return turned_; }
   Notifications pressed, moved, released;
 
   void Start() override;
@@ -29,7 +33,14 @@ class screwTurn : public eng::Component {
   // Whether a turn of `delta` degrees (counter-clockwise positive) goes the way that counts.
   virtual bool countsTurn(float delta) const = 0;
   virtual void screwDone(withDrawlController_t& controller) = 0;
+  // Whether the screw comes out as it turns (it rises), or goes in (it sinks).
+  virtual bool loosens() const = 0;
 
  private:
   float pointerAngle(const eng::PointerEvent& e) const;
+  // The screw follows the turn: it rotates with the screwdriver and rises or sinks.
+  void showProgress() const;
+  float turned_ = 0;  // degrees turned the way that counts
+  int clicks_ = 0;    // quarter turns heard so far
+  bool done_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/withdrawal/screwTurn.h"
 
-// Loosens a screw: counter-clockwise steps count; the 90th reports Untie.
+// Loosens a screw: counter-clockwise turning counts; two full turns report Untie.
 class screwUntie : public screwTurn {
  public:
   // Steps counted, shared by every screwUntie; each new one starts it from 0.
@@ -12,4 +12,5 @@ class screwUntie : public screwTurn {
   int& classCount() override { return count; }
   bool countsTurn(float delta) const override { return delta > 0; }
   void screwDone(withDrawlController_t& controller) override;
+  bool loosens() const override { return true; }
 };

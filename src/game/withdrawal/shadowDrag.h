@@ -13,7 +13,9 @@ class shadowDrag : public eng::Component {
  public:
   static constexpr eng::RequiredCollider kRequires = eng::RequiredCollider::Box3D;
   static constexpr int kHeldOrder = 50;
-  static constexpr float kDropWindow = 0.2f;
+  // A small hand is not precise: the item is taken within this of its place, or once it
+  // covers half of it.
+  static constexpr float kDropWindow = 0.45f;
 
   eng::Vec3 offset{};  // object position minus the pointer's world position at the press
   eng::Vec3 pos{};     // where the press began; a failed drop sends the object back there
@@ -26,6 +28,7 @@ class shadowDrag : public eng::Component {
 
   // Strictly inside the window around the shadow in both x and y.
   static bool insideDropWindow(eng::Vec3 item, eng::Vec3 shadow);
+  static bool overlapsByHalf(const eng::GameObject& item, const eng::GameObject& place);
 
  protected:
   virtual void placed(withDrawlController_t& controller, eng::GameObject* shadow) = 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/media/AudioScript.h"
+#include "game/media/DragHint.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/StaticVariables.h"
 #include "game/withdrawal/GreyBlink.h"
@@ -20,11 +21,22 @@ void show(eng::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-// Brings the screwdriver back into reach and marks it as the next thing to take.
-void offerScrewDriver(eng::GameObject* driver) {
-  eng::tween::moveX(driver, 2.5f, 1.0).onComplete([driver] {
+DragHint* hand() {
+  auto* o = eng::Find("hintHand");
+  return o ? o->GetComponent<DragHint>() : nullptr;
+}
+
+// Brings the screwdriver back into reach and marks it as the next thing to take; the hand
+// shows it going to a screw that is still to do.
+void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*, 4>& screws) {
+  eng::tween::moveX(driver, 2.5f, 1.0).onComplete([driver, screws] {
     driver->AddComponent<screwDriverDrag>();
     startGreyBlink(driver);
+    for (auto* s : screws)
+      if (auto* box = s ? s->GetComponent<eng::Collider3D>() : nullptr; box && box->enabled()) {
+        if (auto* h = hand()) h->showDrag(driver->findChild("driver"), s);
+        break;
+      }
   });
 }
 }  // namespace
@@ -86,6 +98,7 @@ std::optional<std::int64_t> withDrawlController_t::parseAmount(const std::string
 }
 
 void withDrawlController_t::refuse() {
+  playCue(cue::refused);
   show(hint, true);
   stopPressing = false;
   eng::Debug("na jani wapis");
@@ -100,6 +113,7 @@ void withDrawlController_t::Enter() {
   // that is not a multiple of 50, so the child sees the hint and can correct it.
   if (!amount) return refuse();
   if (*amount > kMaxAmount) {
+    playCue(cue::refused);
     setText("");
     stopPressing = false;
     return;
@@ -134,6 +148,16 @@ void withDrawlController_t::nextScene() {
   playCue(kClick);
   eng::Prefs().SetString("lvl2", "true");
   eng::Engine::current().LoadScene("AtmLogin");
+}
+
+void withDrawlController_t::leaving() {
+  if (nextbutton && nextbutton->activeSelf()) {
+    eng::Prefs().SetString("lvl2", "true");
+    return;
+  }
+  auto* machine = GameManager::Instance();
+  if (outofCash && outofCash->activeSelf()) machine->IsCash = false;
+  if (outofRecepit && outofRecepit->activeSelf()) machine->IsRecsipt = false;
 }
 
 eng::Routine withDrawlController_t::closingPop() {
@@ -235,7 +259,7 @@ eng::Routine withDrawlController_t::generate50() {
 eng::Routine withDrawlController_t::cashAdding() {
   co_await eng::wait(2);
   show(cashpopup, true);
-  offerScrewDriver(screwDriver);
+  offerScrewDriver(screwDriver, screws);
 }
 
 void withDrawlController_t::srewTop(eng::GameObject* placees) {
@@ -251,21 +275,25 @@ void withDrawlController_t::srewTop(eng::GameObject* placees) {
   } else {
     screwDriverTop->AddComponent<screwUntie>();
   }
+  if (auto* h = hand()) h->showCircle(screwDriverTop, /*counterClockwise=*/toUntie <= 3);
 }
 
 void withDrawlController_t::Untie() {
+  if (auto* h = hand()) h->rest();
   screwDriverTop->RemoveComponent<screwUntie>();
   screwDriverTop->RemoveComponent<eng::Collider3D>();
   eng::GameObject* loose = screw;
   if (!loose) return;
   if (auto* s = loose->GetComponent<eng::SpriteRenderer>()) s->picture = openScrew;
+  playCue(cue::screwOut);
   eng::tween::moveY(loose, -6.0f, 1.0).onComplete([this, loose] {
     loose->setLocalPosition({4.14f, 0, 0});
     ++toUntie;
     if (toUntie > 3) {
+      playCue(cue::doorSlide);
       eng::tween::moveY(door, -0.61f, 1.0).onComplete([this] { addCash(); });
     } else {
-      offerScrewDriver(screwDriver);
+      offerScrewDriver(screwDriver, screws);
     }
   });
 }
@@ -278,13 +306,15 @@ void withDrawlController_t::bringBackScrew() {
   eng::tween::move(back, hole->position(), 1.0).onComplete([this, back] {
     if (auto* s = back->GetComponent<eng::SpriteRenderer>()) s->picture = closeScrew;
     if (auto* box = back->GetComponent<eng::Collider3D>()) box->setEnabled(true);
-    offerScrewDriver(screwDriver);
+    offerScrewDriver(screwDriver, screws);
   });
 }
 
 void withDrawlController_t::Tie() {
+  if (auto* h = hand()) h->rest();
   screwDriverTop->RemoveComponent<screwTie>();
   screwDriverTop->RemoveComponent<eng::Collider3D>();
+  playCue(cue::screwIn);
   ++toUntie;
   ++totie;
   if (totie > 3) {
@@ -301,13 +331,17 @@ void withDrawlController_t::addCash() {
   eng::tween::move(bundle, {2.37f, -1.81f, 0}, 1.0).onComplete([bundle] {
     bundle->AddComponent<cashDrag>();
     startGreyBlink(bundle);
+    if (auto* h = hand()) h->showDrag(bundle, eng::Find("cashShadow"));
   });
 }
 
 void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
+  if (auto* h = hand()) h->rest();
   if (!temp) return;
   eng::tween::move(cash, temp->position(), 1.0).onComplete([this] {
     if (auto* s = cash->GetComponent<eng::SpriteRenderer>()) s->order = 23;
+    playCue(cue::cashIn);
+    playCue(cue::doorSlide);
     eng::tween::moveY(door, -1.8f, 1.0).onComplete([this] { bringBackScrew(); });
   });
 }
@@ -315,19 +349,24 @@ void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
 eng::Routine withDrawlController_t::receiptAdding() {
   co_await eng::wait(2);
   show(recepitPopup, true);
+  Invoke([] { playCue(cue::doorSlide); }, 0.5);
   eng::tween::moveY(reciptDoor, -2.7f, 1.0).delay(0.5).onComplete([this] {
     eng::GameObject* item = roll;
     eng::tween::moveX(item, 1.8f, 1.0).onComplete([item] {
       item->AddComponent<rollDrag>();
       startGreyBlink(item);
+      if (auto* h = hand()) h->showDrag(item, eng::Find("rollShadow"));
     });
   });
 }
 
 void withDrawlController_t::receiptPlaced(eng::GameObject* temp) {
+  if (auto* h = hand()) h->rest();
   if (!temp) return;
   eng::tween::move(roll, temp->position(), 1.0).onComplete([this] {
     if (auto* s = roll->GetComponent<eng::SpriteRenderer>()) s->order = 33;
+    playCue(cue::rollIn);
+    Invoke([] { playCue(cue::doorSlide); }, 0.5);
     eng::tween::moveY(reciptDoor, -1.82f, 1.0).delay(0.5).onComplete([this] {
       StartCoroutine(closingPop());
     });

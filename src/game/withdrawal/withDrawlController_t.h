@@ -60,6 +60,9 @@ class withDrawlController_t : public eng::Component {
   void Cancel();
   void Enter();
   void nextScene();
+  // The way back was taken: a finished lesson stays earned, a service left half done comes
+  // back on the next visit (the machine is still out of cash or paper).
+  void leaving();
 
   // Servicing steps, called by the servicing components.
   void srewTop(eng::GameObject* placees);

@@ -106,6 +106,20 @@ void ScriptRunner::dump(const std::string* name) {
     else if (auto* f = o->GetComponent<eng::FillImage>())
       j["value"] = round4(f->fillAmount());
     if (auto* c = o->GetComponent<eng::Collider>()) j["collider"] = c->enabled();
+    // The size a finger has to hit: the button's area, else the collider's, in world units.
+    eng::Vec2 area{0, 0};
+    if (auto* b = o->GetComponent<eng::Button>()) {
+      area = b->size;
+      if (area.x <= 0 || area.y <= 0)
+        if (auto* s = o->GetComponent<eng::SpriteRenderer>()) area = s->size;
+    } else if (auto* c = o->GetComponent<eng::Collider>()) {
+      area = c->size;
+    }
+    if (area.x > 0 && area.y > 0) {
+      const eng::Vec3 k = o->lossyScale();
+      j["w"] = round4(area.x * std::abs(k.x));
+      j["h"] = round4(area.y * std::abs(k.y));
+    }
     objects.push_back(std::move(j));
   }
   out_ << json{{"objects", objects}}.dump(-1, ' ', false, json::error_handler_t::replace)

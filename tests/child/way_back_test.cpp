@@ -1,0 +1,114 @@
+// A way back from every screen within one tap: a home button in the same corner of every
+// lesson and machine, and the back key, both leading to the screen above. Leaving keeps what
+// was earned and stores nothing half done.
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "game/shell/GameManager.h"
+#include "platform/headless/game_driver.h"
+#include "scenes/scene_kit.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Way {
+  const char* scene;
+  const char* button;  // the home button (the login keeps its controller's name for it)
+  const char* to;      // where both the button and the back key lead
+};
+
+// Every scene of the build list but the main menu, whose back key asks whether to leave.
+const Way kWays[] = {
+    {"Selection", "homeButton", "MainMenu"},        {"AtmLogin", "nextButton", "Selection"},
+    {"AtmOptions", "homeButton", "AtmLogin"},       {"WithDrawal", "homeButton", "AtmOptions"},
+    {"BillsMenu", "homeButton", "AtmOptions"},      {"FastCash", "homeButton", "AtmOptions"},
+    {"Statement", "homeButton", "AtmOptions"},      {"FundsTransfer", "homeButton", "AtmOptions"},
+    {"BalanceInquiry", "homeButton", "AtmOptions"}, {"PinChange", "homeButton", "AtmOptions"},
+    {"VendingMenu", "homeButton", "Selection"},     {"Chocolate", "homeButton", "VendingMenu"},
+    {"CupCake", "homeButton", "VendingMenu"},       {"Food", "homeButton", "VendingMenu"},
+    {"Showcase", "homeButton", "MainMenu"},         {"AdTest", "homeButton", "MainMenu"},
+    {"Samples", "homeButton", "MainMenu"},
+};
+
+class WayBackTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  std::unique_ptr<mm::GameDriver> d;
+  void open(const std::string& scene) {
+    d = std::make_unique<mm::GameDriver>(
+        mm::GameDriver::Options{.game = app::game(), .dataDir = dir.path(), .scene = scene});
+    d->frames(2);
+  }
+};
+
+TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceAndTheBackKeyGoesTheSameWay) {
+  open("MainMenu");
+  // A grown-up has answered the ad test panel's consent question, so it shows no dialog.
+  d->engine().settings().SetInt("ConsentSet", 0);
+  for (const Way& w : kWays) {
+    SCOPED_TRACE(w.scene);
+    open(w.scene);
+    auto* home = d->find(w.button);
+    ASSERT_NE(home, nullptr) << "no way back";
+    EXPECT_NEAR(home->position().x, kit::kHomePlace.x, 1e-3);
+    EXPECT_NEAR(home->position().y, kit::kHomePlace.y, 1e-3);
+    ASSERT_TRUE(home->GetComponent<eng::Button>()->interactable);
+    ASSERT_TRUE(d->tap(w.button));
+    d->frames(1);
+    EXPECT_EQ(d->sceneName(), w.to) << "the home button";
+    open(w.scene);
+    d->back();
+    d->frames(1);
+    EXPECT_EQ(d->sceneName(), w.to) << "the back key";
+  }
+  open("MainMenu");
+  d->back();
+  d->frames(1);
+  EXPECT_EQ(d->sceneName(), "MainMenu");
+}
+
+// Half way through a step, the way back is still one tap, and nothing half done is kept.
+TEST_F(WayBackTest, LeavingMidStepStoresNothingHalfDone) {
+  // A new PIN typed once: the old one stays.
+  open("PinChange");
+  ASSERT_TRUE(d->tap("newPin"));
+  for (const char* k : {"key1", "key2", "key3", "key4", "keyEnter"}) ASSERT_TRUE(d->tap(k));
+  ASSERT_TRUE(d->tap("RePin"));
+  ASSERT_TRUE(d->tap("key1"));
+  ASSERT_TRUE(d->tap("homeButton"));
+  d->frames(1);
+  EXPECT_EQ(d->sceneName(), "AtmOptions");
+  EXPECT_NE(d->engine().settings().GetString("pinNumber"), "1234");
+
+  // The machine left mid-service is still out of cash next time.
+  open("WithDrawal");
+  for (const char* k : {"key5", "key0", "keyEnter"}) ASSERT_TRUE(d->tap(k));
+  ASSERT_TRUE(GameManager::Instance()->IsCash);
+  d->wait(3.5);
+  ASSERT_TRUE(d->tap("homeButton"));
+  d->frames(1);
+  EXPECT_FALSE(GameManager::Instance()->IsCash);
+  EXPECT_EQ(d->engine().settings().GetString("lvl2"), "");
+
+  // A vending machine left with a coin in it, before the third treat: nothing stored.
+  open("Chocolate");
+  ASSERT_TRUE(d->tap("coinButton"));
+  d->wait(3);
+  d->back();
+  d->frames(1);
+  EXPECT_EQ(d->sceneName(), "VendingMenu");
+  EXPECT_EQ(d->engine().settings().GetString("lvl9"), "");
+}
+
+// Leaving a lesson once its slip is out keeps it earned, as its Next would.
+TEST_F(WayBackTest, LeavingAFinishedLessonKeepsItEarned) {
+  open("Statement");
+  d->wait(7.5);
+  ASSERT_TRUE(d->find("nextButton"));
+  ASSERT_TRUE(d->tap("homeButton"));
+  d->frames(1);
+  EXPECT_EQ(d->sceneName(), "AtmOptions");
+  EXPECT_EQ(d->engine().settings().GetString("lvl5"), "true");
+}
+
+}  // namespace
