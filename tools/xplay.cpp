@@ -89,11 +89,16 @@ int main() {
     std::string cmd;
     in >> cmd;
     double a, b, c, d;
-    if (cmd == "wait" && in >> a) pause(a);
-    else if (cmd == "move" && in >> a >> b) moveTo(a, b);
-    else if (cmd == "down") button(true);
-    else if (cmd == "up") button(false);
-    else if (cmd == "tap" && in >> a >> b) moveTo(a, b), button(true), button(false);
+    if (cmd == "wait" && in >> a)
+      pause(a);
+    else if (cmd == "move" && in >> a >> b)
+      moveTo(a, b);
+    else if (cmd == "down")
+      button(true);
+    else if (cmd == "up")
+      button(false);
+    else if (cmd == "tap" && in >> a >> b)
+      moveTo(a, b), button(true), button(false);
     else if (cmd == "drag" && in >> a >> b >> c >> d) {
       moveTo(a, b), button(true);
       for (int i = 1; i <= 30; ++i) moveTo(a + (c - a) * i / 30, b + (d - b) * i / 30);
@@ -106,7 +111,8 @@ int main() {
         moveTo(a + c * std::cos(t), b + c * std::sin(t));
       }
       button(false);
-    } else if (cmd == "shot" && in >> cmd) shot(cmd);
+    } else if (cmd == "shot" && in >> cmd)
+      shot(cmd);
   }
   XCloseDisplay(dpy);
   return 0;

@@ -2,14 +2,9 @@
 
 #include "engine/engine.h"
 #include "game/media/AdsConsent.h"
-#include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
-#include "game/media/VoicePlayer.h"
 #include "game/shell/GameConfig.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/StaticVariables.h"
 #include "game/shell/finalControoler.h"
-#include "platform/ads/ads_sdk.h"
 #include "platform/rate/house_rate_prompt.h"
 #include "scenes/scenes.h"
 
@@ -31,14 +26,8 @@ void install(eng::Engine& engine) {
 }
 
 void resetProcessState() {
-  StaticVariables::resetForNewRun();
-  GameManager::resetForNewRun();
-  AudioScript::instance = nullptr;
-  VoicePlayer::instance = nullptr;
-  finalControoler::isPolicy = false;
-  MobAdsNetwork::resetForNewRun();
-  ads::installSdk(nullptr);
-  rate::installPrompt(nullptr);
+  // Every static of the game is an eng::PerRun or eng::Published, which reset themselves.
+  eng::resetRunState();
 }
 
 eng::GameHooks game() { return {.install = install, .resetProcessState = resetProcessState}; }

@@ -46,16 +46,23 @@ std::filesystem::path programDir(const char* argv0) {
   return std::filesystem::path(argv0).parent_path();
 }
 
-int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::path& assets,
-                const std::string& scene, unsigned long long seed, const std::string& script,
-                long frames, const std::string& language) {
-  mm::GameDriver::Options o;
+// What the headless driver and the window are both told: the game and where it runs.
+template <class Options>
+void fillRun(Options& o, const std::filesystem::path& dataDir, const std::filesystem::path& assets,
+             const std::string& scene, unsigned long long seed, const std::string& language) {
   o.game = app::game();
   o.dataDir = dataDir;
   o.assetsDir = assets;
   if (!scene.empty()) o.scene = scene;
   o.seed = seed;
   o.language = language;
+}
+
+int runHeadless(const std::filesystem::path& dataDir, const std::filesystem::path& assets,
+                const std::string& scene, unsigned long long seed, const std::string& script,
+                long frames, const std::string& language) {
+  mm::GameDriver::Options o;
+  fillRun(o, dataDir, assets, scene, seed, language);
   mm::GameDriver driver(o);
   if (!scene.empty() && driver.sceneName() != scene) {
     std::cout << nlohmann::json{{"error", "no scene named '" + scene + "'"}}.dump(
@@ -147,12 +154,7 @@ int main(int argc, char** argv) {
   }
 #ifdef MM_HAVE_SDL
   mmsdl::AppOptions o;
-  o.game = app::game();
-  o.dataDir = dataDir;
-  o.assetsDir = assets;
-  if (!scene.empty()) o.scene = scene;
-  o.seed = seed;
-  o.language = language;
+  fillRun(o, dataDir, assets, scene, seed, language);
   o.fullscreen = fullscreen;
   o.mute = mute;
   o.verbose = verbose;

@@ -13,6 +13,7 @@ class GameObject;
 class Collider2D;
 class Collider3D;
 class Engine;
+class References;
 
 // Which box collider a component needs on its object. Attaching such a component to an
 // object without one attaches a new box collider along with it.
@@ -45,6 +46,8 @@ class Component {
   virtual void OnTriggerEnter3D(Collider3D& /*other*/) {}
   // When the component goes (removed, or its object destroyed, or its scene unloaded).
   virtual void OnDestroy() {}
+  // Names the fields that its scene builder must set; checked once the builder has run.
+  virtual void declareReferences(References&) const {}
 
   // Cheap type test for the contact step, which looks at every component every frame.
   virtual Collider2D* asCollider2D() { return nullptr; }

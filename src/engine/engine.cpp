@@ -1,8 +1,15 @@
 #include "engine/engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
+#include <typeinfo>
+
+#include "engine/random.h"
+#include "engine/references.h"
 
 #include "engine/font_metrics.h"
 
@@ -12,6 +19,8 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 constexpr size_t kMaxPendingSounds = 10000;
+// Rounds of a start or removal pass before the rest waits for the next frame.
+constexpr int kPassRounds = 64;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
@@ -152,9 +161,31 @@ void Engine::applyPendingLoad() {
   scene_ = std::make_unique<Scene>(*this, buildList_[index].name, index);
   camera_.setAspect(2.0f / 3.0f);
   buildList_[index].build(*scene_);
+  checkReferences(*scene_);
   if (onSceneLoaded) onSceneLoaded(*scene_);
   changedInStep_ = true;
   signatureKnown_ = false;
+}
+
+namespace {
+std::string className(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && plain ? plain.get() : mangled;
+}
+}  // namespace
+
+void Engine::checkReferences(const Scene& scene) {
+  for (auto& o : scene.objects_)
+    for (auto& c : o->components_) {
+      References refs;
+      c->declareReferences(refs);
+      for (auto& field : refs.missing())
+        log_.error("Scene \"" + scene.name() + "\": " + className(*c) + " on \"" + o->name() +
+                   "\" has no " + field + " set by its builder");
+    }
 }
 
 // ---------------------------------------------------------------- objects
@@ -380,8 +411,15 @@ void Engine::step(double dt) {
 }
 
 void Engine::runStarts() {
-  // Starts may attach more components; those start in the same pass.
-  for (int guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
+  // Starts may attach more components; those start in the same pass, up to a limit of rounds
+  // so that a Start that always attaches another cannot hang the frame.
+  for (int round = 0; !pendingStart_.empty(); ++round) {
+    if (round == kPassRounds) {
+      log_.error("Start pass stopped after " + std::to_string(kPassRounds) +
+                 " rounds: starts keep attaching components; " +
+                 std::to_string(pendingStart_.size()) + " wait for the next frame");
+      break;
+    }
     std::vector<Component*> batch;
     std::vector<Component*> deferred;
     batch.swap(pendingStart_);
@@ -545,8 +583,13 @@ void Engine::runContacts() {
 }
 
 void Engine::flushRemovals() {
-  for (int guard = 0; guard < 64 && (!pendingRemoval_.empty() || !pendingDestroy_.empty());
-       ++guard) {
+  // OnDestroy may mark more for removal; those go in the same pass, up to a limit of rounds.
+  for (int round = 0; !pendingRemoval_.empty() || !pendingDestroy_.empty(); ++round) {
+    if (round == kPassRounds) {
+      log_.error("Removal pass stopped after " + std::to_string(kPassRounds) +
+                 " rounds: removals keep marking more; the rest wait for the next frame");
+      break;
+    }
     auto removals = std::exchange(pendingRemoval_, {});
     for (auto& [obj, c] : removals) {
       if (obj->destroyed_) continue;  // goes with its object below
@@ -700,14 +743,12 @@ void Engine::dispatchInput() {
 
 int Engine::randomInt(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;
-  std::uniform_int_distribution<int> d(lo, hiExclusive - 1);
-  return d(rng_);
+  return static_cast<int>(uniformInt(rng_, lo, hiExclusive - 1));
 }
 
 float Engine::randomFloat(float lo, float hi) {
   if (hi <= lo) return lo;
-  std::uniform_real_distribution<float> d(lo, std::nextafter(hi, hi + 1));
-  return d(rng_);
+  return uniformFloat(rng_, lo, std::nextafter(hi, hi + 1));
 }
 
 void Engine::audioStart(AudioSource& src) {

@@ -29,6 +29,7 @@
 #include "engine/log.h"
 #include "engine/particle_burst.h"
 #include "engine/routine.h"
+#include "engine/run_state.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
@@ -216,6 +217,7 @@ class Engine {
   void runContacts();
   void flushRemovals();
   void applyPendingLoad();
+  void checkReferences(const Scene& scene);
   void unloadScene();
   void destroyNow(GameObject* obj);
   void dropComponent(GameObject* obj, Component* c);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 namespace eng {
 
@@ -26,7 +27,7 @@ std::vector<ParticleBurst::Particle> ParticleBurst::particles() const {
   float life = t / lifetime;
   Vec3 origin = gameObject().position();
   std::minstd_rand r(seed_);
-  std::uniform_real_distribution<float> u(0, 1);
+  auto u = [](std::minstd_rand& g) { return canonicalFloat(g); };
   const float gravity = -6.0f;
   for (int i = 0; i < count; ++i) {
     float ang = u(r) * 6.2831853f, sp = speed * (0.45f + 0.55f * u(r));

@@ -11,9 +11,10 @@
 // game time reaches the wait, and ends silently when its owner goes. Waits chain from the
 // moment the previous wait was due, not from the frame that noticed it, so timelines do not
 // drift with the frame rate; a routine resumes at most once per frame.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/coroutine.h"
 
 namespace eng {
 

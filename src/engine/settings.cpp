@@ -152,6 +152,7 @@ void Settings::write(bool locked) {
     saidLock_ = true;
     log_.error("settings: " + file_->lockProblem() + "; saved without it");
   }
+  if (onSaved) onSaved();
 }
 
 }  // namespace eng

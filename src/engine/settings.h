@@ -5,6 +5,7 @@
 // the same folder at once take turns under a lock and each merges what the others wrote
 // before it writes, so no copy's progress is lost. A damaged file never stops the game.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,9 @@ class Settings {
   bool persistent() const { return writable_; }
 
   static constexpr const char* kFileName = "settings.json";
+
+  // Told after every write that reached the file (the browser copies it to lasting storage).
+  std::function<void()> onSaved;
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;

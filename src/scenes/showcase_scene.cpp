@@ -50,7 +50,7 @@ void buildShowcase(eng::Scene& s) {
   button(
       s, "playButton", "btn_primary.svg", {0, -2.6f, 0}, {3.2f, 1.1f}, 20,
       [burst] {
-        playCue(0);
+        playCue(cue::click);
         burst->GetComponent<eng::ParticleBurst>()->Play();
       },
       "Hooray!", 0.45f);

@@ -88,7 +88,7 @@ void allClips(eng::Scene& s) {
 TEST_F(GameSceneTest, CreationMakesEverySourceAndStartsOnlyTheMusic) {
   driver = nullptr;
   start(allClips);
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   ASSERT_NE(a, nullptr);
   // The 31 of the cue table and the 12 of the moments that had no sound.
   EXPECT_EQ(a->gameObject().GetComponents<eng::AudioSource>().size(), 43u);
@@ -120,7 +120,7 @@ TEST_F(GameSceneTest, TheAddedCuesPlayTheGamesOwnClips) {
 
 TEST_F(GameSceneTest, EachCueStartsOrStopsItsSource) {
   start(allClips);
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   struct Case {
     int cue;
     std::vector<std::string> heard;
@@ -157,7 +157,7 @@ TEST_F(GameSceneTest, EachCueStartsOrStopsItsSource) {
 TEST_F(GameSceneTest, TheCelebrationGuardLetsOneThroughEveryTwoSeconds) {
   start([](eng::Scene& s) { kit::cuePlayer(s); });
   driver->takeSounds();
-  auto* a = AudioScript::instance;
+  auto* a = AudioScript::instance.get();
   a->playMusic(8);
   auto first = started(driver->takeSounds());
   ASSERT_EQ(first.size(), 1u);

@@ -138,3 +138,36 @@ TEST(ScriptMode, TheProgramAnswersLineByLineThroughAPipe) {
   EXPECT_TRUE(json::parse(second).contains("error"));
 }
 #endif
+
+// `locate` gives where a real finger would touch the object: window pixels, y down, through
+// the front end's own mapping when it has one (the browser's page pixels).
+TEST(ScriptMode, LocateGivesTheObjectsPlaceInWindowPixels) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(),
+                    .dataDir = dir.path(),
+                    .scene = "Showcase",
+                    .screenWidth = 400,
+                    .screenHeight = 600});
+  d.engine().addScene("Toy", [](eng::Scene& s) {
+    s.create("top", nullptr, {0, 4, 0});
+    s.create("corner", nullptr, {-3.3333f, -5, 0});
+  });
+  auto out = run(d, "scene Toy\nlocate top\nlocate corner\nlocate nobody\nlocate 3.3333 0\n");
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_NEAR(out[0]["x"].get<double>(), 200, 0.01);
+  EXPECT_NEAR(out[0]["y"].get<double>(), 60, 0.01);  // a tenth of the view below the top
+  EXPECT_NEAR(out[1]["x"].get<double>(), 0, 0.01);
+  EXPECT_NEAR(out[1]["y"].get<double>(), 600, 0.01);
+  EXPECT_TRUE(out[2].contains("error"));
+  EXPECT_NEAR(out[3]["x"].get<double>(), 400, 0.01);  // a world point: the right edge's middle
+  EXPECT_NEAR(out[3]["y"].get<double>(), 300, 0.01);
+
+  std::istringstream in("locate top\n");
+  std::ostringstream text;
+  mm::ScriptRunner runner(d, text);
+  runner.toWindow = [](eng::Vec2 s) { return eng::Vec2{s.x / 2 + 10, (600 - s.y) / 2}; };
+  runner.run(in);
+  auto paged = json::parse(text.str());
+  EXPECT_NEAR(paged["x"].get<double>(), 110, 0.01);
+  EXPECT_NEAR(paged["y"].get<double>(), 30, 0.01);
+}

@@ -16,7 +16,7 @@ class AdsManager : public ShellTest {
   // The main menu of a fresh run with the ads manager started and the SDK ready.
   MobAdsNetwork& startedManager() {
     auto& d = run();
-    auto* m = MobAdsNetwork::instance;
+    auto* m = MobAdsNetwork::instance.get();
     EXPECT_NE(m, nullptr);
     m->InterstitialIds = {"a", "b", "c"};
     m->InitializeAds();

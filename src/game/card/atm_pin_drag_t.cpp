@@ -39,7 +39,7 @@ eng::Vec3 atm_pin_drag_t::fingerWorld(const eng::PointerEvent& e) const {
 
 void atm_pin_drag_t::OnPointerDown(const eng::PointerEvent& e) {
   held_ = true;
-  playCue(0);
+  playCue(cue::click);
   offset = gameObject().position() - fingerWorld(e);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->order = kHeldOrder;
   downArrow(kSlotArrow.x, kSlotArrow.y);

@@ -7,8 +7,6 @@
 #include "game/media/VoicePlayer.h"
 #include "game/shell/GameConfig.h"
 
-login_t* login_t::obj = nullptr;
-
 namespace {
 bool isFourDigits(const std::string& pin) {
   return pin.size() == 4 &&
@@ -19,7 +17,7 @@ bool isFourDigits(const std::string& pin) {
 void login_t::Start() {
   auto& engine = gameObject().engine();
   engine.camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   pinTxt->text.clear();
 
   const std::string& defaultPin = GameConfig::get().defaultPin;
@@ -50,9 +48,7 @@ void login_t::Update() {
   if (gameObject().engine().backReleased()) gameObject().engine().LoadScene("Selection");
 }
 
-void login_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void login_t::OnDestroy() { obj.retract(this); }
 
 void login_t::setKeysEnabled(bool on) {
   for (auto* key : ArrayOfPadButtons)
@@ -60,7 +56,7 @@ void login_t::setKeysEnabled(bool on) {
 }
 
 void login_t::EnterPin(int val) {
-  playCue(-111);
+  playCue(cue::keyBeep);
   ++numberOfClicks;
   if (pinTxt->text.size() <= 3) {
     pinSterics->text += "*";
@@ -70,7 +66,7 @@ void login_t::EnterPin(int val) {
 }
 
 void login_t::clear() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   const std::string kept = pinTxt->text;
   numberOfClicks = std::max(0, numberOfClicks - 1);
   setKeysEnabled(true);
@@ -84,7 +80,7 @@ void login_t::clear() {
 }
 
 void login_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   pinTxt->text.clear();
   pinSterics->text.clear();
   numberOfClicks = 0;
@@ -105,7 +101,7 @@ void login_t::Enter() {
   if (pinTxt->text == eng::Prefs().GetString("pinNumber")) {
     if (auto* hit = eng::Find("Hit"))
       if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-    playCue(8);
+    playCue(cue::celebration);
     gameObject().engine().LoadScene("AtmOptions");
     return;
   }
@@ -129,6 +125,6 @@ eng::GameObject* login_t::keyToPress() const {
 }
 
 void login_t::nextScene() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene("Selection");
 }

@@ -20,7 +20,7 @@ class login_t : public eng::Component {
   int numberOfClicks = 0;
 
   // The controller of the login scene that is running, for the card insertion.
-  static login_t* obj;
+  static inline eng::Published<login_t> obj;
 
   static constexpr eng::Vec3 kCardHome{1.88f, -3.27f, 0};
   static constexpr double kCardReturnSeconds = 1.5;

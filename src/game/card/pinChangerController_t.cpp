@@ -6,8 +6,6 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 
-pinChangerController_t* pinChangerController_t::obj = nullptr;
-
 namespace {
 // A PIN never goes to the log in the clear: one "*" per digit.
 std::string masked(const std::string& pin) { return std::string(pin.size(), '*'); }
@@ -15,7 +13,7 @@ std::string masked(const std::string& pin) { return std::string(pin.size(), '*')
 
 void pinChangerController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   pinchangerCollider_t::pinChangeKeypad = [] { return obj ? obj->padButton : nullptr; };
   StaticVariables::passwordNumber = 0;
   pinTxt->text.clear();
@@ -25,9 +23,7 @@ void pinChangerController_t::Start() {
 
 void pinChangerController_t::Update() { eng::Debug(std::to_string(numberOfClicks)); }
 
-void pinChangerController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void pinChangerController_t::OnDestroy() { obj.retract(this); }
 
 eng::TextLabel* pinChangerController_t::digits() const {
   return StaticVariables::passwordNumber == 0 ? pinTxt : pinTxt2;
@@ -52,7 +48,7 @@ void pinChangerController_t::setFieldTappable(const char* name, bool on) {
 }
 
 void pinChangerController_t::EnterPin(int val) {
-  playCue(-111);
+  playCue(cue::keyBeep);
   ++numberOfClicks;
   eng::TextLabel* field = digits();
   if (field->text.size() <= 3) {
@@ -67,7 +63,7 @@ void pinChangerController_t::EnterPin(int val) {
 }
 
 void pinChangerController_t::clear() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   eng::TextLabel* field = digits();
   numberOfClicks = std::max(0, numberOfClicks - 1);
   setKeysEnabled(true);
@@ -77,7 +73,7 @@ void pinChangerController_t::clear() {
 }
 
 void pinChangerController_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   pinTxt->text.clear();
   numberOfClicks = 0;
   padButton->SetActive(false);
@@ -99,7 +95,7 @@ void pinChangerController_t::Cancel() {
 }
 
 void pinChangerController_t::Enter() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     padButton->SetActive(false);
     StaticVariables::passwordNumber = 1;
@@ -120,7 +116,7 @@ void pinChangerController_t::Enter() {
     hint->SetActive(true);
     return;
   }
-  playCue(3);
+  playCue(cue::cardInsert);
   eng::Debug("yes");
   numberOfClicks = 0;
   hidden2->SetActive(true);
@@ -132,6 +128,6 @@ void pinChangerController_t::Enter() {
 }
 
 void pinChangerController_t::nextScene() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene("AtmLogin");
 }

@@ -23,7 +23,7 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   int numberOfClicks = 0;
 
   // The controller of the PIN change scene that is running, for the field taps.
-  static pinChangerController_t* obj;
+  static inline eng::Published<pinChangerController_t> obj;
 
   static constexpr eng::Vec3 kArrowNewPin{0, 0.48f, 0};
   static constexpr eng::Vec3 kArrowRePin{0, -0.25f, 0};

@@ -11,7 +11,7 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
   if (card.name() != "atm_card" || other.gameObject().name() != "card_slot") return;
 
   hideArrow();
-  playCue(3);
+  playCue(cue::cardInsert);
   if (auto* hand = eng::Find("hintHand"))
     if (auto* hint = hand->GetComponent<DragHint>()) hint->rest();
   // Without its drag component and collider the card can neither be dragged nor touch the
@@ -24,7 +24,7 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
   eng::tween::move(&card, kInserted, kSlideSeconds).onComplete([] {
     if (auto* hit = eng::Find("Hit"))
       if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-    playCue(8);
+    playCue(cue::celebration);
     if (login_t::obj && login_t::obj->padButton) {
       login_t::obj->padButton->SetActive(true);
       login_t::obj->sayPinHint();

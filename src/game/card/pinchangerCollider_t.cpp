@@ -5,7 +5,7 @@
 #include "game/shell/StaticVariables.h"
 
 void pinchangerCollider_t::OnPointerClick(const eng::PointerEvent&) {
-  playCue(0);
+  playCue(cue::click);
   hideArrow();
   if (auto* box = gameObject().GetComponent<eng::Collider2D>()) box->setEnabled(!box->enabled());
   if (gameObject().name() != "newPin") StaticVariables::passwordNumber = 1;

@@ -2,8 +2,6 @@
 
 #include "game/media/VoicePlayer.h"
 
-AudioScript* AudioScript::instance = nullptr;
-
 namespace {
 constexpr float kMusicVolume = 0.4f;
 constexpr float kDucked = 0.35f;  // of the music's volume while the voice speaks
@@ -69,7 +67,7 @@ void AudioScript::Create() {
       {&locked, &lockedSource, false, 1.0f},
   };
   for (const auto& s : table) *s.source = getAudioSource(*s.clip, s.loop, s.loop, s.volume);
-  instance = this;
+  instance.publish(this);
   bgMusicAudioSource->Play();
 }
 
@@ -129,19 +127,19 @@ eng::AudioSource* AudioScript::sourceForCue(int n) const {
 void AudioScript::playMusic(int n) {
   if (!bgMusicAudioSource) return;  // not created yet
   switch (n) {
-    case 0:
+    case cue::click:
       buttonClickSource->Play();
       return;
-    case -111:
+    case cue::keyBeep:
       digitalButtonSource->Play();
       return;
-    case -1:
+    case cue::backgroundMusic:
       bgMusicAudioSource->Play();
       return;
-    case -8:
+    case cue::celebrationUnguarded:
       startRandomCelebration();
       return;
-    case 8:
+    case cue::celebration:
       eng::Debug("sound");
       if (IsplaySound) return;
       IsplaySound = true;
@@ -151,7 +149,6 @@ void AudioScript::playMusic(int n) {
     default:
       break;
   }
-  if (n == 1 || n == -1 || n == 8 || n == -8) return;
   auto* src = sourceForCue(n);
   if (!src) return;
   if (n > 0)
@@ -173,9 +170,7 @@ void AudioScript::playButtonClickSound() {
 
 void AudioScript::stopSound() { IsplaySound = false; }
 
-void AudioScript::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AudioScript::OnDestroy() { instance.retract(this); }
 
 void AudioScript::assignGameClips(AudioScript& a) {
   a.bgMusic = "bgMusic";

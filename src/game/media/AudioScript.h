@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/media/SoundCues.h"
 
 class AudioScript : public eng::Component {
  public:
   // The cue player created last; null when its scene has gone.
-  static AudioScript* instance;
+  static inline eng::Published<AudioScript> instance;
 
   // Clips, set in the scene (names of files in assets/sounds; empty stays silent).
   std::string bgMusic, brush, atmInsert, transectionProcessing, cow, taficNoice, carHit,
@@ -63,15 +64,6 @@ class AudioScript : public eng::Component {
   void startRandomCelebration();
   eng::AudioSource* sourceForCue(int n) const;
 };
-
-// Cue numbers by what they mean (the old table's numbers, and the ones added after it).
-namespace cue {
-constexpr int keyBeep = -111, click = 0, cardInsert = 3, processing = 4, celebration = 8, slip = 9,
-              bigCelebration = 11, coin = 18;
-// The servicing, the vending tray and the gentle "not quite" sounds.
-constexpr int grab = 30, drop = 31, ratchet = 32, screwOut = 33, screwIn = 34, doorSlide = 35,
-              cashIn = 36, rollIn = 37, productDrop = 38, refused = 39, wrongPin = 40, locked = 41;
-}  // namespace cue
 
 // Sound cue n through the published cue player; nothing when the scene has none.
 inline void playCue(int n) {

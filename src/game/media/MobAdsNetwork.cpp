@@ -1,17 +1,12 @@
 #include "game/media/MobAdsNetwork.h"
 
-MobAdsNetwork* MobAdsNetwork::instance = nullptr;
-std::shared_ptr<ads::BannerView> MobAdsNetwork::bannerView;
-std::shared_ptr<ads::InterstitialAd> MobAdsNetwork::interstitial;
-std::shared_ptr<ads::RewardedAd> MobAdsNetwork::rewardedAd;
-
 void MobAdsNetwork::Awake() {
   if (instance && instance != this) {
     eng::Destroy(&gameObject());
     return;
   }
   gameObject().engine().DontDestroyOnLoad(&gameObject());
-  instance = this;
+  instance.publish(this);
   BannerID = settings.bannerId;
   RewardedVideoId = settings.rewardedVideoId;
   InterstitialIds = settings.interstitialIds;
@@ -36,20 +31,13 @@ void MobAdsNetwork::Update() {
 
 void MobAdsNetwork::OnDestroy() {
   if (instance != this) return;
-  instance = nullptr;
+  instance.retract(this);
   life_.reset();
   if (bannerView) bannerView->Destroy();
   if (interstitial) interstitial->Destroy();
-  bannerView.reset();
-  interstitial.reset();
-  rewardedAd.reset();
-}
-
-void MobAdsNetwork::resetForNewRun() {
-  instance = nullptr;
-  bannerView.reset();
-  interstitial.reset();
-  rewardedAd.reset();
+  bannerView = nullptr;
+  interstitial = nullptr;
+  rewardedAd = nullptr;
 }
 
 void MobAdsNetwork::InitializeAds() {

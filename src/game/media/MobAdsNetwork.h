@@ -14,10 +14,10 @@
 
 class MobAdsNetwork : public eng::Component {
  public:
-  static MobAdsNetwork* instance;
-  static std::shared_ptr<ads::BannerView> bannerView;
-  static std::shared_ptr<ads::InterstitialAd> interstitial;
-  static std::shared_ptr<ads::RewardedAd> rewardedAd;
+  static inline eng::Published<MobAdsNetwork> instance;
+  static inline eng::PerRun<std::shared_ptr<ads::BannerView>> bannerView;
+  static inline eng::PerRun<std::shared_ptr<ads::InterstitialAd>> interstitial;
+  static inline eng::PerRun<std::shared_ptr<ads::RewardedAd>> rewardedAd;
 
   // The unit identifiers and store name for the run, from the game settings file (the
   // program's assembly fills them in before the first scene).
@@ -82,8 +82,6 @@ class MobAdsNetwork : public eng::Component {
   void HandleRewardedAdFailedToShow(const std::string& message);
   void OnSuccess();
   void HandleRewardedAdClosed();
-
-  static void resetForNewRun();
 
   // A house panel at a natural break (a lesson just finished), never more often than this:
   // a child is never met by a panel at launch, over a lesson, or every few taps.

@@ -56,12 +56,12 @@ void ScrollSnapRect::OnPointerUp(const eng::PointerEvent& e) {
 }
 
 void ScrollSnapRect::NextScreen() {
-  playCue(0);
+  playCue(cue::click);
   SetPage(page_ + 1);
 }
 
 void ScrollSnapRect::PreviousScreen() {
-  playCue(0);
+  playCue(cue::click);
   SetPage(page_ - 1);
 }
 

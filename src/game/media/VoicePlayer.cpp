@@ -6,8 +6,6 @@
 
 #include "engine/ogg_length.h"
 
-VoicePlayer* VoicePlayer::instance = nullptr;
-
 namespace {
 // The digits of a placeholder, spoken one by one as a PIN is read out.
 const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
@@ -34,7 +32,7 @@ VoicePlayer& VoicePlayer::of(eng::Engine& engine) {
   v->speaker_->AddComponent<eng::SpriteRenderer>("btn_speaker.svg", kSpeakerSize, kSpeakerOrder);
   v->speaker_->AddComponent<eng::Button>([v] { v->sayAgain(); });
   v->loadSpoken();
-  instance = v;
+  instance.publish(v);
   return *v;
 }
 
@@ -54,7 +52,7 @@ void VoicePlayer::loadSpoken() {
 void VoicePlayer::Start() { lastHeard_ = gameObject().engine().time(); }
 
 void VoicePlayer::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.retract(this);
 }
 
 bool VoicePlayer::enabled() const {

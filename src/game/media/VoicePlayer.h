@@ -15,7 +15,7 @@
 class VoicePlayer : public eng::Component {
  public:
   // The voice player of the engine, made with its speaker button on first use; null before.
-  static VoicePlayer* instance;
+  static inline eng::Published<VoicePlayer> instance;
   static VoicePlayer& of(eng::Engine& engine);
   // Whether the voice is speaking now (the music ducks under it).
   static bool speakingNow() { return instance && instance->speaking(); }

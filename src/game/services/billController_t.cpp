@@ -9,21 +9,19 @@ using namespace services;
 void billController_t::Start() {
   StaticVariables::passwordNumber = 0;
   eng::Engine::current().camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   pinchangerCollider_t::billsKeypad = [] { return obj ? obj->padButton : nullptr; };
   setText(pinTxt, "");
   setText(pinTxt2, "");
 }
 
-void billController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void billController_t::OnDestroy() { obj.retract(this); }
 
 void billController_t::MenueButton(int buttonNumber) {
   StaticVariables::billNumber = buttonNumber;
   if (buttonNumber >= 0 && static_cast<size_t>(buttonNumber) < arrayOfBill.size())
     show(arrayOfBill[buttonNumber], true);
-  playCue(0);
+  playCue(cue::click);
   show(nextButton, false);
   show(slip, false);
   show(amountTxt, true);
@@ -37,19 +35,19 @@ void billController_t::MenueButton(int buttonNumber) {
 }
 
 void billController_t::EnterPin(int val) {
-  playCue(-111);
+  playCue(cue::keyBeep);
   typeDigit(val);
 }
 
 void billController_t::clear() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   eraseDigit();
 }
 
 void billController_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   StaticVariables::txt2 = false;
@@ -59,7 +57,7 @@ void billController_t::Cancel() {
 
 void billController_t::Enter() {
   eng::Debug(textOf(pinTxt2));
-  playCue(-111);
+  playCue(cue::keyBeep);
   const int n = StaticVariables::billNumber;
   const bool known = n >= 0 && static_cast<size_t>(n) < kBills.size();
   if (StaticVariables::passwordNumber == 0) {
@@ -83,17 +81,17 @@ void billController_t::Enter() {
 }
 
 eng::Routine billController_t::wiatForTansection() {
-  playCue(4);
+  playCue(cue::processing);
   co_await eng::wait(2.0);
   hideArrow();
   show(hint, false);
   show(slip, true);
-  playCue(9);
+  playCue(cue::slip);
   co_await eng::wait(2.0);
   resetEntry(false);
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
   show(nextButton, true);
   for (auto* bill : arrayOfBill) show(bill, false);
   show(optionButttons, true);

@@ -8,7 +8,7 @@
 
 class billController_t : public TwoFieldEntry {
  public:
-  static inline billController_t* obj = nullptr;
+  static inline eng::Published<billController_t> obj;
 
   // The bills the menu offers, by bill number: the account number and the amount on each.
   struct Bill {

@@ -20,16 +20,14 @@ int parseAmount(const std::string& text) {
 
 void fastCashController_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   if (pinTxt) pinTxt->text.clear();
 }
 
-void fastCashController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void fastCashController_t::OnDestroy() { obj.retract(this); }
 
 void fastCashController_t::EnterPin(const std::string& val) {
-  playCue(-111);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   stopPressing = true;
   show(nextButton, false);
@@ -39,8 +37,8 @@ void fastCashController_t::EnterPin(const std::string& val) {
 }
 
 void fastCashController_t::Enter() {
-  playCue(-111);
-  playCue(9);
+  playCue(cue::keyBeep);
+  playCue(cue::slip);
   stopPressing = true;
   show(textLid, true);
   show(textLid1, false);
@@ -86,24 +84,24 @@ eng::Routine fastCashController_t::generate50() {
   show(textLid, false);
   show(textLid1, true);
   co_await eng::wait(2.0);
-  playCue(9);
+  playCue(cue::slip);
   show(slip, true);
   if (pinTxt) pinTxt->text.clear();
   show(nextButton, true);
   stopPressing = false;
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
 }
 
 void fastCashController_t::clear() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   if (stopPressing || !pinTxt) return;
   if (!pinTxt->text.empty()) pinTxt->text.pop_back();
 }
 
 void fastCashController_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
 }
 

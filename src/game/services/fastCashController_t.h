@@ -7,7 +7,7 @@
 
 class fastCashController_t : public eng::Component {
  public:
-  static inline fastCashController_t* obj = nullptr;
+  static inline eng::Published<fastCashController_t> obj;
 
   eng::TextLabel* pinTxt = nullptr;
   eng::GameObject* padButton = nullptr;

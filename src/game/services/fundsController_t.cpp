@@ -16,18 +16,16 @@ void fundsController_t::Start() {
   StaticVariables::passwordNumber = 0;
   eng::Engine::current().camera().setAspect(0.6666667f);
   downArrow(0, kAccountArrowY);
-  obj = this;
+  obj.publish(this);
   pinchangerCollider_t::fundsKeypad = [] { return obj ? obj->padButton : nullptr; };
   setText(pinTxt, "");
   setText(pinTxt2, "");
 }
 
-void fundsController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void fundsController_t::OnDestroy() { obj.retract(this); }
 
 void fundsController_t::MenueButton() {
-  playCue(0);
+  playCue(cue::click);
   show(nextButton, false);
   show(slip, false);
   show(amountTxt, true);
@@ -41,23 +39,23 @@ void fundsController_t::MenueButton() {
 }
 
 void fundsController_t::EnterPin(int val) {
-  playCue(-111);
+  playCue(cue::keyBeep);
   typeDigit(val);
 }
 
 void fundsController_t::clear() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   eraseDigit();
 }
 
 void fundsController_t::Cancel() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   resetEntry(true);
   downArrow(0, kAccountArrowY);
 }
 
 void fundsController_t::Enter() {
-  playCue(-111);
+  playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     toAmountField(0, kAmountArrowY);
     return;
@@ -67,21 +65,21 @@ void fundsController_t::Enter() {
 }
 
 eng::Routine fundsController_t::wiatForTansection() {
-  playCue(4);
+  playCue(cue::processing);
   co_await eng::wait(2.0);
   hideArrow();
-  playCue(9);
+  playCue(cue::slip);
   show(hint, false);
   show(slip, true);
   show(nextButton, true);
   resetEntry(false);
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
 }
 
 void fundsController_t::nextScene() {
-  playCue(0);
+  playCue(cue::click);
   eng::Prefs().SetString("lvl6", "true");
   eng::Engine::current().LoadScene("AtmLogin");
 }

@@ -5,7 +5,7 @@
 
 class fundsController_t : public TwoFieldEntry {
  public:
-  static inline fundsController_t* obj = nullptr;
+  static inline eng::Published<fundsController_t> obj;
 
   void Start() override;
   void OnDestroy() override;

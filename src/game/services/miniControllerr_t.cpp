@@ -15,11 +15,11 @@ void miniControllerr_t::Start() {
 }
 
 eng::Routine miniControllerr_t::waitForSlip() {
-  playCue(4);
+  playCue(cue::processing);
   co_await eng::wait(5.0);
   show(slip, true);
   show(info, false);
-  playCue(9);
+  playCue(cue::slip);
   co_await eng::wait(2.0);
   show(nextButton, true);
   if (eng::ActiveSceneName() == "BalanceInquiry" && balanceTxt) {
@@ -28,7 +28,7 @@ eng::Routine miniControllerr_t::waitForSlip() {
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
 }
 
 void miniControllerr_t::nextScene() {

@@ -31,7 +31,7 @@ void atmOptionsController_t::Update() {
 }
 
 void atmOptionsController_t::SelectOptioin(int buildIndex) {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene(buildIndex);
 }
 

@@ -36,14 +36,14 @@ void finalControoler::Update() {
 
 void finalControoler::Play() {
   if (blocked()) return;
-  playCue(0);
+  playCue(cue::click);
   playLoading = true;
   if (loadingScreen) loadingScreen->SetActive(true);
 }
 
 void finalControoler::Rate() {
   if (blocked()) return;
-  playCue(0);
+  playCue(cue::click);
 }
 
 void finalControoler::policy_btn() {
@@ -61,28 +61,28 @@ void finalControoler::policy_Ok() {
 }
 
 void finalControoler::ShowExitBox() {
-  playCue(0);
+  playCue(cue::click);
   if (exitDialogPanel) exitDialogPanel->SetActive(true);
 }
 
 void finalControoler::YesQuit() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().Quit();
 }
 
 void finalControoler::NoQuit() {
-  playCue(0);
+  playCue(cue::click);
   if (exitDialogPanel) exitDialogPanel->SetActive(false);
   isExit = false;
 }
 
 void finalControoler::mainMenu() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene("MainMenu");
 }
 
 void finalControoler::Restart() {
-  playCue(0);
+  playCue(cue::click);
   gameObject().engine().LoadScene("Selection");
 }
 

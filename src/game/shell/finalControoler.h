@@ -17,7 +17,7 @@ class finalControoler : public eng::Component {
   bool playLoading = false;
   bool isExit = false;
   // A policy or consent panel is showing; shared with the privacy-policy button.
-  static inline bool isPolicy = false;
+  static inline eng::PerRun<bool> isPolicy{false};
   eng::GameObject* policy = nullptr;
 
   void Start() override;

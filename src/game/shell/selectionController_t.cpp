@@ -31,7 +31,7 @@ void selectionController_t::Update() {
 }
 
 void selectionController_t::Play(int mode) {
-  playCue(0);
+  playCue(cue::click);
   playLoading = true;
   val = mode;
   if (loadingScreen) loadingScreen->SetActive(true);

@@ -10,7 +10,7 @@ constexpr eng::Vec3 kOffTheTop{0.49f, 7.59f, 0};
 }  // namespace
 
 void ObjectTap::OnPointerDown(const eng::PointerEvent&) {
-  auto* c = vendingController_t::obj;
+  auto* c = vendingController_t::obj.get();
   if (!c) return;
   auto* product = &gameObject();
   // One tap only: without its collider the product takes no further press.
@@ -34,14 +34,14 @@ void ObjectTap::OnPointerDown(const eng::PointerEvent&) {
   if (c->glow) eng::tween::color(c->glow, eng::Color::white(), 3.0);
   eng::tween::scale(product, 1.0f, 2.0);
   eng::tween::color(product, eng::Color::white(), 1.0);
-  playCue(11);
+  playCue(cue::bigCelebration);
   eng::tween::move(product, kCentre, 1.0).onComplete([this, product] {
     eng::tween::move(product, kOffTheTop, 1.0).delay(3.0).onComplete([this] { flyAway(); });
   });
 }
 
 void ObjectTap::flyAway() {
-  auto* c = vendingController_t::obj;
+  auto* c = vendingController_t::obj.get();
   if (!c) return;
   if (c->screenFader) c->screenFader->SetActive(false);
   if (c->moenyCount > 0 && c->hider) c->hider->SetActive(false);

@@ -3,8 +3,6 @@
 #include "game/media/AudioScript.h"
 #include "game/vending/ObjectTap.h"
 
-vendingController_t* vendingController_t::obj = nullptr;
-
 namespace {
 // The coin's path: from the purse to just below the slot, then up into it.
 constexpr eng::Vec3 kCoinStart{-2.46f, 3.67f, 0};
@@ -19,13 +17,11 @@ constexpr float kMinTapSize = 1.7f;
 }  // namespace
 
 void vendingController_t::Start() {
-  obj = this;
+  obj.publish(this);
   gameObject().engine().camera().setAspect(0.6666667f);
 }
 
-void vendingController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void vendingController_t::OnDestroy() { obj.retract(this); }
 
 void vendingController_t::choose(const std::vector<eng::GameObject*>& row, eng::Button* pressed) {
   enableAll(row);
@@ -40,21 +36,21 @@ void vendingController_t::enableAll(const std::vector<eng::GameObject*>& row) {
 void vendingController_t::Press(eng::Button* val) {
   const std::string name = val ? val->gameObject().name() : std::string();
   eng::Debug(name);
-  playCue(0);
+  playCue(cue::click);
   if (moenyCount < 1) return;  // without a coin the letters only click
   orderName = name;
   choose(charButtons, val);
 }
 
 void vendingController_t::PressInt(eng::Button* val) {
-  playCue(0);
+  playCue(cue::click);
   if (moenyCount < 1) return;
   orderNumber = val ? val->gameObject().name() : std::string();
   choose(intButtons, val);
 }
 
 void vendingController_t::Ok() {
-  playCue(0);
+  playCue(cue::click);
   arrangedName = orderName + orderNumber;
   eng::Debug(arrangedName);
   enableAll(intButtons);
@@ -97,7 +93,7 @@ void vendingController_t::Coin() {
     eng::tween::move(flying, kInSlot, 0.5).onComplete([this, flying] {
       playCue(cue::coin);  // the clink of the coin going in
       eng::tween::scale(flying, 0.0f, 1.0).onComplete([this, flying] {
-        playCue(-111);
+        playCue(cue::keyBeep);
         ++moenyCount;
         showMoney();
         eng::Destroy(flying);
@@ -114,7 +110,7 @@ void vendingController_t::showMoney() {
 void vendingController_t::showNextButton() {
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
   if (screenFader) screenFader->SetActive(true);
   if (nextButton) nextButton->SetActive(true);
 }
@@ -122,7 +118,7 @@ void vendingController_t::showNextButton() {
 void vendingController_t::showFinalButtons() {
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(8);
+  playCue(cue::celebration);
   if (screenFader) screenFader->SetActive(true);
   if (FinalButtons) FinalButtons->SetActive(true);
 }

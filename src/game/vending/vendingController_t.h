@@ -10,7 +10,7 @@
 class vendingController_t : public eng::Component {
  public:
   // The controller of the current machine scene, for ObjectTap.
-  static vendingController_t* obj;
+  static inline eng::Published<vendingController_t> obj;
 
   // Scene contents. Each product's object name is its code: a letter button's name followed
   // by a number button's name ("A1").

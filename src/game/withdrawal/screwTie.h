@@ -5,7 +5,7 @@
 class screwTie : public screwTurn {
  public:
   // Steps counted, shared by every screwTie; each new one starts it from 0.
-  static inline int count = 0;
+  static inline eng::PerRun<int> count{0};
   void resetcount() { count = 0; }
 
  protected:

@@ -15,7 +15,6 @@
 #include "game/withdrawal/screwUntie.h"
 
 namespace {
-constexpr int kKeyBeep = -111, kClick = 0, kSlip = 9, kCelebration = 8;
 
 void show(eng::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -48,13 +47,11 @@ withDrawlController_t* withDrawlController_t::inScene() {
 
 void withDrawlController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
-  obj = this;
+  obj.publish(this);
   setText("");
 }
 
-void withDrawlController_t::OnDestroy() {
-  if (obj == this) obj = nullptr;
-}
+void withDrawlController_t::OnDestroy() { obj.retract(this); }
 
 std::string withDrawlController_t::text() const { return pinTxt ? pinTxt->text : std::string(); }
 void withDrawlController_t::setText(const std::string& t) {
@@ -71,13 +68,13 @@ void withDrawlController_t::setText(const std::string& t) {
 // ---------------------------------------------------------------- keypad
 
 void withDrawlController_t::EnterPin(int val) {
-  playCue(kKeyBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   setText(text() + std::to_string(val));
 }
 
 void withDrawlController_t::clear() {
-  playCue(kKeyBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   std::string t = text();
   if (!t.empty()) t.pop_back();
@@ -85,7 +82,7 @@ void withDrawlController_t::clear() {
 }
 
 void withDrawlController_t::Cancel() {
-  playCue(kKeyBeep);
+  playCue(cue::keyBeep);
   if (!stopPressing) eng::Engine::current().LoadScene("AtmOptions");
 }
 
@@ -105,7 +102,7 @@ void withDrawlController_t::refuse() {
 }
 
 void withDrawlController_t::Enter() {
-  playCue(kKeyBeep);
+  playCue(cue::keyBeep);
   if (stopPressing) return;
   stopPressing = true;
   auto amount = parseAmount(text());
@@ -145,7 +142,7 @@ void withDrawlController_t::Enter() {
 }
 
 void withDrawlController_t::nextScene() {
-  playCue(kClick);
+  playCue(cue::click);
   eng::Prefs().SetString("lvl2", "true");
   eng::Engine::current().LoadScene("AtmLogin");
 }
@@ -216,16 +213,16 @@ void withDrawlController_t::spawnNote(const eng::GameObject* note, std::int64_t 
 }
 
 void withDrawlController_t::showSlip() {
-  playCue(kSlip);
+  playCue(cue::slip);
   show(slip, true);
   show(nextbutton, true);
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
-  playCue(kCelebration);
+  playCue(cue::celebration);
 }
 
 eng::Routine withDrawlController_t::generate100() {
-  playCue(kSlip);
+  playCue(cue::slip);
   co_await eng::wait(0.2);
   show(padButton, false);
   co_await eng::wait(0.5);

@@ -13,7 +13,7 @@
 class withDrawlController_t : public eng::Component {
  public:
   // The live controller, set at scene start.
-  static inline withDrawlController_t* obj = nullptr;
+  static inline eng::Published<withDrawlController_t> obj;
   // The controller of the scene object "controller", as the servicing components reach it.
   static withDrawlController_t* inScene();
 

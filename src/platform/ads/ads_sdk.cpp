@@ -1,13 +1,14 @@
 #include "platform/ads/ads_sdk.h"
 
+#include "engine/run_state.h"
 #include "platform/ads/house_ads.h"
 
 namespace ads {
 
 namespace {
 std::shared_ptr<AdsSdk>& current() {
-  static std::shared_ptr<AdsSdk> sdk;
-  return sdk;
+  static eng::PerRun<std::shared_ptr<AdsSdk>> sdk;
+  return sdk.get();
 }
 }  // namespace
 

@@ -198,6 +198,17 @@ bool ScriptRunner::runLine(const std::string& raw) {
     driver_.release();
   } else if (cmd == "back" && args == 0) {
     driver_.back();
+  } else if (cmd == "locate" && (args == 1 || args == 2)) {
+    eng::Vec3 at;
+    if (args == 1 ? needObject(words[1]) : point(at)) {
+      if (args == 1) at = driver_.find(words[1])->position();
+      eng::Vec2 s = driver_.toScreen(at);
+      eng::Vec2 w = toWindow ? toWindow(s) : eng::Vec2{s.x, e.camera().screenHeight() - s.y};
+      auto round2 = [](float v) { return std::round(v * 100.0) / 100.0; };
+      json j{{"x", round2(w.x)}, {"y", round2(w.y)}};
+      if (args == 1) j["name"] = words[1];
+      out_ << j.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+    }
   } else if (cmd == "dump" && args <= 1) {
     dump(args == 1 ? &words[1] : nullptr);
   } else if (cmd == "status" && args == 0) {

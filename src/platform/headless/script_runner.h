@@ -2,6 +2,7 @@
 // The script mode: one command a line, one JSON object a line back, flushed at once, so
 // another program can drive the game line by line through a pipe.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -20,6 +21,10 @@ class ScriptRunner {
   // Runs one line; false once the run should end (quit, or the game quit).
   bool runLine(const std::string& line);
   bool failed() const { return failed_; }
+
+  // Where `locate` says an object is: engine screen pixels (y up) to the front end's window
+  // pixels, or page pixels in the browser. Unset: the screen flipped to y down.
+  std::function<eng::Vec2(eng::Vec2)> toWindow;
 
  private:
   void error(const std::string& what);

@@ -18,8 +18,8 @@ constexpr Color kWhite = Color::hex(0xFFFFFF);
 constexpr int kOrder = 800;
 
 std::shared_ptr<RatePrompt>& current() {
-  static std::shared_ptr<RatePrompt> p;
-  return p;
+  static eng::PerRun<std::shared_ptr<RatePrompt>> p;
+  return p.get();
 }
 
 // Clears the prompt's pointer when the dialog goes with its scene.

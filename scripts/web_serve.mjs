@@ -1,0 +1,52 @@
+// A small static server for the built web folder, on 127.0.0.1 only, compressed as a web host
+// would serve it. Usage: node scripts/web_serve.mjs FOLDER [PORT]  (PORT 0: any free port).
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.ogg': 'audio/ogg', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+};
+const packed = new Set(['.html', '.js', '.wasm', '.data', '.json', '.webmanifest', '.svg', '.txt']);
+
+export function serve(root, port = 0) {
+  root = path.resolve(root);
+  const server = http.createServer((req, res) => {
+    let rel;
+    try {
+      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (rel.endsWith('/')) rel += 'index.html';
+    const file = path.join(root, path.normalize(rel));
+    // Only files inside the folder, never a path that climbs out of it.
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    const ext = path.extname(file);
+    const headers = { 'Content-Type': types[ext] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache' };
+    let body = fs.readFileSync(file);
+    if (packed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(req.method === 'HEAD' ? undefined : body);
+  });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const [folder, port] = process.argv.slice(2);
+  const server = await serve(folder ?? 'build/web/site', Number(port ?? 8080));
+  console.log(`Money Machines: http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
+}

@@ -1,3 +1,0 @@
-#include "game/shell/GameManager.h"
-
-GameManager* GameManager::instance = nullptr;

@@ -1,0 +1,76 @@
+// Runs inside the game's module before it starts: the saves folder comes back from IndexedDB
+// first, then the game opens; the page's script protocol and counters are set up here.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function() {
+  performance.mark('mm-prerun');
+  FS.mkdir('/save');
+  Module['savesPersistent'] = false;
+  var unavailable = function(why) {
+    console.warn('money-machines: progress cannot be kept on this device (' + why + '); ' +
+                 'playing on without saving');
+  };
+  if (typeof indexedDB === 'undefined' || typeof IDBFS === 'undefined') {
+    unavailable('no IndexedDB');
+    return;
+  }
+  try {
+    FS.mount(IDBFS, {}, '/save');
+  } catch (err) {
+    unavailable(err);
+    return;
+  }
+  addRunDependency('saves');
+  FS.syncfs(true, function(err) {
+    performance.mark('mm-saves');
+    if (err) unavailable(err);
+    else Module['savesPersistent'] = true;
+    removeRunDependency('saves');
+  });
+  // Without this a browser may clear the progress of a site not visited for a while.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
+});
+
+// The shipped Andika (the page starts loading it at once) before the first word.
+Module['preRun'].push(function() {
+  if (!window['mmFonts']) return;
+  addRunDependency('fonts');
+  window['mmFonts'].then(function() { removeRunDependency('fonts'); });
+});
+
+Module['framesDrawn'] = 0;
+Module['gameReady'] = function() {
+  performance.mark('mm-ready');
+  var api = window['moneyMachines'] = window['moneyMachines'] || {};
+  // One script command (as in the script mode), answered with its JSON lines.
+  api['command'] = function(line) {
+    var text = Module['ccall']('mm_web_command', 'string', ['string'], [String(line)]);
+    var out = text.split('\n').filter(function(l) { return l.length > 0; }).map(JSON.parse);
+    return out.length === 1 ? out[0] : out;
+  };
+  api['framesDrawn'] = function() { return Module['framesDrawn']; };
+  api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
+  // Whether a save is still on its way to IndexedDB.
+  api['savesPending'] = function() {
+    var s = Module['saves'];
+    return !!(s && (s.running || s.again));
+  };
+  // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
+  api['frameStats'] = function() {
+    var out = _malloc(40);
+    Module['_mm_web_frame_stats'](out);
+    var f = HEAPF64.subarray(out >> 3, (out >> 3) + 5);
+    var s = {frames: f[0], drawn: f[1], stepMs: f[2], drawMs: f[3], maxMs: f[4]};
+    _free(out);
+    return s;
+  };
+  api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
+  // Sound: whether it has started (after the first touch) and how many voices sound now.
+  api['audioState'] = function() {
+    var sounding = 0;
+    MM.voices.forEach(function(v) { if (v.sounding && v.node) sounding++; });
+    return {context: MM.audio ? MM.audio.state : 'none', sounding: sounding,
+            clips: MM.clips.size};
+  };
+  api['ready'] = true;
+  if (Module['onGameReady']) Module['onGameReady']();
+};

@@ -1,0 +1,31 @@
+#include "platform/web/web_audio.h"
+
+#include <algorithm>
+
+#include "platform/web/web_bridge.h"
+
+namespace mmweb {
+
+int WebAudio::idOf(const eng::AudioSource& src) {
+  auto [it, fresh] = ids_.try_emplace(&src, next_);
+  if (fresh) ++next_;
+  return it->second;
+}
+
+void WebAudio::start(const eng::AudioSource& src) {
+  mm_audio_start(idOf(src), src.clip.c_str(), src.loop ? 1 : 0, std::clamp(src.volume, 0.0f, 1.0f));
+}
+
+void WebAudio::stop(const eng::AudioSource& src) {
+  auto it = ids_.find(&src);
+  if (it != ids_.end()) mm_audio_stop(it->second);
+}
+
+bool WebAudio::sounding(const eng::AudioSource& src) {
+  auto it = ids_.find(&src);
+  return it != ids_.end() && mm_audio_sounding(it->second) != 0;
+}
+
+void WebAudio::pause(bool paused) { mm_audio_pause(paused ? 1 : 0); }
+
+}  // namespace mmweb

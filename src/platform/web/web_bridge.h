@@ -1,0 +1,26 @@
+#pragma once
+// The page's script functions that the web front end calls (src/platform/web/mm_web.js).
+#include <cstdint>
+
+extern "C" {
+int mm_gl_open();
+// Out: css width, height; pixel width, height; page left, top.
+void mm_fit_canvas(float* out);
+// 1: ready (out: page, u0, v0, u1, v1, w, h, line height), 0: still loading, -1: cannot be drawn.
+int mm_picture(const char* file, int w, int h, int disabled, float* out);
+int mm_text(const char* text, int lineHeight, int bold, float wrapPixels, int align, float* out);
+int mm_atlas_reset();
+void mm_draw(const void* vertices, int count, const int32_t* batches, int batchCount, int w, int h);
+void mm_audio_start(int id, const char* clip, int loop, float volume);
+void mm_audio_stop(int id);
+void mm_audio_forget(int id);
+int mm_audio_sounding(int id);
+void mm_audio_pause(int paused);
+void mm_open_url(const char* url);
+void mm_locales(char* out, int size);
+void mm_game_over();
+void mm_sync_saves();
+void mm_frame_drawn(int complete);
+void mm_no_webgl();
+void mm_game_ready();
+}

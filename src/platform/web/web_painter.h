@@ -1,0 +1,46 @@
+#pragma once
+// Draws a frame's draw list with WebGL through the page's script: every picture and text is a
+// raster in a shared atlas, so a frame is a handful of draw calls, one per atlas page in turn.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace mmweb {
+
+class WebPainter {
+ public:
+  // Draws the list; false when some picture was still loading or the atlas was rebuilt during
+  // the frame (the frame should be drawn again soon).
+  bool draw(const render::DrawList& list);
+
+ private:
+  // As the page's script writes it: eight floats.
+  struct Raster {
+    float page = 0, u0 = 0, v0 = 0, u1 = 0, v1 = 0, w = 0, h = 0, lineHeight = 0;
+  };
+  struct Vertex {
+    float x, y, u, v, r, g, b, a;
+  };
+  using PartKey = std::pair<unsigned long long, const void*>;
+
+  void quad(const eng::Vec2 corners[4], const Raster& r, float u0, float u1, eng::Color c);
+  void shape(const render::DrawItem& it);
+  void solid(const eng::Affine& m, eng::Color c);
+  void picture(const render::DrawItem& it);
+  void text(const render::DrawItem& it);
+  void placeholder(const render::DrawItem& it);
+  void usePage(int page);
+  bool steady(const PartKey& key, float size);
+
+  std::vector<Vertex> verts_;
+  std::vector<int32_t> batches_;  // page, vertex count
+  int page_ = 0;
+  bool complete_ = true;
+  std::map<PartKey, float> lastSize_;
+  unsigned long long frames_ = 0;
+};
+
+}  // namespace mmweb

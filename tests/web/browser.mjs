@@ -1,0 +1,59 @@
+// Debian's Chromium driven by puppeteer-core, headless, drawing WebGL in software, with no
+// network beyond 127.0.0.1; and the built web folder served on a free port.
+import puppeteer from 'puppeteer-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../scripts/web_serve.mjs';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = process.env.MM_WEB_SITE ?? path.join(root, 'build/web/site');
+
+export function chromiumPath() {
+  if (process.env.MM_CHROMIUM) return process.env.MM_CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(':')) {
+    const p = path.join(dir, 'chromium');
+    if (fs.existsSync(p)) return p;
+  }
+  return '/usr/bin/chromium';
+}
+
+export async function startSite() {
+  if (!fs.existsSync(path.join(site, 'index.html')))
+    throw new Error(`${site} has no web build: run scripts/web --build-only`);
+  const server = await serve(site, 0);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export async function launch(profileDir, extra = []) {
+  const args = [
+    '--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--no-first-run', '--no-default-browser-check',
+    '--autoplay-policy=no-user-gesture-required', ...extra,
+  ];
+  // Chromium will not start as root with its sandbox; the project's users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromiumPath(), userDataDir: profileDir, args,
+    headless: true, protocolTimeout: 120000 });
+}
+
+// A page of the given size that waits for the game's script protocol.
+export async function openGame(browser, url, { width, height, dpr = 1, touch = false }) {
+  const page = await browser.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch,
+    isMobile: touch });
+  await page.goto(url, { waitUntil: 'load' });
+  try {
+    await page.waitForFunction(() => window.moneyMachines && window.moneyMachines.ready,
+      { timeout: 60000 });
+  } catch (err) {
+    throw new Error(`the game did not start: ${err.message}\n${lines.join('\n')}`);
+  }
+  return { page, lines };
+}
+
+export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);

@@ -1,0 +1,173 @@
+// The web version in Chromium as a touch phone, played with real touch events where `locate`
+// says the objects are: from a fresh profile through the policy, Play, the machine choice, the
+// card dragged into the slot, the PIN and the first lesson to its Next; then the browser starts
+// again on the same profile and the progress is there. And a tablet and a landscape screen show
+// the whole view.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, startSite, openGame, command, root } from './browser.mjs';
+import { replay } from './replay.mjs';
+
+const docs = path.join(root, 'docs');
+const phone = { width: 400, height: 600, dpr: 2, touch: true };
+let site;
+let profiles;
+
+before(async () => {
+  site = await startSite();
+  profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-chromium-'));
+});
+after(() => {
+  site?.server.close();
+  if (profiles) fs.rmSync(profiles, { recursive: true, force: true });
+});
+
+function script(file, untilLine = Infinity) {
+  return fs.readFileSync(path.join(docs, file), 'utf8').split('\n').slice(0, untilLine).join('\n');
+}
+
+// Every answer that names a scene, in order.
+function scenesOf(answers) {
+  return answers.filter((a) => a && a.scene).map((a) => a.scene);
+}
+
+test('a child plays on a phone with touch, and the progress survives a restart', async () => {
+  const profile = path.join(profiles, 'phone');
+  let browser = await launch(profile);
+  let prefsBefore;
+  try {
+    const { page, lines } = await openGame(browser, site.url, phone);
+    const cdp = await page.createCDPSession();
+    const answers = [];
+    const heard = (line, a) => {
+      if (a.error) throw new Error(`${line}: ${a.error}`);
+      answers.push(a);
+    };
+    assert.equal((await page.evaluate(() => window.moneyMachines.audioState())).context, 'none',
+      'sound started before any touch');
+    await replay(page, cdp, script('play_fresh_to_login.script'), heard);
+    assert.deepEqual(scenesOf(answers).slice(-1), ['AtmLogin']);
+    // The first touch opened the sound: the music plays (once its clip is decoded).
+    await page.waitForFunction(() => window.moneyMachines.audioState().sounding >= 1,
+      { timeout: 15000 });
+    assert.equal((await page.evaluate(() => window.moneyMachines.audioState())).context, 'running');
+    await replay(page, cdp, script('play_login.script'), heard);
+    assert.equal((await command(page, 'status')).scene, 'AtmOptions');
+    // The first lesson, as far as its Next and back at the card screen.
+    const lesson = fs.readFileSync(path.join(docs, 'play_atm_lessons.script'), 'utf8').split('\n');
+    const end = lesson.findIndex((l) => l.startsWith('tap nextbutton'));
+    assert.ok(end > 0, 'the lesson script has no Next');
+    await replay(page, cdp, lesson.slice(0, end + 3).join('\n'), heard);
+    assert.equal((await command(page, 'status')).scene, 'AtmLogin');
+    prefsBefore = (await command(page, 'prefs')).prefs;
+    // The policy accepted and the second lesson opened by the first.
+    assert.ok(prefsBefore.PolicyOff > 0, JSON.stringify(prefsBefore));
+    assert.equal(prefsBefore.lvl2, 'true', JSON.stringify(prefsBefore));
+    assert.ok(await page.evaluate(() => window.moneyMachines.savesPersistent()));
+    // The last save reaches IndexedDB within moments (a child cannot close the page faster).
+    await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 5000 });
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+  // The same profile again: what was earned is kept and the policy is not asked again.
+  browser = await launch(profile);
+  try {
+    const { page } = await openGame(browser, site.url, phone);
+    await command(page, 'wait 2');
+    assert.deepEqual((await command(page, 'prefs')).prefs, prefsBefore);
+    const policy = (await command(page, 'dump PolicyButton')).objects;
+    assert.ok(policy.every((o) => !o.active), JSON.stringify(policy));
+  } finally {
+    await browser.close();
+  }
+});
+
+// The screen in the page's own pixels: the picture decoded by the browser itself.
+async function pixels(page, points) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (b64, pts) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const k = img.width / window.innerWidth;
+    return pts.map(([x, y]) => Array.from(ctx.getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data.slice(0, 3)));
+  }, png, points);
+}
+
+const navy = [0x1d, 0x2b, 0x53];
+const isBar = (p) => p.every((v, i) => Math.abs(v - navy[i]) <= 3);
+
+for (const size of [
+  { name: 'tablet', width: 768, height: 1024, dpr: 2, touch: true },
+  { name: 'landscape', width: 800, height: 450, dpr: 2, touch: true },
+]) {
+  test(`a ${size.name} screen shows the whole 2:3 view, letter-boxed`, async () => {
+    const browser = await launch(path.join(profiles, size.name));
+    try {
+      const { page } = await openGame(browser, site.url, size);
+      await command(page, 'scene Showcase');
+      await command(page, 'wait 1');
+      await page.waitForFunction(() => window.moneyMachines.framesDrawn() > 0);
+      // The view: as tall as the screen (or as wide), centred.
+      const viewH = Math.min(size.height, size.width * 1.5), viewW = viewH / 1.5;
+      const left = (size.width - viewW) / 2, top = (size.height - viewH) / 2;
+      const inside = [[left + 3, top + 3], [left + viewW - 4, top + 3], [left + 3, top + viewH - 4],
+        [left + viewW - 4, top + viewH - 4], [size.width / 2, size.height / 2]];
+      const bars = left >= 2 ? [[1, size.height / 2], [size.width - 2, size.height / 2]] : [];
+      const px = await pixels(page, [...inside, ...bars]);
+      inside.forEach((p, i) => assert.ok(!isBar(px[i]), `view at ${p} is letter-box: ${px[i]}`));
+      bars.forEach((p, i) => assert.ok(isBar(px[inside.length + i]), `bar at ${p}: ${px[inside.length + i]}`));
+      // The view's edges are where the game says they are.
+      const edge = await command(page, 'locate 3.3333 5');
+      assert.ok(Math.abs(edge.x - (left + viewW)) < 1 && Math.abs(edge.y - top) < 1, JSON.stringify(edge));
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
+test('a browser without WebGL gets a clear message, not a blank canvas', async () => {
+  const browser = await launch(path.join(profiles, 'nogl'), ['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('message').style.display === 'flex',
+      { timeout: 60000 });
+    const text = await page.$eval('#message', (m) => m.textContent);
+    assert.match(text, /WebGL/);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('after the first visit the game starts with the network off, and asks for nothing else', async () => {
+  const browser = await launch(path.join(profiles, 'offline'));
+  try {
+    const { page } = await openGame(browser, site.url, phone);
+    const asked = [];
+    page.on('request', (r) => asked.push(r.url()));
+    // The service worker has kept every file once it controls the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller && window.moneyMachines?.ready,
+      { timeout: 60000 });
+    assert.deepEqual(asked.filter((u) => !u.startsWith(site.url) && !u.startsWith('blob:') &&
+      !u.startsWith('data:')), []);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.moneyMachines?.ready, { timeout: 60000 });
+    assert.equal((await command(page, 'status')).scene, 'MainMenu');
+    await page.setOfflineMode(false);
+  } finally {
+    await browser.close();
+  }
+});
