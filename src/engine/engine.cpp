@@ -8,10 +8,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/font_metrics.h"
 #include "engine/random.h"
 #include "engine/references.h"
-
-#include "engine/font_metrics.h"
 
 namespace eng {
 

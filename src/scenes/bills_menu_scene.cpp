@@ -28,7 +28,9 @@ const BillLook kLooks[] = {
 }  // namespace
 
 void buildBillsMenu(Scene& s) {
-  cuePlayer(s);
+  // The bill tiles reach up to the title, so the speaker waits in the empty bottom right
+  // corner, across from the home button.
+  cuePlayer(s, {2.73f, -4.5f, 0});
   background(s, "bg_bank.svg");
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<billController_t>();

@@ -177,10 +177,8 @@ GameObject* hitBurst(Scene& s, Vec3 pos) {
   return o;
 }
 
-GameObject* cuePlayer(Scene& s) {
-  // Every screen has the voice and its speaker button, in the top right corner unless the
-  // scene moves it.
-  VoicePlayer::of(eng::Engine::current()).placeSpeaker(VoicePlayer::kSpeakerAt);
+GameObject* cuePlayer(Scene& s, Vec3 speakerAt) {
+  VoicePlayer::of(eng::Engine::current()).placeSpeaker(speakerAt);
   // One cue player for the whole run, kept across loads: a click or a celebration started in
   // the frame that opens the next screen plays to its end, and the music plays on.
   if (AudioScript::instance) return &AudioScript::instance->gameObject();

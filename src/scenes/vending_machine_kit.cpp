@@ -1,6 +1,5 @@
 #include "scenes/vending_machine_kit.h"
 
-#include "game/media/VoicePlayer.h"
 #include "game/vending/CoinHint.h"
 #include "game/vending/PickedKey.h"
 #include "game/vending/VendingSteps.h"
@@ -66,7 +65,8 @@ GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos
 }  // namespace
 
 void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
-  cuePlayer(s);
+  // The speaker sits on the machine's air vent, the one free spot of the front.
+  cuePlayer(s, {2.25f, -2.95f, 0});
   background(s, look.background);
   auto* controller = s.create("controller");
   auto* c = controller->AddComponent<vendingController_t>();
@@ -100,8 +100,6 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   steps->insertCoin = step("insertCoin", "vending.insertCoin");
   steps->pickCode = step("pickCode", "vending.pickCode");
   steps->takeTreat = step("takeTreat", "vending.takeTreat");
-  // The speaker sits on the machine's air vent, the one free spot of the front.
-  VoicePlayer::of(eng::Engine::current()).placeSpeaker({2.25f, -2.95f, 0});
 
   // Coin count on the little screen above the keypad.
   sprite(s, "coinIcon", "coin.svg", {1.82f, 2.68f, 0}, {0.5f, 0.5f}, kTagOrder);

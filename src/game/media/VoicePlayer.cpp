@@ -11,7 +11,7 @@ namespace {
 const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
                                  "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
 constexpr int kSpeakerOrder = 890;  // above every scene's panels, below the house ads
-constexpr eng::Vec2 kSpeakerSize{0.85f, 0.85f};
+constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
 constexpr double kLookEvery = 0.1;
@@ -51,9 +51,7 @@ void VoicePlayer::loadSpoken() {
 
 void VoicePlayer::Start() { lastHeard_ = gameObject().engine().time(); }
 
-void VoicePlayer::OnDestroy() {
-  instance.retract(this);
-}
+void VoicePlayer::OnDestroy() { instance.retract(this); }
 
 bool VoicePlayer::enabled() const {
   return gameObject().engine().settings().GetInt(kSetting, 1) != 0;
