@@ -23,7 +23,7 @@ class VoicePlayer : public eng::Component {
   // The stored setting that turns the voice off when it is 0.
   static constexpr const char* kSetting = "voice";
   static constexpr double kIdleRepeat = 8.0;  // seconds with nothing touched
-  static constexpr eng::Vec3 kSpeakerAt{2.73f, 3.95f, 0};
+  static constexpr eng::Vec3 kSpeakerAt{2.73f, 3.92f, 0};
 
   void Start() override;
   void Update() override;
