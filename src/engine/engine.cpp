@@ -158,6 +158,7 @@ void Engine::applyPendingLoad() {
   pendingLoad_.reset();
   unloadScene();
   scene_ = std::make_unique<Scene>(*this, buildList_[index].name, index);
+  ++sceneLoads_;
   camera_.setAspect(2.0f / 3.0f);
   buildList_[index].build(*scene_);
   checkReferences(*scene_);

@@ -90,6 +90,8 @@ class Engine {
   bool loadSceneNow(int buildIndex);
   Scene* scene() const { return scene_.get(); }
   std::string sceneName() const;
+  // Scenes loaded so far: a new value is a new scene, even one made where the old one lay.
+  unsigned long long sceneLoads() const { return sceneLoads_; }
 
   // Objects.
   GameObject* create(const std::string& name, GameObject* parent = nullptr, Vec3 localPos = {});
@@ -255,6 +257,7 @@ class Engine {
   double time_ = 0, dt_ = 0;
   unsigned long long frame_ = 0;
   unsigned long long serials_ = 0;
+  unsigned long long sceneLoads_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;  // attach order
   struct ColliderEntry {

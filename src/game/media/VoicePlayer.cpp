@@ -138,8 +138,8 @@ void VoicePlayer::startPart() {
 // are spoken one after the other, in the order of the scene.
 void VoicePlayer::watchLabels() {
   auto& engine = gameObject().engine();
-  if (engine.scene() != scene_) {
-    scene_ = engine.scene();
+  if (engine.sceneLoads() != scene_) {
+    scene_ = engine.sceneLoads();
     current_.clear();
   } else if (engine.time() < nextLook_) {
     return;

@@ -65,7 +65,7 @@ class VoicePlayer : public eng::Component {
   size_t part_ = 0;
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   bool repeated_ = false;
-  const eng::Scene* scene_ = nullptr;
+  unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
   std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
   std::set<std::string> missing_;                               // clips already reported
   std::set<std::string> seen_;
