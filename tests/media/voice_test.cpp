@@ -84,6 +84,17 @@ TEST_F(Voice, TheSpeakerSaysItAgainAndSoDoesTheVoiceOnceAfterEightIdleSeconds) {
   EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
 }
 
+TEST_F(Voice, OnTheNextScreenTheSpeakerSaysThatScreensInstructionNotTheLastOnes) {
+  // The developers' showcase has no instruction; a new scene is often made where the old one
+  // lay in memory, and must still count as a new screen.
+  driver->loadScene("Showcase");
+  look();
+  driver->takeSounds();
+  ASSERT_TRUE(driver->tap("speakerButton"));
+  driver->wait(12);
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());
+}
+
 TEST_F(Voice, TheSettingTurnsTheVoiceAndItsButtonOff) {
   engine().settings().SetInt(VoicePlayer::kSetting, 0);
   driver->frames(1);
