@@ -13,6 +13,11 @@ void AudioSource::Stop() { gameObject().engine().audioStop(*this); }
 float AudioSource::outputVolume() const {
   return std::clamp(volume, 0.0f, 1.0f) * gameObject().engine().volumeOf(kind);
 }
+void AudioSource::SetVolume(float v) {
+  if (v == volume) return;
+  volume = v;
+  gameObject().engine().audioVolume(*this);
+}
 void AudioSource::OnDestroy() {
   if (playing_) Stop();
 }

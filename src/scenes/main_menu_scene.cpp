@@ -67,6 +67,7 @@ void buildMainMenu(eng::Scene& s) {
       Msg{"menu.grownUps"}, 0.3f, nullptr, palette::navy);
   auto* title = text(s, "title", Msg{"game.title"}, {0, 2.85f, 0}, 0.72f, palette::navy, 10);
   title->GetComponent<eng::TextLabel>()->bold = true;
+  title->GetComponent<eng::TextLabel>()->box = {4.5f, 0.9f};  // clear of the corners' buttons
   text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.15f, 0}, 0.44f, palette::navy, 10);
   menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, -0.05f, 0}, {5.3f, 3.7f}, 5);
 

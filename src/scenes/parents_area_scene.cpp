@@ -155,12 +155,14 @@ void buildParentsArea(eng::Scene& s) {
   c->area = area;
   // Below the house banner's strip at the top.
   panel(s, "areaCard", "panel.svg", {0, -0.3f, 0}, {6.5f, 9.3f}, kOrder - 1, area);
-  screenText(s, "areaTitle", Msg{"parents.title"}, {kRowLeft, 3.75f, 0}, 0.46f, palette::navy,
-             kOrder, area, 0, true)
-      ->GetComponent<eng::TextLabel>()
-      ->align = eng::TextLabel::Align::Left;
+  // The title, then Done, then the speaker button in its corner.
+  auto* title = screenText(s, "areaTitle", Msg{"parents.title"}, {kRowLeft, 3.75f, 0}, 0.46f,
+                           palette::navy, kOrder, area, 0, true)
+                    ->GetComponent<eng::TextLabel>();
+  title->align = eng::TextLabel::Align::Left;
+  title->box = {2.85f, kRowHeight};
   button(
-      s, "doneButton", "btn_primary.svg", {2.1f, 3.75f, 0}, {1.7f, kRowHeight}, kOrder,
+      s, "doneButton", "btn_primary.svg", {1.05f, 3.75f, 0}, {1.9f, kRowHeight}, kOrder,
       [c] { c->Done(); }, Msg{"parents.done"}, 0.3f, area);
 
   // Rows 1.05 apart: 0.9 targets with 0.15 between them.

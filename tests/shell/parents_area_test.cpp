@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/NumberWords.h"
 #include "game/shell/ParentalGate.h"
 #include "platform/rate/house_rate_prompt.h"
@@ -18,6 +19,14 @@ using mm::test::gateQuestion;
 using mm::test::passGate;
 using mm::test::readGate;
 using mm::test::typeAtGate;
+
+// The instructions the voice started (or, with `starts` false, cut off).
+std::vector<std::string> voices(const std::vector<eng::SoundEvent>& events, bool starts = true) {
+  std::vector<std::string> out;
+  for (const auto& e : events)
+    if (!e.voice.empty() && e.start == starts) out.push_back(e.voice);
+  return out;
+}
 
 // Hears what the audio layer is told: the output volume of every start and change.
 class VolumeSink : public eng::AudioSink {
@@ -404,6 +413,63 @@ TEST_F(ParentsArea, ALanguageChosenThereSpeaksAtOnceOnEveryScreenAndAtTheGate) {
   // And the next run of the program starts in it.
   run("Selection");
   EXPECT_EQ(driver->engine().catalog().language(), "fr");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParentsArea, VoiceOffThereSilencesItAtOnceAndOnEveryScreenUntilItIsOnAgain) {
+  run("Selection");
+  driver->wait(0.2);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"selection.title"});
+  // Still speaking when the grown-up goes in: off cuts it short, mid-word.
+  driver->loadScene("ParentsArea");
+  driver->frames(1);
+  ASSERT_TRUE(VoicePlayer::instance->speaking());
+  ASSERT_TRUE(passGate(*driver));
+  driver->takeSounds();
+  driver->tap("voiceButton");
+  driver->frames(1);
+  EXPECT_FALSE(VoicePlayer::instance->speaking());
+  EXPECT_EQ(voices(driver->takeSounds(), false), std::vector<std::string>{"selection.title"});
+  EXPECT_FALSE(shown("speakerButton"));
+  // Nothing is said on the next screens, neither when their words appear nor after idle
+  // seconds.
+  for (const char* scene : {"Selection", "AtmLogin", "MainMenu"}) {
+    SCOPED_TRACE(scene);
+    driver->loadScene(scene);
+    driver->wait(10);
+    EXPECT_FALSE(shown("speakerButton"));
+    EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{});
+  }
+  // Nor in the next run of the program; and on again, the next screen speaks.
+  run("Selection");
+  driver->wait(1);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{});
+  openArea();
+  driver->tap("voiceButton");
+  EXPECT_EQ(prefs().GetInt("voice"), 1);
+  driver->loadScene("Selection");
+  driver->wait(0.2);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"selection.title"});
+  EXPECT_TRUE(shown("speakerButton"));
+}
+
+// The gate's numbers are never read out: a child who can count but not read would hear the
+// answer. Neither its words appearing, nor the speaker, nor idle seconds say any of it.
+TEST_F(ParentsArea, TheVoiceNeverReadsTheGateOut) {
+  for (const char* at : {"ParentsArea", "Selection"}) {
+    SCOPED_TRACE(at);
+    run(at);
+    if (std::string(at) == "Selection") driver->engine().OpenURL("https://example.org/");
+    driver->wait(0.5);
+    ASSERT_TRUE(shown("parentalGate"));
+    driver->tap("speakerButton");
+    driver->wait(10);
+    for (const auto& said : voices(driver->takeSounds()))
+      EXPECT_NE(said.rfind("gate.", 0), 0u) << said;
+  }
 }
 
 }  // namespace

@@ -222,8 +222,15 @@ test('a grown-up changes the settings by touch behind the gate, and no link open
     assert.ok(!(await shown(page, 'area')));
     await typeAnswer();
     assert.ok(await shown(page, 'area'));
-    await touch('tap musicDownButton\ntap musicDownButton\ntap effectsDownButton\ntap voiceButton\ntap adsButton\n' +
-      'tap languageButton\ntap language_de\nframes 2');
+    // The voice off first, so that the music is no longer ducked under it; then the music
+    // turned down reaches the page's own gain at once.
+    await touch('tap voiceButton\nwait 0.5');
+    const musicGain = async () => (await page.evaluate(() => window.moneyMachines.audioState())).gains.bgMusic;
+    const full = await musicGain();
+    assert.ok(full > 0, 'the music is not playing');
+    await touch('tap musicDownButton\ntap musicDownButton\nframes 2');
+    assert.ok(Math.abs(await musicGain() - 0.8 * full) < 1e-3, `${await musicGain()} after ${full}`);
+    await touch('tap effectsDownButton\ntap adsButton\ntap languageButton\ntap language_de\nframes 2');
     const prefs = (await command(page, 'prefs')).prefs;
     assert.deepEqual([prefs.musicVolume, prefs.effectsVolume, prefs.voice, prefs.ConsentSet, prefs.lang],
       [80, 90, 0, 1, 'de'], JSON.stringify(prefs));

@@ -335,7 +335,8 @@ var LibraryMoneyMachines = {
       var node = ctx.createBufferSource(), gain = ctx.createGain();
       node.buffer = c.buffer;
       node.loop = !!loop;
-      gain.gain.value = Math.max(0, Math.min(1, volume));
+      // The volume may have changed while the clip was decoding.
+      gain.gain.value = Math.max(0, Math.min(1, v.volume !== undefined ? v.volume : volume));
       node.connect(gain);
       gain.connect(ctx.destination);
       var token = v.token;
@@ -344,6 +345,7 @@ var LibraryMoneyMachines = {
         if (now && now.token === token) now.sounding = false;
       };
       v.node = node;
+      v.gain = gain;
       node.start(0);
     },
 
@@ -543,6 +545,8 @@ var LibraryMoneyMachines = {
       MM.voices.set(id, v);
     }
     var name = clipName || UTF8ToString(clipP);
+    v.volume = volume;
+    v.clip = name;
     // No sound before the first touch (the browser's rule): the context is made only then.
     if (!MM.audio) {
       v.wanted = {clip: name, loop: loop, volume: volume};
@@ -565,6 +569,17 @@ var LibraryMoneyMachines = {
     MM.stopVoice(id);
     var v = MM.voices.get(id);
     if (v) v.wanted = null;
+  },
+
+  // The volume of a source changed (a grown-up's slider, the music under the voice): at once
+  // for what is sounding, and for what still waits for the first touch or its decoding.
+  mm_audio_volume__deps: ['$MM'],
+  mm_audio_volume: function(id, volume) {
+    var v = MM.voices.get(id);
+    if (!v) return;
+    v.volume = volume;
+    if (v.wanted) v.wanted.volume = volume;
+    if (v.gain) v.gain.gain.value = Math.max(0, Math.min(1, volume));
   },
 
   mm_audio_forget__deps: ['$MM'],

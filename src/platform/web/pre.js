@@ -66,10 +66,14 @@ Module['gameReady'] = function() {
   api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
   // Sound: whether it has started (after the first touch) and how many voices sound now.
   api['audioState'] = function() {
-    var sounding = 0;
-    MM.voices.forEach(function(v) { if (v.sounding && v.node) sounding++; });
+    var sounding = 0, gains = {};
+    MM.voices.forEach(function(v) {
+      if (!v.sounding || !v.node) return;
+      sounding++;
+      gains[v.clip] = v.gain.gain.value;  // what each sounding clip is played at
+    });
     return {context: MM.audio ? MM.audio.state : 'none', sounding: sounding,
-            clips: MM.clips.size};
+            clips: MM.clips.size, gains: gains};
   };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
