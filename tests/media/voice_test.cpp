@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
@@ -124,6 +125,28 @@ TEST(VoiceClips, AMissingClipLeavesTheTextAndLogsOneLineNamingTheFile) {
   int lines = 0;
   for (auto& l : game.takeLog()) lines += l.find("selection.title.ogg") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+// The browser keeps the clips beside the game and fetches them as they are heard: a list of
+// their lengths times the voice instead.
+TEST(VoiceClips, AClipAwayFromTheGameIsTimedByTheListOfLengths) {
+  testing_support::TempDir dir;
+  namespace fs = std::filesystem;
+  fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
+  fs::remove(dir.path() / "voice" / "en" / "selection.title.ogg");
+  std::ofstream(dir.path() / "voice" / "lengths.json") << R"({"en/selection.title": 1.5})";
+  mm::GameDriver::Options o;
+  o.game = app::game();
+  o.assetsDir = dir.path();
+  o.scene = "Selection";
+  mm::GameDriver game(o);
+  game.frames(2);
+  EXPECT_EQ(voices(game.takeSounds()), std::vector<std::string>{"selection.title"});
+  game.wait(1.4);
+  EXPECT_TRUE(VoicePlayer::instance->speaking());
+  game.wait(0.2);
+  EXPECT_FALSE(VoicePlayer::instance->speaking());
+  for (auto& l : game.takeLog()) EXPECT_EQ(l.find("selection.title"), std::string::npos) << l;
 }
 
 }  // namespace
