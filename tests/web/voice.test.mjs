@@ -5,23 +5,12 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { launch, startSite, openGame, command, root } from './browser.mjs';
+import { launch, siteForTests, openGame, command, root } from './browser.mjs';
 import { replay } from './replay.mjs';
 
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
-let site;
-let profiles;
-
-before(async () => {
-  site = await startSite();
-  profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-chromium-voice-'));
-});
-after(() => {
-  site?.server.close();
-  if (profiles) fs.rmSync(profiles, { recursive: true, force: true });
-});
+const env = siteForTests(before, after);
 
 const german = JSON.parse(fs.readFileSync(path.join(root, 'assets/lang/de.json'), 'utf8'));
 const script = (file) => fs.readFileSync(path.join(root, 'docs', file), 'utf8');
@@ -30,9 +19,9 @@ const voiceFetches = (page) => page.evaluate(() => performance.getEntriesByType(
   .map((e) => new URL(e.name).pathname).filter((p) => p.includes('/assets/voice/')));
 
 test('a German phone reads and hears German, the music ducked under the voice', async () => {
-  const browser = await launch(path.join(profiles, 'de'), ['--lang=de-DE', '--accept-lang=de-DE,de']);
+  const browser = await launch(path.join(env.profiles, 'de'), ['--lang=de-DE', '--accept-lang=de-DE,de']);
   try {
-    const { page, lines } = await openGame(browser, site.url, phone);
+    const { page, lines } = await openGame(browser, env.site.url, phone);
     assert.equal(await page.evaluate(() => navigator.languages[0]), 'de-DE');
     const cdp = await page.createCDPSession();
     await replay(page, cdp, script('play_fresh_to_login.script'), (line, a) => {
