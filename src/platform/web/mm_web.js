@@ -250,14 +250,15 @@ var LibraryMoneyMachines = {
     clip: function(name) {
       var found = MM.clips.get(name);
       if (found) return found;
-      var c = {state: 0, buffer: null, waiting: []};
+      var c = {state: 0, buffer: null, waiting: [], name: name};
       MM.clips.set(name, c);
       var ctx = MM.openAudio();
       if (!ctx) {
         c.state = -1;
         return c;
       }
-      var path = 'sounds/' + name + '.ogg';
+      // A name with a folder in it is a clip kept beside the sounds (the voices).
+      var path = (name.indexOf('/') >= 0 ? '' : 'sounds/') + name + '.ogg';
       var fail = function(why) {
         c.state = -1;
         MM.warnOnce('snd:' + name, "sound '" + path + "' couldn't be loaded: " + why);
@@ -297,6 +298,11 @@ var LibraryMoneyMachines = {
           return r.arrayBuffer();
         }).then(function(b) { decode(new Uint8Array(b)); }, function(err) { fail(err.message); });
       }
+      // A PIN is read digit by digit, each digit right after the last: a language's digits
+      // come with its first voice clip, so that none arrives after its turn.
+      var folder = /^(voice\/[^/]+\/)(?!digit\.)/.exec(name);
+      if (folder)
+        for (var d = 0; d < 10; ++d) MM.clip(folder[1] + 'digit.' + d);
       return c;
     },
 
@@ -337,6 +343,8 @@ var LibraryMoneyMachines = {
       node.loop = !!loop;
       // The volume may have changed while the clip was decoding.
       gain.gain.value = Math.max(0, Math.min(1, v.volume !== undefined ? v.volume : volume));
+      v.gain = gain;
+      v.clip = c.name;
       node.connect(gain);
       gain.connect(ctx.destination);
       var token = v.token;
@@ -345,7 +353,6 @@ var LibraryMoneyMachines = {
         if (now && now.token === token) now.sounding = false;
       };
       v.node = node;
-      v.gain = gain;
       node.start(0);
     },
 
@@ -361,6 +368,7 @@ var LibraryMoneyMachines = {
         }
         v.node.disconnect();
         v.node = null;
+        v.gain = null;
       }
     },
   },
@@ -546,7 +554,6 @@ var LibraryMoneyMachines = {
     }
     var name = clipName || UTF8ToString(clipP);
     v.volume = volume;
-    v.clip = name;
     // No sound before the first touch (the browser's rule): the context is made only then.
     if (!MM.audio) {
       v.wanted = {clip: name, loop: loop, volume: volume};

@@ -64,16 +64,15 @@ Module['gameReady'] = function() {
     return s;
   };
   api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
-  // Sound: whether it has started (after the first touch) and how many voices sound now.
+  // Sound: whether it has started (after the first touch), how many sources sound now, and
+  // which clips at what volume.
   api['audioState'] = function() {
-    var sounding = 0, gains = {};
+    var playing = [];
     MM.voices.forEach(function(v) {
-      if (!v.sounding || !v.node) return;
-      sounding++;
-      gains[v.clip] = v.gain.gain.value;  // what each sounding clip is played at
+      if (v.sounding && v.node) playing.push({clip: v.clip, volume: v.gain.gain.value});
     });
-    return {context: MM.audio ? MM.audio.state : 'none', sounding: sounding,
-            clips: MM.clips.size, gains: gains};
+    return {context: MM.audio ? MM.audio.state : 'none', sounding: playing.length,
+            clips: MM.clips.size, playing: playing};
   };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
