@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -34,8 +35,9 @@ class Canvas {
   explicit Canvas(eng::Log& log)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        painter_(renderer_, mm::findAssets(), log) {}
+        painter_(std::in_place, renderer_, mm::findAssets(), log) {}
   ~Canvas() {
+    painter_.reset();  // its pictures belong to the renderer: they go first
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
@@ -43,7 +45,7 @@ class Canvas {
   void draw(const eng::Engine& e) {
     render::DrawList list = render::buildDrawList(e);
     std::erase_if(list.items, [](auto& it) { return it.kind == render::DrawItem::Kind::Text; });
-    painter_.draw(list);
+    painter_->draw(list);
     SDL_RenderFlush(renderer_);
   }
   double luminanceAt(int x, int y) const {
@@ -54,7 +56,7 @@ class Canvas {
  private:
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
-  mmsdl::Painter painter_;
+  std::optional<mmsdl::Painter> painter_;
 };
 
 bool hasWords(const eng::GameObject* o) {
