@@ -165,7 +165,7 @@ void buildWithDrawal(eng::Scene& s) {
              c->slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText, palette::blue,
+  screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText, palette::paperTeal,
              31, c->slip, 1.4f);
   c->slip->SetActive(false);
   c->nextbutton = button(s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
