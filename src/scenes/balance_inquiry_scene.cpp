@@ -35,7 +35,8 @@ void buildBalanceInquiry(Scene& s) {
   uiText(s, "slipKind", Msg{"balance.slipKind"}, {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
   auto* balance =
       uiText(s, "balanceTxt", Msg{}, {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
-  uiText(s, "slipThanks", Msg{"common.thankYou"}, {0, -1.2f, 0}, 0.38f, palette::paperTeal, 9, slip);
+  uiText(s, "slipThanks", Msg{"common.thankYou"}, {0, -1.2f, 0}, 0.38f, palette::paperTeal, 9,
+         slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
