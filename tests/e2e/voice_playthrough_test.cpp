@@ -22,8 +22,9 @@ const fs::path kDocs = fs::path(MM_SOURCE_ASSETS).parent_path() / "docs";
 
 TEST(VoicePlaythrough, EveryInstructionOnScreenIsSpokenInEveryLanguage) {
   std::string script;
-  for (const char* f : {"play_fresh_to_login.script", "play_login.script",
-                        "play_atm_lessons.script", "play_vending.script"}) {
+  for (const char* f :
+       {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
+        "play_vending.script", "play_pin_change.script"}) {
     std::ifstream in(kDocs / f);
     ASSERT_TRUE(in) << f;
     std::stringstream ss;
