@@ -91,7 +91,7 @@ GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
 }
 
 GameObject* background(Scene& s, const std::string& picture) {
-  return sprite(s, "background", picture, {0, 0, 0}, {6.6667f, 10.0f}, -100);
+  return sprite(s, "background", picture, {0, 0, 0}, {6.6667f, 10.0f}, ui::order::background);
 }
 
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions a,
@@ -150,7 +150,7 @@ std::function<void()> thenBreak(std::function<void()> next) {
 }
 
 DragHint* hintHand(Scene& s) {
-  auto* hand = sprite(s, "hintHand", "hint_hand.svg", {0, 0, 0}, {0.9f, 1.1f}, 500);
+  auto* hand = sprite(s, "hintHand", "hint_hand.svg", {0, 0, 0}, {0.9f, 1.1f}, ui::order::hintHand);
   hand->setLayer(Layer::UI);
   hand->GetComponent<SpriteRenderer>()->color = Color::clear();
   return hand->AddComponent<DragHint>();

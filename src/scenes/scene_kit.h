@@ -9,6 +9,7 @@
 #include "game/media/DragHint.h"
 #include "game/media/KeyGlow.h"
 #include "game/media/WayBack.h"
+#include "ui/kit.h"
 
 namespace kit {
 
@@ -18,23 +19,9 @@ using eng::Scene;
 using eng::Vec2;
 using eng::Vec3;
 
-// The art palette.
-namespace palette {
-constexpr Color navy = Color::hex(0x1D2B53);
-constexpr Color blue = Color::hex(0x2E86DE);
-constexpr Color teal = Color::hex(0x10AC84);
-constexpr Color yellow = Color::hex(0xFECA57);
-constexpr Color orange = Color::hex(0xFF9F43);
-constexpr Color red = Color::hex(0xEE5253);
-constexpr Color purple = Color::hex(0x8854D0);
-constexpr Color grey = Color::hex(0xDFE4EA);
-constexpr Color white = Color::hex(0xFFFFFF);
-// Inks for words: the teal, blue and red deepened so that words on white paper or on a
-// light key read at 4.5:1 or better (the art's bright shades are for faces, not for words).
-constexpr Color paperTeal = Color::hex(0x08735A);
-constexpr Color inkBlue = Color::hex(0x1B5FA6);
-constexpr Color inkRed = Color::hex(0xB52F30);
-}  // namespace palette
+// The palette and the readable text size are the UI kit's.
+namespace palette = ui::palette;
+using ui::kReadableText;
 
 // A message of the catalog (assets/lang): every word a child or a parent reads is one, so it
 // shows in the player's language. Digits and product codes stay plain strings.
@@ -42,9 +29,6 @@ struct Msg {
   std::string id;
   eng::TextArgs args = {};
 };
-
-// Text a child must read is at least this high.
-constexpr float kReadableText = 0.36f;
 
 GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
                    Vec2 size, int order, GameObject* parent = nullptr);
@@ -98,7 +82,7 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
 // one tap from the screen above.
 constexpr Vec3 kHomePlace{-2.87f, -4.5f, 0};
 constexpr Vec2 kHomeSize{0.9f, 0.9f};
-constexpr int kHomeOrder = 90;
+constexpr int kHomeOrder = ui::order::home;
 GameObject* homeButton(Scene& s, std::function<void()> onTap,
                        const std::string& name = "homeButton");
 // The home button and the back key leading to `to`; `beforeLeaving` keeps what was earned and
