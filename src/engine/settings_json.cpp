@@ -135,7 +135,8 @@ std::string judge(const std::string& key, const json& v, Value& into) {
 Decoded decode(const std::string& text) {
   Decoded d;
   if (text.size() > kMaxBytes) return d;
-  auto j = json::parse(markBrokenStrings(text), nullptr, /*allow_exceptions=*/false);
+  std::string marked = markBrokenStrings(text);
+  auto j = json::parse(marked, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) return d;
   d.readable = true;
   for (auto& [k, v] : j.items()) {
@@ -146,6 +147,9 @@ Decoded decode(const std::string& text) {
     else
       d.dropped.emplace_back(k, why);
   }
+  // A damaged value that a later one of the same name hid is damage all the same.
+  if (d.dropped.empty() && marked != text)
+    d.dropped.emplace_back("", "a damaged value under a name given twice");
   return d;
 }
 

@@ -175,6 +175,19 @@ TEST(SettingsStore, OneBadValueLosesOnlyItsOwnKey) {
   }
 }
 
+TEST(SettingsStore, ADamagedValueHiddenByALaterOneOfTheSameNameIsStillDamage) {
+  testing_support::TempDir dir;
+  const std::string content = "{\"lvl2\": \"true\", \"lvl3\": \"\xaa\", \"lvl3\": \"ok\"}";
+  spit(dir.path() / "settings.json", content);
+  Log log;
+  Settings s(dir.path(), log);
+  EXPECT_EQ(s.GetString("lvl2"), "true");
+  EXPECT_EQ(log.take().size(), 1u);
+  auto kept = keptAside(dir.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(slurp(kept[0]), content);
+}
+
 TEST(SettingsStore, AFifoInPlaceOfTheFileNeitherHangsNorIsReplaced) {
   testing_support::TempDir dir;
   ASSERT_EQ(::mkfifo((dir.path() / "settings.json").c_str(), 0644), 0);
