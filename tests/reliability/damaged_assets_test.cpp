@@ -13,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "game_files.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
+using reliability::copyAssets;
+using reliability::linesWith;
+using testing_support::spit;
 
 namespace {
 
@@ -70,24 +75,6 @@ GameRun runGame(const std::vector<std::string>& args, const fs::path& errFile,
   return r;
 }
 
-int linesMentioning(const std::string& text, const std::string& what) {
-  std::istringstream in(text);
-  int n = 0;
-  for (std::string l; std::getline(in, l);) n += l.find(what) != std::string::npos;
-  return n;
-}
-
-// A copy of the game's assets to damage.
-fs::path copyAssets(const fs::path& into) {
-  fs::path dir = into / "assets";
-  fs::copy(MM_SOURCE_ASSETS, dir, fs::copy_options::recursive);
-  return dir;
-}
-
-void spit(const fs::path& p, const std::string& content) {
-  std::ofstream(p, std::ios::binary) << content;
-}
-
 }  // namespace
 
 TEST(DamagedAssets, EachBadFileIsNamedOnceAndTheGamePlaysOn) {
@@ -107,10 +94,9 @@ TEST(DamagedAssets, EachBadFileIsNamedOnceAndTheGamePlaysOn) {
   GameRun r = runGame(args, tmp.path() / "err.txt", false);
   ASSERT_EQ(r.status, 0) << r.err;
   const char* named[] = {"btn_primary.svg", "shell_menu_friends.svg", "bgMusic.ogg", "game.json"};
-  for (const char* file : named)
-    EXPECT_EQ(linesMentioning(r.err, file), 1) << file << "\n" << r.err;
+  for (const char* file : named) EXPECT_EQ(linesWith(r.err, file), 1) << file << "\n" << r.err;
   if (systemFont) {
-    EXPECT_EQ(linesMentioning(r.err, "Andika-Regular.ttf is missing"), 1) << r.err;
+    EXPECT_EQ(linesWith(r.err, "Andika-Regular.ttf is missing"), 1) << r.err;
   }
 }
 

@@ -12,11 +12,14 @@
 #include <thread>
 
 #include "child_process.h"
+#include "game_files.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using reliability::ChildProcess;
+using reliability::copyAssets;
+using reliability::linesWith;
 
 namespace {
 
@@ -46,19 +49,6 @@ GameRun run(const std::vector<std::string>& env, const std::vector<std::string>&
   r.status = p.finishWithin(seconds);
   r.out = p.takeAll();
   return r;
-}
-
-int linesWith(const std::string& text, const std::string& what) {
-  std::istringstream in(text);
-  int n = 0;
-  for (std::string l; std::getline(in, l);) n += l.find(what) != std::string::npos;
-  return n;
-}
-
-fs::path copyAssets(const fs::path& into) {
-  fs::path dir = into / "assets";
-  fs::copy(MM_SOURCE_ASSETS, dir, fs::copy_options::recursive);
-  return dir;
 }
 
 }  // namespace
@@ -188,8 +178,13 @@ TEST(HostilePlaces, StopSignalsEndTheWindowPromptlyAtAnyMoment) {
       game.signal(sig);
       int status = game.finishWithin(30);
       double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      EXPECT_TRUE(status == 0 || status == 128 + sig)
-          << c.when << ", " << strsignal(sig) << ": " << status;
+      // Only a loop stuck in a long step may be ended by the fallback; one asleep on the still
+      // menu is woken and closes as when the window is closed.
+      if (c.waitForWindow && !c.slowPicture)
+        EXPECT_EQ(status, 0) << c.when << ", " << strsignal(sig);
+      else
+        EXPECT_TRUE(status == 0 || status == 128 + sig)
+            << c.when << ", " << strsignal(sig) << ": " << status;
       EXPECT_LT(s, 3) << c.when << ", " << strsignal(sig);
     }
   }

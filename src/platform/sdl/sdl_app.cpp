@@ -405,7 +405,11 @@ int WindowApp::run() {
 int runWindow(const AppOptions& o) { return runWindowWith(o, o.game.install); }
 
 int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& install) {
-  catchStopSignals();
+  catchStopSignals([] {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);  // before SDL has started or after it ended, it is simply not queued
+  });
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;

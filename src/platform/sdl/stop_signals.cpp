@@ -1,7 +1,10 @@
 #include "platform/sdl/stop_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace mmsdl {
 
@@ -11,11 +14,18 @@ namespace {
 constexpr unsigned kGraceSeconds = 1;
 
 volatile sig_atomic_t stopSignal = 0;
+// A loop asleep on a still screen waits for an event, not for the flag: the handler writes a
+// byte here and a thread of ours turns it into an event (a handler may not touch SDL's queue).
+int wakePipe[2] = {-1, -1};
 
 void onStop(int sig) {
   if (stopSignal != 0) ::_exit(128 + stopSignal);  // asked twice: no more waiting
   stopSignal = sig;
   ::alarm(kGraceSeconds);
+  if (wakePipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &byte, 1);
+  }
 }
 
 void onGraceOver(int) { ::_exit(128 + stopSignal); }
@@ -30,7 +40,15 @@ void handle(int sig, void (*fn)(int)) {
 
 }  // namespace
 
-void catchStopSignals() {
+void catchStopSignals(void (*wake)()) {
+  if (wake && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
+    std::thread([wake] {
+      char byte;
+      while (::read(wakePipe[0], &byte, 1) < 0) {
+      }
+      wake();
+    }).detach();
+  }
   handle(SIGTERM, onStop);
   handle(SIGINT, onStop);
   handle(SIGALRM, onGraceOver);

@@ -5,7 +5,9 @@
 // every setting reached the disk when it was set, so ending then loses nothing.
 namespace mmsdl {
 
-void catchStopSignals();
+// `wake`, called on a thread of its own once a signal came, rouses a loop that sleeps until
+// the next event.
+void catchStopSignals(void (*wake)() = nullptr);
 // True once a stop signal came.
 bool stopRequested();
 // Called once the loop has seen the request, so the rest of the shutdown is not hurried.
