@@ -28,6 +28,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/particle_burst.h"
+#include "engine/references.h"
 #include "engine/routine.h"
 #include "engine/run_state.h"
 #include "engine/scene.h"

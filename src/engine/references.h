@@ -13,10 +13,14 @@ class References {
   void require(const char* field, const void* ref) {
     if (!ref) missing_.emplace_back(field);
   }
-  // A list must have entries, and none of them null.
-  template <class T>
-  void require(const char* field, const std::vector<T*>& list) {
-    if (list.empty()) missing_.emplace_back(field);
+  // A list (a vector or a fixed array of pointers) must have entries, and none of them null.
+  template <class List>
+  requires requires(const List& l) {
+    l.size();
+    l[0] == nullptr;
+  }
+  void require(const char* field, const List& list) {
+    if (list.size() == 0) missing_.emplace_back(field);
     for (size_t i = 0; i < list.size(); ++i)
       if (!list[i]) missing_.push_back(std::string(field) + "[" + std::to_string(i) + "]");
   }

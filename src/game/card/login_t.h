@@ -25,6 +25,17 @@ class login_t : public eng::Component {
   static constexpr eng::Vec3 kCardHome{1.88f, -3.27f, 0};
   static constexpr double kCardReturnSeconds = 1.5;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("pinTxt", pinTxt);
+    r.require("pinSterics", pinSterics);
+    r.require("padButton", padButton);
+    r.require("hint", hint);
+    r.require("hintChanged", hintChanged);
+    r.require("nextButton", nextButton);
+    r.require("error", error);
+    r.require("ArrayOfPadButtons", ArrayOfPadButtons);
+    r.require("pinCodeTxtHint", pinCodeTxtHint);
+  }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

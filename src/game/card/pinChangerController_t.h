@@ -28,6 +28,19 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   static constexpr eng::Vec3 kArrowNewPin{0, 0.48f, 0};
   static constexpr eng::Vec3 kArrowRePin{0, -0.25f, 0};
 
+  void declareReferences(eng::References& r) const override {
+    r.require("pinTxt", pinTxt);
+    r.require("pinSterics", pinSterics);
+    r.require("pinTxt2", pinTxt2);
+    r.require("pinSterics2", pinSterics2);
+    r.require("padButton", padButton);
+    r.require("hint", hint);
+    r.require("hidden1", hidden1);
+    r.require("hidden2", hidden2);
+    r.require("nextButton", nextButton);
+    r.require("enterButton", enterButton);
+    r.require("ArrayOfPadButtons", ArrayOfPadButtons);
+  }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -12,6 +12,10 @@ class AdsCallingScript : public eng::Component {
   eng::TextLabel* successCount = nullptr;
   eng::TextLabel* failCOunt = nullptr;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("successCount", successCount);
+    r.require("failCOunt", failCOunt);
+  }
   void InitializeAds();
   void ShowIntersitial();
   void ShowBanner();

@@ -14,6 +14,9 @@ class AdsConsent : public eng::Component {
   // controller waits while it is up.
   static inline std::function<void(bool)> policyShown;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("PolicyButton", PolicyButton);
+  }
   void Start() override;
   void ButtonTapped();
 };

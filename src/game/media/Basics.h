@@ -12,5 +12,11 @@ class Basics : public eng::Component {
   float moveBy = 1.5f;  // how far the moving object travels to the right
   double duration = 1.0;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("moveCube", moveCube);
+    r.require("rotateCube", rotateCube);
+    r.require("scaleCube", scaleCube);
+    r.require("colorCube", colorCube);
+  }
   void Start() override;
 };

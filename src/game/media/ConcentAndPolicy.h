@@ -9,6 +9,10 @@ class ConcentAndPolicy : public eng::Component {
   eng::GameObject* consentPanel = nullptr;
   eng::GameObject* privacyPanel = nullptr;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("consentPanel", consentPanel);
+    r.require("privacyPanel", privacyPanel);
+  }
   void Start() override;
   void Accept();
   void Decline();

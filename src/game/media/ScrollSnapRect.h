@@ -25,6 +25,7 @@ class ScrollSnapRect : public eng::Component {
   float fastSwipeDistance = 0.8f;
   double snapTime = 0.35;
 
+  void declareReferences(eng::References& r) const override { r.require("container", container); }
   void Start() override;
   void OnPointerDown(const eng::PointerEvent& e) override;
   void OnDrag(const eng::PointerEvent& e) override;

@@ -11,6 +11,7 @@ class Sequences : public eng::Component {
   double stepTime = 0.5;
   int sequencesPlayed = 0;  // whole sequences finished so far
 
+  void declareReferences(eng::References& r) const override { r.require("cube", cube); }
   void Start() override;
 
  private:

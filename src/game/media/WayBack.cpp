@@ -10,7 +10,7 @@ void WayBack::Leave() {
   if (leaving_ || to.empty()) return;
   if (canLeave && !canLeave()) return;
   leaving_ = true;
-  playCue(0);
+  playCue(cue::click);
   if (beforeLeaving) beforeLeaving();
   gameObject().engine().LoadScene(to);
 }

@@ -45,6 +45,24 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
   std::vector<eng::GameObject*> ArrayOfPadButtons;
   int numberOfClicks = 0;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("pinTxt", pinTxt);
+    r.require("pinSterics", pinSterics);
+    r.require("pinTxt2", pinTxt2);
+    r.require("pinSterics2", pinSterics2);
+    r.require("padButton", padButton);
+    r.require("slip", slip);
+    r.require("hint", hint);
+    r.require("hidden1", hidden1);
+    r.require("hidden2", hidden2);
+    r.require("nextButton", nextButton);
+    r.require("enterButton", enterButton);
+    r.require("amountField", amountField);
+    r.require("amountTxt", amountTxt);
+    r.require("accountField", accountField);
+    r.require("accountTxt", accountTxt);
+    r.require("ArrayOfPadButtons", ArrayOfPadButtons);
+  }
   void Update() override;
 
  protected:

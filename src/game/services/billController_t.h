@@ -23,6 +23,13 @@ class billController_t : public TwoFieldEntry {
   eng::GameObject* invalidAccountNumber = nullptr;
   std::vector<eng::GameObject*> arrayOfBill;
 
+  void declareReferences(eng::References& r) const override {
+    TwoFieldEntry::declareReferences(r);
+    r.require("optionButttons", optionButttons);
+    r.require("invalidAmount", invalidAmount);
+    r.require("invalidAccountNumber", invalidAccountNumber);
+    r.require("arrayOfBill", arrayOfBill);
+  }
   void Start() override;
   void OnDestroy() override;
 

@@ -25,6 +25,18 @@ class fastCashController_t : public eng::Component {
   int prefix = 0;
   int postfix = 0;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("pinTxt", pinTxt);
+    r.require("padButton", padButton);
+    r.require("oneHundred", oneHundred);
+    r.require("fifty", fifty);
+    r.require("twenty", twenty);
+    r.require("ten", ten);
+    r.require("textLid", textLid);
+    r.require("textLid1", textLid1);
+    r.require("slip", slip);
+    r.require("nextButton", nextButton);
+  }
   void Start() override;
   void OnDestroy() override;
 

@@ -10,6 +10,13 @@ class miniControllerr_t : public eng::Component {
   eng::GameObject* info = nullptr;
   eng::TextLabel* balanceTxt = nullptr;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("nextButton", nextButton);
+    r.require("slip", slip);
+    r.require("info", info);
+    // Only the balance slip tells a figure.
+    if (gameObject().engine().sceneName() == "BalanceInquiry") r.require("balanceTxt", balanceTxt);
+  }
   void Start() override;
   void nextScene();
   eng::Routine waitForSlip();

@@ -9,6 +9,7 @@ class LoadingScene : public eng::Component {
   bool isFilled = false;
   int AdNumber = 0;
 
+  void declareReferences(eng::References& r) const override { r.require("bar", bar); }
   void Start() override;
   void Update() override;
 };

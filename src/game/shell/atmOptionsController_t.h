@@ -12,6 +12,9 @@ class atmOptionsController_t : public eng::Component {
   std::string lvl2, lvl3, lvl4, lvl5, lvl6;        // the stored progress keys of the same names
   std::string lvl7, lvl8, lvl9, lvl10;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("atmButtonOptions", atmButtonOptions);
+  }
   void Start() override;
   void Update() override;
 

@@ -20,6 +20,17 @@ class finalControoler : public eng::Component {
   static inline eng::PerRun<bool> isPolicy{false};
   eng::GameObject* policy = nullptr;
 
+  // Only the main menu has the panels and the loading bar; elsewhere the controller just
+  // sets the camera and serves its buttons.
+  void declareReferences(eng::References& r) const override {
+    if (gameObject().engine().sceneName() != "MainMenu") return;
+    r.require("canvas", canvas);
+    r.require("kids", kids);
+    r.require("loadingScreen", loadingScreen);
+    r.require("exitDialogPanel", exitDialogPanel);
+    r.require("loadingSilder", loadingSilder);
+    r.require("policy", policy);
+  }
   void Start() override;
   void Update() override;
 

@@ -12,6 +12,12 @@ class selectionController_t : public eng::Component {
   eng::Slider* loadingSilder = nullptr;
   int val = 0;
 
+  void declareReferences(eng::References& r) const override {
+    r.require("lockButton", lockButton);
+    r.require("DinnerWare", DinnerWare);
+    r.require("loadingScreen", loadingScreen);
+    r.require("loadingSilder", loadingSilder);
+  }
   void Start() override;
   void Update() override;
 

@@ -16,6 +16,10 @@ class CoinHint : public eng::Component {
   static bool waitingForCoin(const vendingController_t& machine);
   bool showing() const { return showing_; }
 
+  void declareReferences(eng::References& r) const override {
+    r.require("machine", machine);
+    r.require("arrow", arrow);
+  }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

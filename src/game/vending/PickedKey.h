@@ -11,6 +11,7 @@ class PickedKey : public eng::Component {
 
   bool picked() const { return picked_; }
 
+  void declareReferences(eng::References& r) const override { r.require("ring", ring); }
   void Start() override;
   void Update() override;
 

@@ -35,6 +35,18 @@ class vendingController_t : public eng::Component {
   // Where the glow waits between presentations, off screen.
   static constexpr eng::Vec3 kGlowPark{7.53f, 0.4893466f, 0};
 
+  void declareReferences(eng::References& r) const override {
+    r.require("items", items);
+    r.require("charButtons", charButtons);
+    r.require("intButtons", intButtons);
+    r.require("coin", coin);
+    r.require("hider", hider);
+    r.require("screenFader", screenFader);
+    r.require("glow", glow);
+    r.require("FinalButtons", FinalButtons);
+    r.require("nextButton", nextButton);
+    r.require("moneyTxt", moneyTxt);
+  }
   void Start() override;
   void OnDestroy() override;
 

@@ -12,6 +12,9 @@ class vendingMenuController_t : public eng::Component {
   std::string lvl8, lvl9, lvl10;                 // the stored progress keys of the same names
   std::vector<eng::GameObject*> vendingButtons;  // in menu order; 1 and 2 start disabled
 
+  void declareReferences(eng::References& r) const override {
+    r.require("vendingButtons", vendingButtons);
+  }
   void Start() override;
   void Update() override;
 

@@ -51,6 +51,30 @@ class withDrawlController_t : public eng::Component {
   int toUntie = 0;                   // screws loosened (0-4), then also screws tightened (up to 8)
   int totie = 0;                     // index in `screws` of the screw going back in (0-4)
 
+  void declareReferences(eng::References& r) const override {
+    r.require("pinTxt", pinTxt);
+    r.require("padButton", padButton);
+    r.require("hint", hint);
+    r.require("oneHundred", oneHundred);
+    r.require("fifty", fifty);
+    r.require("textLid", textLid);
+    r.require("closeLid", closeLid);
+    r.require("slip", slip);
+    r.require("nextbutton", nextbutton);
+    r.require("text1", text1);
+    r.require("text2", text2);
+    r.require("outofCash", outofCash);
+    r.require("cashpopup", cashpopup);
+    r.require("screwDriver", screwDriver);
+    r.require("screwDriverTop", screwDriverTop);
+    r.require("door", door);
+    r.require("cash", cash);
+    r.require("screws", screws);
+    r.require("outofRecepit", outofRecepit);
+    r.require("recepitPopup", recepitPopup);
+    r.require("reciptDoor", reciptDoor);
+    r.require("roll", roll);
+  }
   void Start() override;
   void OnDestroy() override;
 
