@@ -28,6 +28,10 @@ class Component {
  public:
   virtual ~Component() = default;
 
+  // At once when the component is attached (AddComponent, or the copy Instantiate makes),
+  // shown or not, so before the scene builder or the caller goes on to set its fields, and
+  // always before Start. Once per component.
+  virtual void Awake() {}
   // Just before the first frame step after the component was attached (at scene start for
   // components the scene builder attached). Never called for a component already removed.
   virtual void Start() {}

@@ -2,6 +2,7 @@
 // The engine: one world with a current scene, objects kept across loads, time, input,
 // tweens, timed routines, trigger contacts, stored settings, audio, log and random numbers.
 //
+// A component's Awake runs when it is attached, outside the frame order.
 // Frame order (step): input events; Start of components attached since the last frame;
 // pointer press/drag/release steps; Update; timed routines and delayed calls; tweens and
 // animations; trigger contacts that began this frame; removals and destructions marked during

@@ -154,6 +154,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   engine_.pendingStart_.push_back(raw);
   engine_.registerComponent(raw);
+  raw->Awake();
 }
 
 void GameObject::ensureCollider(RequiredCollider kind) {

@@ -123,4 +123,8 @@ class GameObject {
   unsigned long long serial_ = 0;
 };
 
+// Shows or hides an object. Controllers use it on the references their scenes must set, so
+// the object is always there: a scene that lacks one fails its reference check first.
+inline void show(GameObject* o, bool on) { o->SetActive(on); }
+
 }  // namespace eng

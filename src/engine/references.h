@@ -3,6 +3,7 @@
 // declareReferences; after a builder runs, the engine writes one error line for each one left
 // unset, naming the scene and the field, so that a builder that forgets one fails its tests
 // instead of the game quietly doing nothing when the child taps.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class References {
     if (list.size() == 0) missing_.emplace_back(field);
     for (size_t i = 0; i < list.size(); ++i)
       if (!list[i]) missing_.push_back(std::string(field) + "[" + std::to_string(i) + "]");
+  }
+  // A callback the builder hands over must be there.
+  template <class R, class... Args>
+  void require(const char* field, const std::function<R(Args...)>& fn) {
+    if (!fn) missing_.emplace_back(field);
   }
   const std::vector<std::string>& missing() const { return missing_; }
 

@@ -24,7 +24,7 @@ void buildAdTest(eng::Scene& s) {
   cuePlayer(s);
   // Its own ads manager, so the panel works when opened on its own; after the main menu this
   // copy destroys itself and the first one serves.
-  s.create("MobAdsNetwork")->AddComponent<MobAdsNetwork>()->Awake();
+  s.create("MobAdsNetwork")->AddComponent<MobAdsNetwork>();
   background(s, "bg_sky.svg");
   s.create("finalControoler")->AddComponent<finalControoler>();
   text(s, "title", "Ad test panel", {0, 3.7f, 0}, 0.55f, palette::navy, 10);

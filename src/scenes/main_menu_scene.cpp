@@ -55,7 +55,7 @@ void buildMainMenu(eng::Scene& s) {
   using namespace kit;
   cuePlayer(s);
   auto* adsObject = s.create("MobAdsNetwork");
-  adsObject->AddComponent<MobAdsNetwork>()->Awake();
+  adsObject->AddComponent<MobAdsNetwork>();
 
   auto* bg = background(s, "shell_menu_bg.svg");
   auto* menu = s.create("finalControoler")->AddComponent<finalControoler>();

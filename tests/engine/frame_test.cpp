@@ -18,6 +18,13 @@ class Recorder : public Component {
   std::string tag;
 };
 
+// Says when it wakes and starts, by its object's name (a copy keeps the name).
+class Waker : public Copyable<Waker> {
+ public:
+  void Awake() override { trace.push_back(gameObject().name() + ":awake"); }
+  void Start() override { trace.push_back(gameObject().name() + ":start"); }
+};
+
 class Timeline : public Component {
  public:
   std::vector<std::pair<std::string, double>> marks;
@@ -75,6 +82,31 @@ TEST_F(EngineTest, AComponentOnAHiddenObjectStartsWhenTheObjectIsShown) {
   obj->SetActive(true);
   frames(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"h:start", "h:update"}));
+}
+
+TEST_F(EngineTest, AwakeRunsOnceAsAComponentIsAttachedAndBeforeItsStart) {
+  trace.clear();
+  GameObject* obj = nullptr;
+  build = [&](Scene& s) {
+    obj = s.create("thing");
+    obj->AddComponent<Waker>();
+    trace.push_back("builder goes on");
+    auto* hidden = s.create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Waker>();
+  };
+  load();
+  EXPECT_EQ(trace, (std::vector<std::string>{"thing:awake", "builder goes on", "hidden:awake"}));
+  trace.clear();
+  frames(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"thing:start"}));
+
+  // A copy is a new component: it wakes at once and starts with the next frame.
+  trace.clear();
+  engine->Instantiate(obj, {1, 0, 0});
+  EXPECT_EQ(trace, (std::vector<std::string>{"thing:awake"}));
+  frames(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"thing:awake", "thing:start"}));
 }
 
 // Controllers look a component up again in the same frame they remove it (a drag swapped for

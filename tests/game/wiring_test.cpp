@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/card/login_t.h"
+#include "game/media/KeyGlow.h"
 #include "game/shell/finalControoler.h"
 #include "game/vending/vendingMenuController_t.h"
 #include "game/withdrawal/withDrawlController_t.h"
@@ -78,6 +79,8 @@ TEST_F(Wiring, ARealBuilderWithOneWireRemovedWritesExactlyTheLineNamingIt) {
   const std::vector<Forgotten> cases = {
       {"AtmLogin", [](eng::Scene& s) { inScene<login_t>(s)->padButton = nullptr; },
        "Scene \"AtmLogin\": login_t on \"controller\" has no padButton set by its builder"},
+      {"AtmLogin", [](eng::Scene& s) { inScene<KeyGlow>(s)->nextKey = nullptr; },
+       "Scene \"AtmLogin\": KeyGlow on \"keyGlow\" has no nextKey set by its builder"},
       {"WithDrawal", [](eng::Scene& s) { inScene<withDrawlController_t>(s)->screws[2] = nullptr; },
        "Scene \"WithDrawal\": withDrawlController_t on \"controller\" has no screws[2] set by its "
        "builder"},
@@ -90,7 +93,7 @@ TEST_F(Wiring, ARealBuilderWithOneWireRemovedWritesExactlyTheLineNamingIt) {
        "builder"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.scene);
+    SCOPED_TRACE(c.line);
     open("Showcase");
     eng::SceneBuilder real;
     for (const auto& entry : engine().buildList())

@@ -102,12 +102,12 @@ void login_t::Enter() {
 }
 
 eng::GameObject* login_t::keyToPress() const {
-  if (!padButton || !padButton->activeInHierarchy() || !pinTxt) return nullptr;
+  if (!padButton->activeInHierarchy()) return nullptr;
   const std::string pin = eng::Prefs().GetString("pinNumber");
   const std::string& typed = pinTxt->text;
   const bool onTrack = typed.size() <= pin.size() && pin.compare(0, typed.size(), typed) == 0;
   std::string key = "keyClear";
-  if (error && error->activeSelf())
+  if (error->activeSelf())
     key = "keyClear";
   else if (onTrack && typed.size() == pin.size())
     key = "keyEnter";

@@ -4,8 +4,8 @@
 
 void AdsCallingScript::InitializeAds() {
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
-  if (successCount) successCount->text = "0";
-  if (failCOunt) failCOunt->text = "0";
+  successCount->text = "0";
+  failCOunt->text = "0";
 }
 
 void AdsCallingScript::ShowIntersitial() {
@@ -38,10 +38,10 @@ void AdsCallingScript::ShowRewardedAd() {
 
 void AdsCallingScript::RewardSuccessfull() {
   ++success;
-  if (successCount) successCount->text = std::to_string(success);
+  successCount->text = std::to_string(success);
 }
 
 void AdsCallingScript::RewardFailed() {
   ++fails;
-  if (failCOunt) failCOunt->text = std::to_string(fails);
+  failCOunt->text = std::to_string(fails);
 }

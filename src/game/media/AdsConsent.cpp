@@ -12,15 +12,14 @@ void AdsConsent::Start() {
   auto& prefs = eng::Prefs();
   // Accepting the policy is not consent to personalised ads: in a game for children that
   // stays "no" (an absent "ConsentSet") until a grown-up says yes in the parents' area.
-  if (PolicyButton)
-    if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
-      // The scene's own action on the button (closing the panel) runs first, then ours.
-      auto before = std::move(b->onClick);
-      b->onClick = [before, this] {
-        if (before) before();
-        ButtonTapped();
-      };
-    }
+  if (auto* b = PolicyButton->GetComponent<eng::Button>()) {
+    // The scene's own action on the button (closing the panel) runs first, then ours.
+    auto before = std::move(b->onClick);
+    b->onClick = [before, this] {
+      if (before) before();
+      ButtonTapped();
+    };
+  }
   if (prefs.GetInt("PolicyOff") == 100) {
     gameObject().SetActive(false);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();

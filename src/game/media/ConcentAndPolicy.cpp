@@ -11,28 +11,24 @@ void initializeAds() {
 void ConcentAndPolicy::Start() {
   if (eng::Prefs().HasKey("ConsentSet")) {
     initializeAds();
-    if (consentPanel) consentPanel->SetActive(false);
-  } else if (consentPanel) {
+    consentPanel->SetActive(false);
+  } else {
     consentPanel->SetActive(true);
   }
 }
 
 void ConcentAndPolicy::Accept() {
   eng::Prefs().SetInt("ConsentSet", 1);
-  if (consentPanel) consentPanel->SetActive(false);
+  consentPanel->SetActive(false);
   initializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
   eng::Prefs().SetInt("ConsentSet", 0);
-  if (consentPanel) consentPanel->SetActive(false);
+  consentPanel->SetActive(false);
   initializeAds();
 }
 
-void ConcentAndPolicy::ShowPrivacy() {
-  if (privacyPanel) privacyPanel->SetActive(true);
-}
+void ConcentAndPolicy::ShowPrivacy() { privacyPanel->SetActive(true); }
 
-void ConcentAndPolicy::PrivacyOkay() {
-  if (privacyPanel) privacyPanel->SetActive(false);
-}
+void ConcentAndPolicy::PrivacyOkay() { privacyPanel->SetActive(false); }

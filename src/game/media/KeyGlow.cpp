@@ -7,7 +7,7 @@ constexpr float kAround = 1.3f;  // the glow's size over the key's
 
 void KeyGlow::Update() {
   // A new key asked for is a new step: it may glow twice again.
-  eng::GameObject* key = nextKey ? nextKey() : nullptr;
+  eng::GameObject* key = nextKey();
   if (key != lastKey_) {
     lastKey_ = key;
     restart();
@@ -16,7 +16,7 @@ void KeyGlow::Update() {
 }
 
 double KeyGlow::showOnce() {
-  eng::GameObject* key = nextKey ? nextKey() : nullptr;
+  eng::GameObject* key = nextKey();
   if (!key || !key->activeInHierarchy()) return 0;
   auto& glow = gameObject();
   auto* picture = glow.GetComponent<eng::SpriteRenderer>();

@@ -12,6 +12,7 @@ class KeyGlow : public IdleHint {
   std::function<eng::GameObject*()> nextKey;
 
   KeyGlow() { showAtStepStart = false; }
+  void declareReferences(eng::References& r) const override { r.require("nextKey", nextKey); }
   void Update() override;
 
  protected:

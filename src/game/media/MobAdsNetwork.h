@@ -43,9 +43,9 @@ class MobAdsNetwork : public eng::Component {
   std::function<void()> successAction;
   std::function<void()> failAction;
 
-  // The creation step: the scene calls it right after attaching the component. The first ads
-  // manager of a run keeps its object across loads; any later one destroys its own object.
-  void Awake();
+  // The first ads manager of a run keeps its object across loads; any later one destroys its
+  // own object.
+  void Awake() override;
   void Start() override;
   // Hands the SDK's queued notifications to the game, once a frame.
   void Update() override;

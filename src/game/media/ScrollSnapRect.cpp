@@ -7,25 +7,21 @@
 
 void ScrollSnapRect::Start() {
   if (auto* col = gameObject().GetComponent<eng::Collider2D>()) col->size = viewSize;
-  if (container) {
-    const auto& pages = container->children();
-    for (size_t i = 0; i < pages.size(); ++i)
-      pages[i]->setLocalPosition({static_cast<float>(i) * pageWidth, 0, 0});
-  }
+  const auto& pages = container->children();
+  for (size_t i = 0; i < pages.size(); ++i)
+    pages[i]->setLocalPosition({static_cast<float>(i) * pageWidth, 0, 0});
   page_ = std::clamp(startingPage, 0, std::max(0, pageCount() - 1));
   showPage(false);
 }
 
-int ScrollSnapRect::pageCount() const {
-  return container ? static_cast<int>(container->childCount()) : 0;
-}
+int ScrollSnapRect::pageCount() const { return static_cast<int>(container->childCount()); }
 
 float ScrollSnapRect::pageX(int page) const {
   return gameObject().position().x - static_cast<float>(page) * pageWidth;
 }
 
 void ScrollSnapRect::OnPointerDown(const eng::PointerEvent& e) {
-  if (!container || pageCount() == 0) return;
+  if (pageCount() == 0) return;
   eng::tween::cancel(container);  // a finger stops a snap in progress
   dragging_ = true;
   pressX_ = e.world.x;
@@ -33,7 +29,7 @@ void ScrollSnapRect::OnPointerDown(const eng::PointerEvent& e) {
 }
 
 void ScrollSnapRect::OnDrag(const eng::PointerEvent& e) {
-  if (!dragging_ || !container) return;
+  if (!dragging_) return;
   float x = containerPressX_ + (e.world.x - pressX_);
   // Past the first or last page the view follows at a third of the finger's pace.
   const float first = pageX(0), last = pageX(pageCount() - 1);
@@ -45,7 +41,7 @@ void ScrollSnapRect::OnDrag(const eng::PointerEvent& e) {
 }
 
 void ScrollSnapRect::OnPointerUp(const eng::PointerEvent& e) {
-  if (!dragging_ || !container) return;
+  if (!dragging_) return;
   dragging_ = false;
   const float moved = e.world.x - pressX_;
   int target = static_cast<int>(
@@ -71,7 +67,7 @@ void ScrollSnapRect::SetPage(int page) {
 }
 
 void ScrollSnapRect::showPage(bool animate) {
-  if (container && pageCount() > 0) {
+  if (pageCount() > 0) {
     eng::tween::cancel(container);
     if (animate) {
       eng::tween::moveX(container, pageX(page_), snapTime).ease(eng::Ease::OutQuad);

@@ -1,7 +1,6 @@
 #include "game/media/Sequences.h"
 
 void Sequences::Start() {
-  if (!cube) return;
   home_ = cube->position();
   playSequence();
 }

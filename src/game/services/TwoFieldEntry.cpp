@@ -12,10 +12,9 @@ void TwoFieldEntry::typeDigit(int val) {
   eng::TextLabel* digits = account ? pinTxt : pinTxt2;
   eng::TextLabel* shown = account ? pinSterics : pinSterics2;
   const size_t limit = account ? kAccountDigits : kAmountDigits;
-  if (!digits) return;
   if (digits->text.size() < limit) {
     digits->text += std::to_string(val);
-    setText(shown, digits->text);
+    shown->text = digits->text;
     enable(enterButton, false);
   }
   if (digits->text.size() == limit) {
@@ -30,20 +29,20 @@ void TwoFieldEntry::eraseDigit() {
   eng::TextLabel* shown = account ? pinSterics : pinSterics2;
   numberOfClicks = numberOfClicks > 0 ? numberOfClicks - 1 : 0;
   for (auto* key : ArrayOfPadButtons) enable(key, true);
-  if (digits && !digits->text.empty()) digits->text.pop_back();
-  setText(shown, textOf(digits));
+  if (!digits->text.empty()) digits->text.pop_back();
+  shown->text = digits->text;
   enable(enterButton, false);
 }
 
 void TwoFieldEntry::resetEntry(bool accountTappable) {
-  setText(pinTxt, "");
+  pinTxt->text = "";
   numberOfClicks = 0;
   show(padButton, false);
-  setText(pinSterics, "");
-  if (pinSterics) show(&pinSterics->gameObject(), true);
+  pinSterics->text = "";
+  show(&pinSterics->gameObject(), true);
   enable(enterButton, false);
-  setText(pinTxt2, "");
-  setText(pinSterics2, "");
+  pinTxt2->text = "";
+  pinSterics2->text = "";
   for (auto* key : ArrayOfPadButtons) enable(key, true);
   show(hidden1, false);
   StaticVariables::passwordNumber = 0;
@@ -55,7 +54,7 @@ void TwoFieldEntry::toAmountField(float arrowX, float arrowY) {
   show(padButton, false);
   StaticVariables::passwordNumber = 1;
   numberOfClicks = 0;
-  if (pinSterics) show(&pinSterics->gameObject(), false);
+  show(&pinSterics->gameObject(), false);
   show(hidden1, true);
   fieldBox("RePin", true);
   downArrow(arrowX, arrowY);
@@ -64,8 +63,8 @@ void TwoFieldEntry::toAmountField(float arrowX, float arrowY) {
 }
 
 void TwoFieldEntry::startProcessing() {
-  eng::Debug(textOf(pinTxt));
-  eng::Debug(textOf(pinTxt2));
+  eng::Debug(pinTxt->text);
+  eng::Debug(pinTxt2->text);
   eng::Debug("yes");
   numberOfClicks = 0;
   show(hidden2, false);

@@ -9,16 +9,9 @@
 #include "game/card/HintArrow.h"
 
 namespace services {
-inline void show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-inline void setText(eng::TextLabel* l, const std::string& t) {
-  if (l) l->text = t;
-}
-inline std::string textOf(const eng::TextLabel* l) { return l ? l->text : std::string(); }
+using eng::show;
 inline void enable(eng::GameObject* button, bool on) {
-  if (button)
-    if (auto* b = button->GetComponent<eng::Button>()) b->interactable = on;
+  if (auto* b = button->GetComponent<eng::Button>()) b->interactable = on;
 }
 }  // namespace services
 

@@ -11,8 +11,8 @@ void billController_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
   obj.publish(this);
   pinchangerCollider_t::billsKeypad = [] { return obj ? obj->padButton : nullptr; };
-  setText(pinTxt, "");
-  setText(pinTxt2, "");
+  pinTxt->text = "";
+  pinTxt2->text = "";
 }
 
 void billController_t::OnDestroy() { obj.retract(this); }
@@ -56,13 +56,13 @@ void billController_t::Cancel() {
 }
 
 void billController_t::Enter() {
-  eng::Debug(textOf(pinTxt2));
+  eng::Debug(pinTxt2->text);
   playCue(cue::keyBeep);
   const int n = StaticVariables::billNumber;
   const bool known = n >= 0 && static_cast<size_t>(n) < kBills.size();
   if (StaticVariables::passwordNumber == 0) {
     if (!known) return;
-    if (textOf(pinTxt) != kBills[n].account) {
+    if (pinTxt->text != kBills[n].account) {
       show(invalidAccountNumber, true);
       return;
     }
@@ -70,7 +70,7 @@ void billController_t::Enter() {
     StaticVariables::txt2 = true;
   } else if (StaticVariables::txt2) {
     if (!known) return;
-    if (textOf(pinTxt2) != kBills[n].amount) {
+    if (pinTxt2->text != kBills[n].amount) {
       show(invalidAmount, true);
       return;
     }

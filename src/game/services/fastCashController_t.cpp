@@ -5,11 +5,9 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 
-namespace {
-void show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using eng::show;
 
+namespace {
 // The amount buttons only ever pass digits; anything else counts as 0, which spawns no note.
 int parseAmount(const std::string& text) {
   int v = 0;
@@ -21,7 +19,7 @@ int parseAmount(const std::string& text) {
 void fastCashController_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
   obj.publish(this);
-  if (pinTxt) pinTxt->text.clear();
+  pinTxt->text.clear();
 }
 
 void fastCashController_t::OnDestroy() { obj.retract(this); }
@@ -32,7 +30,7 @@ void fastCashController_t::EnterPin(const std::string& val) {
   stopPressing = true;
   show(nextButton, false);
   show(slip, false);
-  if (pinTxt) pinTxt->text += val;
+  pinTxt->text += val;
   Enter();
 }
 
@@ -42,7 +40,7 @@ void fastCashController_t::Enter() {
   stopPressing = true;
   show(textLid, true);
   show(textLid1, false);
-  value = parseAmount(pinTxt ? pinTxt->text : std::string());
+  value = parseAmount(pinTxt->text);
   prefix = value / 100;
   postfix = value % 100;
   eng::Debug("value" + std::to_string(value));
@@ -86,7 +84,7 @@ eng::Routine fastCashController_t::generate50() {
   co_await eng::wait(2.0);
   playCue(cue::slip);
   show(slip, true);
-  if (pinTxt) pinTxt->text.clear();
+  pinTxt->text.clear();
   show(nextButton, true);
   stopPressing = false;
   if (auto* hit = eng::Find("Hit"))
@@ -96,7 +94,7 @@ eng::Routine fastCashController_t::generate50() {
 
 void fastCashController_t::clear() {
   playCue(cue::keyBeep);
-  if (stopPressing || !pinTxt) return;
+  if (stopPressing) return;
   if (!pinTxt->text.empty()) pinTxt->text.pop_back();
 }
 

@@ -18,8 +18,8 @@ void fundsController_t::Start() {
   downArrow(0, kAccountArrowY);
   obj.publish(this);
   pinchangerCollider_t::fundsKeypad = [] { return obj ? obj->padButton : nullptr; };
-  setText(pinTxt, "");
-  setText(pinTxt2, "");
+  pinTxt->text = "";
+  pinTxt2->text = "";
 }
 
 void fundsController_t::OnDestroy() { obj.retract(this); }

@@ -2,11 +2,7 @@
 
 #include "game/media/AudioScript.h"
 
-namespace {
-void show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
+using eng::show;
 
 void miniControllerr_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
@@ -22,7 +18,7 @@ eng::Routine miniControllerr_t::waitForSlip() {
   playCue(cue::slip);
   co_await eng::wait(2.0);
   show(nextButton, true);
-  if (eng::ActiveSceneName() == "BalanceInquiry" && balanceTxt) {
+  if (eng::ActiveSceneName() == "BalanceInquiry") {
     int balance = eng::Engine::current().randomInt(5000, 7000);
     balanceTxt->setMessage("balance.yourBalance", {{"balance", std::to_string(balance)}});
   }

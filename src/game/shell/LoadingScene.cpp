@@ -3,12 +3,12 @@
 #include "game/media/MobAdsNetwork.h"
 
 void LoadingScene::Start() {
-  if (bar) bar->setFillAmount(0);
+  bar->setFillAmount(0);
   isFilled = true;
 }
 
 void LoadingScene::Update() {
-  if (!isFilled || !bar) return;
+  if (!isFilled) return;
   if (bar->fillAmount() < 1) {
     bar->setFillAmount(bar->fillAmount() + static_cast<float>(gameObject().engine().deltaTime()));
     return;

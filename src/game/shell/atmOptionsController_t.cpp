@@ -21,7 +21,7 @@ void atmOptionsController_t::Start() {
   showLocks();
   // A lesson opened since the child last looked sparkles once.
   for (size_t i = 1; i <= 5 && i < atmButtonOptions.size(); ++i)
-    if (auto* b = atmButtonOptions[i] ? atmButtonOptions[i]->GetComponent<eng::Button>() : nullptr)
+    if (auto* b = atmButtonOptions[i]->GetComponent<eng::Button>())
       if (b->interactable && Sparkle::firstTimeOpen(atmButtonOptions[i]->name()))
         atmButtonOptions[i]->AddComponent<Sparkle>()->play();
 }
@@ -36,13 +36,12 @@ void atmOptionsController_t::SelectOptioin(int buildIndex) {
 }
 
 void atmOptionsController_t::enable(size_t index) {
-  if (index >= atmButtonOptions.size() || !atmButtonOptions[index]) return;
+  if (index >= atmButtonOptions.size()) return;
   if (auto* b = atmButtonOptions[index]->GetComponent<eng::Button>()) b->interactable = true;
 }
 
 void atmOptionsController_t::showLocks() {
   for (auto* option : atmButtonOptions) {
-    if (!option) continue;
     auto* b = option->GetComponent<eng::Button>();
     if (auto* cover = option->findChild("locked")) cover->SetActive(b && !b->interactable);
   }

@@ -12,7 +12,7 @@ void finalControoler::Start() {
   e.camera().setAspect(0.6666667f);
   e.multiTouch = false;
   if (eng::ActiveSceneName() != "MainMenu") return;
-  if (exitDialogPanel) exitDialogPanel->SetActive(false);
+  exitDialogPanel->SetActive(false);
   if (eng::Prefs().GetInt("PolicyOff") == 100) {
     isPolicy = false;
     playLoading = false;
@@ -22,7 +22,7 @@ void finalControoler::Start() {
 
 void finalControoler::Update() {
   if (eng::ActiveSceneName() != "MainMenu") return;
-  if (playLoading && loadingSilder) {
+  if (playLoading) {
     loadingSilder->setValue(loadingSilder->value() + 0.05f);
     // Twenty steps a second of 0.05 add up with rounding; compare with a hair of slack so the
     // 200th frame is the one that opens the next screen.
@@ -38,7 +38,7 @@ void finalControoler::Play() {
   if (blocked()) return;
   playCue(cue::click);
   playLoading = true;
-  if (loadingScreen) loadingScreen->SetActive(true);
+  loadingScreen->SetActive(true);
 }
 
 void finalControoler::Rate() {
@@ -51,18 +51,18 @@ void finalControoler::policy_btn() {
   eng::Debug(trueFalse(isExit));
   eng::Debug(trueFalse(playLoading));
   if (blocked()) return;
-  if (policy) policy->SetActive(true);
+  policy->SetActive(true);
   isPolicy = true;
 }
 
 void finalControoler::policy_Ok() {
-  if (policy) policy->SetActive(false);
+  policy->SetActive(false);
   isPolicy = false;
 }
 
 void finalControoler::ShowExitBox() {
   playCue(cue::click);
-  if (exitDialogPanel) exitDialogPanel->SetActive(true);
+  exitDialogPanel->SetActive(true);
 }
 
 void finalControoler::YesQuit() {
@@ -72,7 +72,7 @@ void finalControoler::YesQuit() {
 
 void finalControoler::NoQuit() {
   playCue(cue::click);
-  if (exitDialogPanel) exitDialogPanel->SetActive(false);
+  exitDialogPanel->SetActive(false);
   isExit = false;
 }
 

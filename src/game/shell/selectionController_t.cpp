@@ -10,18 +10,16 @@ void selectionController_t::Start() {
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
   rate::prompt().ShowIfDue(nullptr);
   if (eng::Prefs().GetInt("unlock") == 1) {
-    if (lockButton) lockButton->SetActive(false);
-    if (DinnerWare)
-      if (auto* b = DinnerWare->GetComponent<eng::Button>()) {
-        b->interactable = true;
-        if (Sparkle::firstTimeOpen("DinnerWare")) DinnerWare->AddComponent<Sparkle>()->play();
-      }
+    lockButton->SetActive(false);
+    if (auto* b = DinnerWare->GetComponent<eng::Button>()) {
+      b->interactable = true;
+      if (Sparkle::firstTimeOpen("DinnerWare")) DinnerWare->AddComponent<Sparkle>()->play();
+    }
   }
 }
 
 void selectionController_t::Update() {
   if (playLoading) {
-    if (!loadingSilder) return;
     loadingSilder->setValue(loadingSilder->value() + 0.05f);
     if (loadingSilder->value() >= 10.0f - 1e-3f) playAfterLoading();
     return;
@@ -34,7 +32,7 @@ void selectionController_t::Play(int mode) {
   playCue(cue::click);
   playLoading = true;
   val = mode;
-  if (loadingScreen) loadingScreen->SetActive(true);
+  loadingScreen->SetActive(true);
   rate::prompt().IncrementCustomEvents();
 }
 

@@ -9,20 +9,17 @@ constexpr double kArrowPass = 0.5;
 }  // namespace
 
 bool CoinHint::waitingForCoin(const vendingController_t& m) {
-  const bool dimmed = m.screenFader && m.screenFader->activeSelf();
-  return m.generateCoin && m.moenyCount < 1 && !dimmed;
+  return m.generateCoin && m.moenyCount < 1 && !m.screenFader->activeSelf();
 }
 
 void CoinHint::Start() {
-  if (arrow) {
-    arrowHome_ = arrow->position();
-    arrow->SetActive(false);
-  }
+  arrowHome_ = arrow->position();
+  arrow->SetActive(false);
   Update();
 }
 
 void CoinHint::Update() {
-  const bool wanted = machine && waitingForCoin(*machine);
+  const bool wanted = waitingForCoin(*machine);
   if (wanted && !showing_) show();
   if (!wanted && showing_) hide();
 }
@@ -32,14 +29,12 @@ void CoinHint::OnDestroy() { pulse_ = nullptr; }
 void CoinHint::show() {
   showing_ = true;
   pulse_ = gameObject().AddComponent<ScaleBtnEffect>();
-  if (arrow) {
-    arrow->setPosition(arrowHome_);
-    arrow->SetActive(true);
-    eng::anim::MoveTo(arrow, {.position = eng::Vec3{arrowHome_.x - kArrowBob, arrowHome_.y, 0},
-                              .easeType = eng::Ease::OutSine,
-                              .time = kArrowPass,
-                              .loopType = eng::LoopType::PingPong});
-  }
+  arrow->setPosition(arrowHome_);
+  arrow->SetActive(true);
+  eng::anim::MoveTo(arrow, {.position = eng::Vec3{arrowHome_.x - kArrowBob, arrowHome_.y, 0},
+                            .easeType = eng::Ease::OutSine,
+                            .time = kArrowPass,
+                            .loopType = eng::LoopType::PingPong});
 }
 
 void CoinHint::hide() {
@@ -48,9 +43,7 @@ void CoinHint::hide() {
   pulse_ = nullptr;
   eng::anim::Stop(&gameObject());
   gameObject().setLocalScale({1, 1, 1});
-  if (arrow) {
-    eng::anim::Stop(arrow);
-    arrow->setPosition(arrowHome_);
-    arrow->SetActive(false);
-  }
+  eng::anim::Stop(arrow);
+  arrow->setPosition(arrowHome_);
+  arrow->SetActive(false);
 }

@@ -15,23 +15,20 @@ void ObjectTap::OnPointerDown(const eng::PointerEvent&) {
   auto* product = &gameObject();
   // One tap only: without its collider the product takes no further press.
   product->RemoveComponent<eng::Collider2D>();
-  if (c->screenFader) c->screenFader->SetActive(true);
-  if (c->glow) {
-    c->glow->setPosition(product->position());
-    c->glow->setParent(product);
-    // Parenting keeps the world size, which would carry the tray's half size into the glow
-    // and double it with every presentation; the glow is sized for the product at full size.
-    c->glow->setLocalPosition({0, 0, 0});
-    c->glow->setLocalScale({1, 1, 1});
-  }
+  c->screenFader->SetActive(true);
+  c->glow->setPosition(product->position());
+  c->glow->setParent(product);
+  // Parenting keeps the world size, which would carry the tray's half size into the glow and
+  // double it with every presentation; the glow is sized for the product at full size.
+  c->glow->setLocalPosition({0, 0, 0});
+  c->glow->setLocalScale({1, 1, 1});
   if (auto* s = product->GetComponent<eng::SpriteRenderer>()) {
     s->order = kPresentedOrder;
     s->color = eng::Color::clear();
   }
   product->setLocalScale({0, 0, 0});
-  if (c->glow)
-    if (auto* g = c->glow->GetComponent<eng::SpriteRenderer>()) g->color = eng::Color::clear();
-  if (c->glow) eng::tween::color(c->glow, eng::Color::white(), 3.0);
+  if (auto* g = c->glow->GetComponent<eng::SpriteRenderer>()) g->color = eng::Color::clear();
+  eng::tween::color(c->glow, eng::Color::white(), 3.0);
   eng::tween::scale(product, 1.0f, 2.0);
   eng::tween::color(product, eng::Color::white(), 1.0);
   playCue(cue::bigCelebration);
@@ -43,12 +40,10 @@ void ObjectTap::OnPointerDown(const eng::PointerEvent&) {
 void ObjectTap::flyAway() {
   auto* c = vendingController_t::obj.get();
   if (!c) return;
-  if (c->screenFader) c->screenFader->SetActive(false);
-  if (c->moenyCount > 0 && c->hider) c->hider->SetActive(false);
-  if (c->glow) {
-    c->glow->setParent(nullptr);
-    c->glow->setPosition(vendingController_t::kGlowPark);
-  }
+  c->screenFader->SetActive(false);
+  if (c->moenyCount > 0) c->hider->SetActive(false);
+  c->glow->setParent(nullptr);
+  c->glow->setPosition(vendingController_t::kGlowPark);
   c->padStoper = false;
   ++c->odrerNumber;
   if (c->odrerNumber > 2) c->showNextButton();

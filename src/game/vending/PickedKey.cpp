@@ -1,7 +1,7 @@
 #include "game/vending/PickedKey.h"
 
 void PickedKey::Start() {
-  if (ring) ring->SetActive(false);
+  ring->SetActive(false);
   Update();
 }
 
@@ -10,5 +10,5 @@ void PickedKey::Update() {
   const bool now = b && !b->interactable;
   if (now == picked_) return;
   picked_ = now;
-  if (ring) ring->SetActive(now);
+  ring->SetActive(now);
 }

@@ -30,7 +30,7 @@ void vendingController_t::choose(const std::vector<eng::GameObject*>& row, eng::
 
 void vendingController_t::enableAll(const std::vector<eng::GameObject*>& row) {
   for (auto* o : row)
-    if (auto* b = o ? o->GetComponent<eng::Button>() : nullptr) b->interactable = true;
+    if (auto* b = o->GetComponent<eng::Button>()) b->interactable = true;
 }
 
 void vendingController_t::Press(eng::Button* val) {
@@ -56,7 +56,7 @@ void vendingController_t::Ok() {
   enableAll(intButtons);
   enableAll(charButtons);
   for (auto* product : items)
-    if (product && product->name() == arrangedName) dispense(product);
+    if (product->name() == arrangedName) dispense(product);
   orderName.clear();
   orderNumber.clear();
   arrangedName.clear();
@@ -64,7 +64,7 @@ void vendingController_t::Ok() {
 
 void vendingController_t::dispense(const eng::GameObject* product) {
   padStoper = true;
-  if (hider) hider->SetActive(true);
+  hider->SetActive(true);
   auto& engine = gameObject().engine();
   // The copy drops; the product on the shelf stays on show.
   auto* copy = engine.Instantiate(product, product->position(), product->rotationZ());
@@ -87,7 +87,6 @@ void vendingController_t::dispense(const eng::GameObject* product) {
 void vendingController_t::Coin() {
   if (!generateCoin) return;  // one coin at a time, none while a product waits in the tray
   generateCoin = false;
-  if (!coin) return;
   auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
   eng::tween::move(flying, kBelowSlot, 1.0).onComplete([this, flying] {
     eng::tween::move(flying, kInSlot, 0.5).onComplete([this, flying] {
@@ -97,30 +96,28 @@ void vendingController_t::Coin() {
         ++moenyCount;
         showMoney();
         eng::Destroy(flying);
-        if (!padStoper && hider) hider->SetActive(false);
+        if (!padStoper) hider->SetActive(false);
       });
     });
   });
 }
 
-void vendingController_t::showMoney() {
-  if (moneyTxt) moneyTxt->text = std::to_string(moenyCount);
-}
+void vendingController_t::showMoney() { moneyTxt->text = std::to_string(moenyCount); }
 
 void vendingController_t::showNextButton() {
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(cue::celebration);
-  if (screenFader) screenFader->SetActive(true);
-  if (nextButton) nextButton->SetActive(true);
+  screenFader->SetActive(true);
+  nextButton->SetActive(true);
 }
 
 void vendingController_t::showFinalButtons() {
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(cue::celebration);
-  if (screenFader) screenFader->SetActive(true);
-  if (FinalButtons) FinalButtons->SetActive(true);
+  screenFader->SetActive(true);
+  FinalButtons->SetActive(true);
 }
 
 void vendingController_t::nextScene() {

@@ -13,7 +13,7 @@ void vendingMenuController_t::Start() {
   if (lvl9 == "true") enable(1);
   if (lvl10 == "true") enable(2);
   for (size_t i = 1; i < vendingButtons.size(); ++i)
-    if (auto* b = vendingButtons[i] ? vendingButtons[i]->GetComponent<eng::Button>() : nullptr)
+    if (auto* b = vendingButtons[i]->GetComponent<eng::Button>())
       if (b->interactable && Sparkle::firstTimeOpen(vendingButtons[i]->name()))
         vendingButtons[i]->AddComponent<Sparkle>()->play();
 }
@@ -27,7 +27,7 @@ void vendingMenuController_t::SelectOptioin(int val) { gameObject().engine().Loa
 void vendingMenuController_t::Homescene() { gameObject().engine().LoadScene("MainMenu"); }
 
 void vendingMenuController_t::enable(size_t index) {
-  if (index >= vendingButtons.size() || !vendingButtons[index]) return;
+  if (index >= vendingButtons.size()) return;
   auto* button = vendingButtons[index];
   if (auto* b = button->GetComponent<eng::Button>()) b->interactable = true;
   // A machine still locked wears its padlock cover; an open one shows its picture plainly.

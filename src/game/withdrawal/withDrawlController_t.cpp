@@ -14,11 +14,9 @@
 #include "game/withdrawal/screwTie.h"
 #include "game/withdrawal/screwUntie.h"
 
-namespace {
+using eng::show;
 
-void show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+namespace {
 
 DragHint* hand() {
   auto* o = eng::Find("hintHand");
@@ -32,7 +30,7 @@ void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*
     driver->AddComponent<screwDriverDrag>();
     startGreyBlink(driver);
     for (auto* s : screws)
-      if (auto* box = s ? s->GetComponent<eng::Collider3D>() : nullptr; box && box->enabled()) {
+      if (auto* box = s->GetComponent<eng::Collider3D>(); box && box->enabled()) {
         if (auto* h = hand()) h->showDrag(driver->findChild("driver"), s);
         break;
       }
@@ -53,9 +51,8 @@ void withDrawlController_t::Start() {
 
 void withDrawlController_t::OnDestroy() { obj.retract(this); }
 
-std::string withDrawlController_t::text() const { return pinTxt ? pinTxt->text : std::string(); }
+std::string withDrawlController_t::text() const { return pinTxt->text; }
 void withDrawlController_t::setText(const std::string& t) {
-  if (!pinTxt) return;
   if (amountFontSize_ <= 0) amountFontSize_ = pinTxt->fontSize;
   pinTxt->text = t;
   // There is no limit on the digits a child may type; a long amount gets smaller letters so
@@ -148,13 +145,13 @@ void withDrawlController_t::nextScene() {
 }
 
 void withDrawlController_t::leaving() {
-  if (nextbutton && nextbutton->activeSelf()) {
+  if (nextbutton->activeSelf()) {
     eng::Prefs().SetString("lvl2", "true");
     return;
   }
   auto* machine = GameManager::Instance();
-  if (outofCash && outofCash->activeSelf()) machine->IsCash = false;
-  if (outofRecepit && outofRecepit->activeSelf()) machine->IsRecsipt = false;
+  if (outofCash->activeSelf()) machine->IsCash = false;
+  if (outofRecepit->activeSelf()) machine->IsRecsipt = false;
 }
 
 eng::Routine withDrawlController_t::closingPop() {
@@ -194,7 +191,6 @@ eng::Vec3 withDrawlController_t::notePlace(int index, int count) {
 }
 
 void withDrawlController_t::spawnNote(const eng::GameObject* note, std::int64_t bundle) {
-  if (!note) return;
   auto* copy = gameObject().engine().Instantiate(note, kNoteOut, 0);
   // The notes lie in front of the cash slot once out, so nothing of them is hidden.
   copy->setLayer(eng::Layer::UI);
@@ -260,7 +256,7 @@ eng::Routine withDrawlController_t::cashAdding() {
 }
 
 void withDrawlController_t::srewTop(eng::GameObject* placees) {
-  if (!placees || !screwDriver || !screwDriverTop) return;
+  if (!placees) return;
   screw = placees;
   screwDriver->setPosition({3.77f, -1.65f, 0});
   screwDriverTop->setPosition(placees->position());
@@ -296,10 +292,10 @@ void withDrawlController_t::Untie() {
 }
 
 void withDrawlController_t::bringBackScrew() {
-  if (totie < 0 || totie > 3 || !door) return;
+  if (totie < 0 || totie > 3) return;
   eng::GameObject* back = screws[static_cast<size_t>(totie)];
   eng::GameObject* hole = door->child(static_cast<size_t>(toUntie));
-  if (!back || !hole) return;
+  if (!hole) return;
   eng::tween::move(back, hole->position(), 1.0).onComplete([this, back] {
     if (auto* s = back->GetComponent<eng::SpriteRenderer>()) s->picture = closeScrew;
     if (auto* box = back->GetComponent<eng::Collider3D>()) box->setEnabled(true);
