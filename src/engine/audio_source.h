@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// Plays one clip (an OGG file under assets/sounds, named without extension).
+// Plays one clip: an OGG file under assets/sounds named without extension ("coin"), or a path
+// under assets/ for clips kept elsewhere ("voice/en/login.prompt").
 // Starting a playing source restarts it, so one clip never overlaps itself.
 class AudioSource : public Copyable<AudioSource> {
  public:
@@ -13,7 +14,12 @@ class AudioSource : public Copyable<AudioSource> {
   bool loop = false;
   bool playOnAwake = false;  // starts by itself when its object is switched on again
   float volume = 1.0f;
+  // The catalog message a voice clip speaks (empty for every other sound), so that tests and
+  // scripts hear which instruction was said.
+  std::string voice;
   void Play();
+  // Changes the volume, a playing clip included (the music ducks under the voice).
+  void SetVolume(float v);
   void Stop();
   bool isPlaying() const { return playing_; }
   void OnDestroy() override;

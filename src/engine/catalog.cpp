@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -60,6 +61,10 @@ bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out,
   auto size = fs::file_size(file, ec);
   if (ec) {
     error = "it is missing";
+    return false;
+  }
+  if (auto problem = checkAsset(file, AssetKind::config); !problem.empty()) {
+    error = problem;
     return false;
   }
   if (size > kMaxCatalogBytes) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/font_metrics.h"
 #include "engine/random.h"
 #include "engine/references.h"
 
@@ -157,6 +158,7 @@ void Engine::applyPendingLoad() {
   pendingLoad_.reset();
   unloadScene();
   scene_ = std::make_unique<Scene>(*this, buildList_[index].name, index);
+  ++sceneLoads_;
   camera_.setAspect(2.0f / 3.0f);
   buildList_[index].build(*scene_);
   checkReferences(*scene_);
@@ -394,6 +396,7 @@ void Engine::step(double dt) {
   ++frame_;
   backReleased_ = backQueued_;
   backQueued_ = false;
+  if (backReleased_) lastInput_ = time_;
   runStarts();
   dispatchInput();
   runUpdates();
@@ -665,6 +668,8 @@ GameObject* Engine::pick(Vec2 w, bool& isButton) const {
 
 void Engine::dispatchInput() {
   auto events = std::exchange(input_, {});
+  for (const auto& ev : events)
+    if (ev.kind != InputKind::Move) lastInput_ = time_;
   auto tellTarget = [&](auto fn) {
     GameObject* t = pointer_.target;
     if (!t || t->destroyed_) return;
@@ -752,7 +757,7 @@ void Engine::audioStart(AudioSource& src) {
   src.playing_ = true;
   soundStarted_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
-  sounds_.push_back({true, src.clip});
+  sounds_.push_back({true, src.clip, src.voice});
 }
 
 void Engine::audioStop(AudioSource& src) {
@@ -761,7 +766,11 @@ void Engine::audioStop(AudioSource& src) {
   if (sink_ && !sink_->sounding(src)) return;  // it had already finished
   if (sink_) sink_->stop(src);
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
-  sounds_.push_back({false, src.clip});
+  sounds_.push_back({false, src.clip, src.voice});
+}
+
+void Engine::audioVolume(AudioSource& src) {
+  if (src.playing_ && sink_) sink_->volumeChanged(src);
 }
 
 void Component::StartCoroutine(Routine routine) {
@@ -782,6 +791,14 @@ std::string ActiveSceneName() { return Engine::current().sceneName(); }
 std::string Tr(const std::string& id) { return Engine::current().catalog().text(id); }
 std::string Tr(const std::string& id, const TextArgs& args) {
   return Engine::current().catalog().text(id, args);
+}
+
+const FontMetrics* Engine::fonts() const {
+  if (!fontsRead_) {
+    fontsRead_ = true;
+    fonts_ = FontMetrics::load(config_.assetsDir / "fonts", const_cast<Log&>(log_));
+  }
+  return fonts_.get();
 }
 
 void Engine::setLanguage(const std::string& code) {

@@ -48,11 +48,14 @@ class AudioSink {
   virtual void stop(const AudioSource& src) = 0;
   // Whether a started clip is still sounding (false lets a source count as silent again).
   virtual bool sounding(const AudioSource&) { return true; }
+  // The source's volume changed while it may be sounding.
+  virtual void volumeChanged(const AudioSource&) {}
 };
 
 struct SoundEvent {
   bool start;
   std::string clip;
+  std::string voice;  // the message a voice clip speaks
 };
 
 struct EngineConfig {
@@ -89,6 +92,8 @@ class Engine {
   bool loadSceneNow(int buildIndex);
   Scene* scene() const { return scene_.get(); }
   std::string sceneName() const;
+  // Scenes loaded so far: a new value is a new scene, even one made where the old one lay.
+  unsigned long long sceneLoads() const { return sceneLoads_; }
 
   // Objects.
   GameObject* create(const std::string& name, GameObject* parent = nullptr, Vec3 localPos = {});
@@ -127,6 +132,8 @@ class Engine {
   void backKey();  // pressed and released
   bool backReleased() const { return backReleased_; }
   bool pointerHeld() const { return pointer_.held; }
+  // Game time of the last press, release or back key (0 before any).
+  double lastInputTime() const { return lastInput_; }
   Vec2 pointerScreen() const { return pointer_.screen; }
   GameObject* pressedObject() const { return pointer_.target; }
   bool multiTouch = true;
@@ -136,6 +143,9 @@ class Engine {
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
   const Catalog& catalog() const { return *catalog_; }
+  // The font's widths for fitting labels, read when first needed (a run that draws nothing
+  // never reads them); null when no font could be read.
+  const FontMetrics* fonts() const;
   // Switches the language and stores the choice as the setting "lang"; the scenes built
   // after it speak the new language.
   void setLanguage(const std::string& code);
@@ -220,6 +230,7 @@ class Engine {
   void forgetObject(GameObject* obj);
   void audioStart(AudioSource& src);
   void audioStop(AudioSource& src);
+  void audioVolume(AudioSource& src);
   template <class F>
   void forEachObject(F&& f) const;
   // Frames are needed until game time t (a particle burst flying).
@@ -235,6 +246,8 @@ class Engine {
   Log log_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Catalog> catalog_;
+  mutable std::unique_ptr<FontMetrics> fonts_;
+  mutable bool fontsRead_ = false;
   Camera camera_;
   TweenRunner tweens_;
   std::mt19937_64 rng_;
@@ -246,6 +259,7 @@ class Engine {
   double time_ = 0, dt_ = 0;
   unsigned long long frame_ = 0;
   unsigned long long serials_ = 0;
+  unsigned long long sceneLoads_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;  // attach order
   struct ColliderEntry {
@@ -260,6 +274,7 @@ class Engine {
   std::vector<InputEvent> input_;
   PointerState pointer_;
   bool backQueued_ = false, backReleased_ = false;
+  double lastInput_ = 0;
   AudioSink* sink_ = nullptr;
   std::vector<SoundEvent> sounds_;
   bool quitRequested_ = false;

@@ -3,6 +3,7 @@
 
 #include "engine/catalog.h"
 #include "engine/component.h"
+#include "engine/text_fit.h"
 
 namespace eng {
 
@@ -41,6 +42,21 @@ class TextLabel : public Copyable<TextLabel> {
   TextArgs messageArgs;
   // Shows one message of the catalog in the current language.
   void setMessage(const std::string& id, TextArgs args = {});
+
+  // The room the text has, in the object's units: box.x wide (else maxWidth wide), box.y high
+  // (0: any height). A text too big for it wraps (where maxWidth lets it) and shrinks, down
+  // to minFontSize (0: kFloor of fontSize). A label given neither width has the room of the
+  // picture it sits on, else of the screen, from its place to the edge its alignment faces.
+  Vec2 box{0, 0};
+  float minFontSize = 0;
+  static constexpr float kFloor = 0.7f;
+  Vec2 room() const;
+  // The text as it is drawn in its room (kept until the text or its room changes).
+  const FittedText& fitted(const FontMetrics& font) const;
+
+ private:
+  mutable FittedText fit_;
+  mutable std::string fitKey_;
 };
 
 }  // namespace eng

@@ -25,7 +25,10 @@ void buildAtmLogin(eng::Scene& s) {
   auto* controller = s.create("controller");
   auto* login = controller->AddComponent<login_t>();
 
-  // The screen: the PIN hint and, until the keypad covers it, what to do first.
+  // The screen: what to do first (until the keypad covers it) and the PIN hint, spoken in
+  // that order.
+  screenText(s, "prompt", Msg{"login.prompt"}, {0, 0.85f, 0}, 0.4f, palette::white, 4, nullptr,
+             4.2f);
   login->hint = screenText(s, "hint", Msg{"login.pinHint", {{"pin", GameConfig::get().defaultPin}}},
                            {0, 1.85f, 0}, 0.46f, palette::white, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;
@@ -37,8 +40,6 @@ void buildAtmLogin(eng::Scene& s) {
   login->pinCodeTxtHint = changedText->GetComponent<eng::TextLabel>();
   login->pinCodeTxtHint->bold = true;
   login->hintChanged->SetActive(false);
-  screenText(s, "prompt", Msg{"login.prompt"}, {0, 0.85f, 0}, 0.4f, palette::white, 4, nullptr,
-             4.2f);
 
   // The cash slot at the foot of the front, as on the withdrawal screen's machine.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2);

@@ -53,7 +53,7 @@ void buildAtmOptions(eng::Scene& s) {
                      [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     b->GetComponent<eng::SpriteRenderer>()->color = o.colour;
     sprite(s, "icon", o.icon, {-0.8f, 0, 0}, {1.05f, 1.05f}, 11, b)->setLayer(eng::Layer::UI);
-    auto* word = text(s, "label", Msg{o.word}, {0.5f, 0, 0}, 0.42f, palette::white, 12, b, 1.8f);
+    auto* word = text(s, "label", Msg{o.word}, {0.55f, 0, 0}, 0.42f, palette::white, 12, b, 1.5f);
     word->setLayer(eng::Layer::UI);
     word->GetComponent<eng::TextLabel>()->bold = true;
     auto* cover = sprite(s, "locked", "atm_option_locked.svg", {0, 0, 0}, size, 13, b);
@@ -62,7 +62,7 @@ void buildAtmOptions(eng::Scene& s) {
         ->setLayer(eng::Layer::UI);
     // The cover keeps the word readable, so a parent sees what the child will open next.
     auto* lockedWord =
-        text(s, "lockedWord", Msg{o.word}, {0.5f, 0, 0}, 0.42f, palette::navy, 14, cover, 1.8f);
+        text(s, "lockedWord", Msg{o.word}, {0.55f, 0, 0}, 0.42f, palette::navy, 14, cover, 1.5f);
     lockedWord->setLayer(eng::Layer::UI);
     lockedWord->GetComponent<eng::TextLabel>()->bold = true;
     // The menu only ever enables: the options a child has not earned start disabled.

@@ -28,7 +28,9 @@ const BillLook kLooks[] = {
 }  // namespace
 
 void buildBillsMenu(Scene& s) {
-  cuePlayer(s);
+  // The bill tiles reach up to the title, so the speaker waits in the empty bottom right
+  // corner, across from the home button.
+  cuePlayer(s, {2.73f, -4.5f, 0});
   background(s, "bg_bank.svg");
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<billController_t>();
@@ -43,7 +45,9 @@ void buildBillsMenu(Scene& s) {
     auto* b = button(
         s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.7f, 2.3f}, 6,
         [c, i] { c->MenueButton(i); }, Msg{kLooks[i].kind}, 0.4f, menu, palette::navy);
+    // The name on the tile's white foot, one line high.
     b->findChild("label")->setLocalPosition({0, -0.72f, 0});
+    b->findChild("label")->GetComponent<eng::TextLabel>()->box = {2.5f, 0.62f};
   }
   c->optionButttons = menu;
 

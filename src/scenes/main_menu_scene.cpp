@@ -15,9 +15,12 @@ eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
   auto* root = shell::dimmer(s, "policy", 200);
   auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
-  text(s, "policyTitle", Msg{"policy.title"}, {0, 3.85f, 0}, 0.5f, palette::navy, 202, card, 5.7f)
-      ->GetComponent<eng::TextLabel>()
-      ->bold = true;
+  // The title keeps clear of the speaker button in the corner.
+  auto* title = text(s, "policyTitle", Msg{"policy.title"}, {0, 3.85f, 0}, 0.5f, palette::navy, 202,
+                     card, 4.4f)
+                    ->GetComponent<eng::TextLabel>();
+  title->bold = true;
+  title->box = {4.4f, 1.0f};
   text(s, "policyStored", Msg{"policy.stored"}, {0, 2.5f, 0}, kReadableText, palette::navy, 202,
        card, 5.6f);
   text(s, "policySends", Msg{"policy.sends"}, {0, 1.0f, 0}, kReadableText, palette::navy, 202, card,
@@ -62,6 +65,7 @@ void buildMainMenu(eng::Scene& s) {
   menu->canvas = bg;
   auto* title = text(s, "title", Msg{"game.title"}, {0, 3.75f, 0}, 0.72f, palette::navy, 10);
   title->GetComponent<eng::TextLabel>()->bold = true;
+  title->GetComponent<eng::TextLabel>()->box = {4.5f, 0.9f};  // clear of the speaker
   text(s, "subtitle", Msg{"menu.subtitle"}, {0, 2.95f, 0}, 0.44f, palette::navy, 10);
   menu->kids = sprite(s, "kids", "shell_menu_friends.svg", {0, 0.35f, 0}, {5.6f, 3.9f}, 5);
 

@@ -41,8 +41,11 @@ void buildPinChange(eng::Scene& s) {
   auto* title =
       screenText(s, "title", Msg{"pinChange.title"}, {0, 3.6f, 0}, 0.42f, palette::white, 5);
   title->GetComponent<eng::TextLabel>()->bold = true;
+  // One line between the title and the picture: a longer text shrinks rather than wraps.
   screenText(s, "howTo", Msg{"pinChange.howTo"}, {0, 3.05f, 0}, 0.42f, palette::white, 5, nullptr,
-             5.2f);
+             5.2f)
+      ->GetComponent<eng::TextLabel>()
+      ->box = {5.2f, 0.5f};
   sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.75f, 0}, {1.9f, 1.9f}, 2);
 
   field(s, "newPin", Msg{"pinChange.newPin"}, {0, -0.32f, 0}, true, pc->pinSterics);

@@ -2,6 +2,7 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
+#include "game/media/VoicePlayer.h"
 
 namespace kit {
 
@@ -66,6 +67,7 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
                    parent, labelColor);
   auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
   l->setLayer(Layer::UI);
+  l->GetComponent<TextLabel>()->box = {size.x * 0.92f, size.y * 0.9f};
   return o;
 }
 
@@ -175,7 +177,8 @@ GameObject* hitBurst(Scene& s, Vec3 pos) {
   return o;
 }
 
-GameObject* cuePlayer(Scene& s) {
+GameObject* cuePlayer(Scene& s, Vec3 speakerAt) {
+  VoicePlayer::of(eng::Engine::current()).placeSpeaker(speakerAt);
   // One cue player for the whole run, kept across loads: a click or a celebration started in
   // the frame that opens the next screen plays to its end, and the music plays on.
   if (AudioScript::instance) return &AudioScript::instance->gameObject();

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "game/media/DragHint.h"
 #include "game/media/KeyGlow.h"
+#include "game/media/VoicePlayer.h"
 #include "game/media/WayBack.h"
 #include "ui/kit.h"
 
@@ -104,8 +105,9 @@ GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);
 // The particle burst "Hit".
 GameObject* hitBurst(Scene& s, Vec3 pos);
 // The run's cue player (its AudioScript with every clip set), made by the first scene that
-// asks and kept across loads.
-GameObject* cuePlayer(Scene& s);
+// asks and kept across loads; and the voice with its speaker button, in the top right corner
+// unless the screen has a better place for it.
+GameObject* cuePlayer(Scene& s, Vec3 speakerAt = VoicePlayer::kSpeakerAt);
 
 // A friendly stand-in for a scene that is not built yet.
 void placeholder(Scene& s, const std::string& sceneName);

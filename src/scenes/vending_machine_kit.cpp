@@ -2,6 +2,7 @@
 
 #include "game/vending/CoinHint.h"
 #include "game/vending/PickedKey.h"
+#include "game/vending/VendingSteps.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
 
@@ -64,7 +65,8 @@ GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos
 }  // namespace
 
 void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
-  cuePlayer(s);
+  // The speaker sits on the machine's air vent, the one free spot of the front.
+  cuePlayer(s, {2.25f, -2.95f, 0});
   background(s, look.background);
   auto* controller = s.create("controller");
   auto* c = controller->AddComponent<vendingController_t>();
@@ -85,6 +87,19 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
     tag->GetComponent<eng::TextLabel>()->bold = true;
   }
   sprite(s, "glass", "vend_glass.svg", {-0.925f, 0.475f, 0}, {4.15f, 5.05f}, kGlassOrder);
+
+  // What to do next, on the floor below the machine, between its feet.
+  auto* steps = controller->AddComponent<VendingSteps>();
+  steps->machine = c;
+  auto step = [&](const char* name, const char* id) {
+    auto* o = screenText(s, name, Msg{id}, {-0.1f, -4.77f, 0}, kReadableText, palette::navy,
+                         kTagOrder, nullptr, 4.0f, true);
+    o->SetActive(false);
+    return o;
+  };
+  steps->insertCoin = step("insertCoin", "vending.insertCoin");
+  steps->pickCode = step("pickCode", "vending.pickCode");
+  steps->takeTreat = step("takeTreat", "vending.takeTreat");
 
   // Coin count on the little screen above the keypad.
   sprite(s, "coinIcon", "coin.svg", {1.82f, 2.68f, 0}, {0.5f, 0.5f}, kTagOrder);

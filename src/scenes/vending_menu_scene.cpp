@@ -30,7 +30,8 @@ const Machine kMachines[3] = {
 // wear a grey cover with a padlock. Home and rate sit at the bottom corners, as on the mode
 // selection, clear of the sun in the sky.
 void buildVendingMenu(eng::Scene& s) {
-  cuePlayer(s);
+  // The machine buttons reach up to the title: the speaker sits between home and rate.
+  cuePlayer(s, {0.0f, -4.5f, 0});
   background(s, "bg_sky.svg");
   auto* title =
       text(s, "title", Msg{"vending.menuTitle"}, {0.35f, 4.1f, 0}, 0.56f, palette::navy, 5);

@@ -17,10 +17,11 @@
 
 namespace {
 
-// Fails the test once for each error line of the run so far.
-void expectNoErrorLines(eng::Engine& e, const std::string& where) {
-  for (const auto& line : e.log().errors())
-    ADD_FAILURE() << where << " wrote the error line: " << line;
+// Fails the test once for each error line of the run after the first `seen` ones.
+void expectNoErrorLines(eng::Engine& e, const std::string& where, size_t seen = 0) {
+  const auto& errors = e.log().errors();
+  for (size_t i = seen; i < errors.size(); ++i)
+    ADD_FAILURE() << where << " wrote the error line: " << errors[i];
 }
 
 class Wiring : public mm::test::GameTest {
@@ -49,9 +50,10 @@ TEST_F(Wiring, EverySceneLoadedInOneRunAfterTheFirstWritesNoErrorLine) {
   auto scenes = buildList();
   open();
   for (const auto& name : scenes) {
+    const size_t seen = engine().log().errors().size();
     engine().loadSceneNow(name);
     d().wait(2);
-    expectNoErrorLines(engine(), "scene \"" + name + "\" after the ones before it");
+    expectNoErrorLines(engine(), "scene \"" + name + "\" after the ones before it", seen);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "platform/headless/game_driver.h"
+#include "platform/rate/rate_prompt.h"
 #include "support/game_options.h"
 
 namespace {
@@ -46,6 +47,45 @@ TEST(Labels, EveryWordOnEveryScreenIsACatalogMessage) {
     EXPECT_GT(messages, 150u) << lang;
     for (const auto& line : game.engine().log().all())
       EXPECT_EQ(line.find("is missing in"), std::string::npos) << lang << ": " << line;
+  }
+}
+
+// Every label with words fits its room in every language: shrunk to no less than its floor,
+// wrapped where it may wrap, no line wider than its room, no more lines than its height holds.
+// Looked at when the screen opens and again once its timed steps have run.
+TEST(Labels, EveryLabelFitsItsRoomInEveryLanguage) {
+  for (const auto& lang : eng::Catalog::languages()) {
+    auto o = mm::test::options();
+    o.language = lang;
+    mm::GameDriver game(o);
+    const auto* fonts = game.engine().fonts();
+    ASSERT_TRUE(fonts);
+    size_t checked = 0;
+    auto check = [&](const std::string& where) {
+      for (auto* obj : game.engine().allObjects()) {
+        auto* t = obj->GetComponent<eng::TextLabel>();
+        if (!t || obj->destroyed() || t->messageId.empty() || t->text.empty()) continue;
+        ++checked;
+        const auto& fit = t->fitted(*fonts);
+        const auto room = t->room();
+        EXPECT_TRUE(fit.fits) << lang << " " << where << ": '" << obj->name() << "' ("
+                              << t->messageId << ") needs " << fit.width << " x " << fit.height
+                              << " at size " << fit.fontSize << ", has " << room.x << " x "
+                              << room.y << ": \"" << t->text << "\"";
+      }
+    };
+    for (const auto& entry : std::vector(game.engine().buildList())) {
+      if (kDeveloperScenes.count(entry.name)) continue;
+      game.loadScene(entry.name);
+      check(entry.name);
+      game.wait(8);
+      check(entry.name + " later");
+    }
+    game.loadScene("MainMenu");
+    rate::prompt().Show(nullptr);
+    game.frames(1);
+    check("rate prompt");
+    EXPECT_GT(checked, 300u);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/card/atm_pin_drag_t.h"
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/GameConfig.h"
 
 namespace {
@@ -34,6 +35,13 @@ void login_t::Start() {
   }
   hintChanged->SetActive(true);
   pinCodeTxtHint->setMessage("login.newPinHint", {{"pin", stored}});
+}
+
+void login_t::sayPinHint() const {
+  const eng::TextLabel* shown =
+      hint && hint->activeSelf() ? hint->GetComponent<eng::TextLabel>() : pinCodeTxtHint;
+  if (shown && VoicePlayer::instance)
+    VoicePlayer::instance->say(shown->messageId, shown->messageArgs);
 }
 
 void login_t::Update() {

@@ -43,6 +43,8 @@ class login_t : public eng::Component {
   void EnterPin(int val);
   void clear();
   void Cancel();
+  // Says the PIN the child is to type, when the keypad comes up.
+  void sayPinHint() const;
   void Enter();
   void nextScene();
   // The key a child should press now (the next digit of the PIN, Enter once it is typed,

@@ -25,6 +25,9 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
     if (auto* hit = eng::Find("Hit"))
       if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
     playCue(cue::celebration);
-    if (login_t::obj) login_t::obj->padButton->SetActive(true);
+    if (login_t::obj) {
+      login_t::obj->padButton->SetActive(true);
+      login_t::obj->sayPinHint();
+    }
   });
 }

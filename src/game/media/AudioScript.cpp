@@ -1,5 +1,18 @@
 #include "game/media/AudioScript.h"
 
+#include "game/media/VoicePlayer.h"
+
+namespace {
+constexpr float kMusicVolume = 0.4f;
+constexpr float kDucked = 0.35f;  // of the music's volume while the voice speaks
+}  // namespace
+
+void AudioScript::Update() {
+  if (bgMusicAudioSource)
+    bgMusicAudioSource->SetVolume(VoicePlayer::speakingNow() ? kMusicVolume * kDucked
+                                                             : kMusicVolume);
+}
+
 void AudioScript::Create() {
   struct SourceEntry {
     std::string* clip;
@@ -8,7 +21,7 @@ void AudioScript::Create() {
     float volume;
   };
   const SourceEntry table[] = {
-      {&bgMusic, &bgMusicAudioSource, true, 0.4f},
+      {&bgMusic, &bgMusicAudioSource, true, kMusicVolume},
       {&brush, &brushSource, true, 1.0f},
       {&atmInsert, &atmInsertSource, false, 1.0f},
       {&transectionProcessing, &transectionProcessingSource, false, 1.0f},

@@ -54,6 +54,8 @@ class AudioScript : public eng::Component {
   eng::AudioSource* getAudioSource(const std::string& clip, bool loop, bool autoStart,
                                    float volume);
   void OnDestroy() override;
+  // Ducks the music while the voice speaks.
+  void Update() override;
 
   // Sets the clips this game ships (the cues the game asks for); the others stay empty.
   static void assignGameClips(AudioScript& a);

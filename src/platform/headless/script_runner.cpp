@@ -229,7 +229,12 @@ bool ScriptRunner::runLine(const std::string& raw) {
          << std::endl;
   } else if (cmd == "sounds" && args == 0) {
     json s = json::array();
-    for (auto& ev : driver_.takeSounds()) s.push_back({{ev.start ? "start" : "stop", ev.clip}});
+    for (auto& ev : driver_.takeSounds()) {
+      if (ev.voice.empty())
+        s.push_back({{ev.start ? "start" : "stop", ev.clip}});
+      else
+        s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}});
+    }
     out_ << json{{"sounds", s}}.dump() << std::endl;
   } else if (cmd == "quit" && args == 0) {
     return false;

@@ -20,6 +20,7 @@ struct Walker {
   DrawList& out;
   Affine toPixels;
   size_t index = 0;
+  const eng::FontMetrics* fonts = nullptr;  // fits the labels to their boxes
 
   void add(DrawItem item, const GameObject& o, int order, Part part) {
     item.layer = o.layer();
@@ -82,6 +83,12 @@ struct Walker {
         it.text = &t->text;
         it.fontSize = t->fontSize;
         it.maxWidth = t->maxWidth;
+        if (fonts) {
+          const auto& fit = t->fitted(*fonts);
+          it.text = &fit.text;
+          it.fontSize = fit.fontSize;
+          it.prewrapped = true;
+        }
         it.align = t->align;
         it.bold = t->bold;
         it.disabled = disabled;
@@ -142,7 +149,7 @@ void buildDrawList(const eng::Engine& engine, DrawList& out) {
     out.bars.push_back({0, v.y + v.h, out.screenW, out.screenH - v.y - v.h});
   }
 
-  Walker w{out, worldToPixels(cam)};
+  Walker w{out, worldToPixels(cam), 0, engine.fonts()};
   const Affine identity;
   if (const eng::Scene* s = engine.scene())
     for (const GameObject* o : s->roots()) w.visit(*o, identity, false);

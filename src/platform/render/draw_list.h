@@ -39,8 +39,9 @@ struct DrawItem {
   bool disabled = false;  // a button that cannot be used (and greys when off): drawn greyed
   // Text.
   const std::string* text = nullptr;
-  float fontSize = 0;  // line height in the object's local units
-  float maxWidth = 0;  // wrap width in the object's local units; 0 keeps one line
+  float fontSize = 0;       // line height in the object's local units
+  float maxWidth = 0;       // wrap width in the object's local units; 0 keeps one line
+  bool prewrapped = false;  // the text's lines are already broken to fit: draw them as they are
   eng::TextLabel::Align align = eng::TextLabel::Align::Center;
   bool bold = false;
   const eng::GameObject* object = nullptr;

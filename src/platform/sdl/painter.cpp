@@ -309,7 +309,7 @@ bool Painter::placeText(const DrawItem& it, bool peek, TextPlace& out) {
   float unitX = length(m.a, m.b), unitY = length(m.c, m.d);  // pixels per local unit
   float linePx = it.fontSize * unitY;
   if (linePx < 1 || unitX <= 0) return false;
-  float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX : 0;
+  float wrapPx = it.maxWidth > 0 && !it.prewrapped ? it.maxWidth * unitX : 0;
   bool exact = false;
   if (axisAligned(m)) {
     PartKey key = keyOf(it, it.text);

@@ -9,6 +9,8 @@
 
 namespace mmsdl {
 
+namespace fs = std::filesystem;
+
 namespace {
 constexpr int kRate = 44100;
 constexpr int kFirstChannels = 16;
@@ -47,8 +49,10 @@ Mix_Chunk* SdlAudio::clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
   std::string file = name + ".ogg";
+  // A name with a folder in it is a clip kept beside the sounds (the voices).
+  fs::path path = name.find('/') == std::string::npos ? dir_ / file : dir_.parent_path() / file;
   // Read whole first: the mixer would decode a link to an endless device for ever.
-  auto read = eng::readAsset(dir_ / file, eng::AssetKind::sound);
+  auto read = eng::readAsset(path, eng::AssetKind::sound);
   Mix_Chunk* c = nullptr;
   if (!read.ok)
     log_.error("Sound '" + file + "' couldn't be loaded: " + read.problem);
@@ -90,6 +94,13 @@ void SdlAudio::start(const eng::AudioSource& src) {
 void SdlAudio::stop(const eng::AudioSource& src) {
   int ch = channelOf(src);
   if (ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::volumeChanged(const eng::AudioSource& src) {
+  int ch = channelOf(src);
+  if (ch < 0) return;
+  float v = std::clamp(src.volume, 0.0f, 1.0f);
+  Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool SdlAudio::sounding(const eng::AudioSource& src) {

@@ -25,6 +25,7 @@ class SdlAudio : public eng::AudioSink {
   void start(const eng::AudioSource& src) override;
   void stop(const eng::AudioSource& src) override;
   bool sounding(const eng::AudioSource& src) override;
+  void volumeChanged(const eng::AudioSource& src) override;
   // Holds every channel where it is (the window went out of sight) and lets it go on.
   void setPaused(bool paused);
   // The channel a source last played on, or -1.

@@ -1,0 +1,189 @@
+#include "game/media/VoicePlayer.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/ogg_length.h"
+
+namespace {
+// The digits of a placeholder, spoken one by one as a PIN is read out.
+const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
+                                 "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
+constexpr int kSpeakerOrder = 890;  // above every scene's panels, below the house ads
+constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
+// How often the screen is looked over for new instructions: soon enough to feel at once, rare
+// enough that a still screen costs next to nothing.
+constexpr double kLookEvery = 0.1;
+
+bool visible(const eng::GameObject& o, const eng::TextLabel& t) {
+  return o.activeInHierarchy() && t.color.a > 0.01f && !t.text.empty();
+}
+}  // namespace
+
+VoicePlayer& VoicePlayer::of(eng::Engine& engine) {
+  if (instance && &instance->gameObject().engine() == &engine) return *instance;
+  auto* root = engine.create("voice");
+  engine.DontDestroyOnLoad(root);
+  auto* v = root->AddComponent<VoicePlayer>();
+  v->source_ = root->AddComponent<eng::AudioSource>();
+  v->speaker_ = engine.create("speakerButton", root, kSpeakerAt);
+  v->speaker_->setLayer(eng::Layer::UI);
+  v->speaker_->AddComponent<eng::SpriteRenderer>("btn_speaker.svg", kSpeakerSize, kSpeakerOrder);
+  v->speaker_->AddComponent<eng::Button>([v] { v->sayAgain(); });
+  v->loadSpoken();
+  instance.publish(v);
+  return *v;
+}
+
+void VoicePlayer::loadSpoken() {
+  auto file = gameObject().engine().asset("voice/spoken.json");
+  std::ifstream in(file);
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.contains("instructions") || !j["instructions"].is_array()) {
+    gameObject().engine().log().error("Voice list " + file.string() +
+                                      " couldn't be read: no instruction will be spoken");
+    return;
+  }
+  for (const auto& id : j["instructions"])
+    if (id.is_string()) spoken_.insert(id.get<std::string>());
+}
+
+void VoicePlayer::Start() { lastHeard_ = gameObject().engine().time(); }
+
+void VoicePlayer::OnDestroy() { instance.retract(this); }
+
+bool VoicePlayer::enabled() const {
+  return gameObject().engine().settings().GetInt(kSetting, 1) != 0;
+}
+
+void VoicePlayer::placeSpeaker(eng::Vec3 at) {
+  if (speaker_) speaker_->setLocalPosition(at);
+}
+
+void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) { speak({{id, args}}); }
+
+void VoicePlayer::sayAgain() {
+  if (!current_.empty()) speak(current_);
+}
+
+void VoicePlayer::stop() {
+  if (speaking() && source_) source_->Stop();
+  parts_.clear();
+  part_ = 0;
+}
+
+void VoicePlayer::speak(std::vector<Instruction> group) {
+  stop();
+  current_ = std::move(group);
+  repeated_ = false;
+  lastHeard_ = gameObject().engine().time();
+  if (!enabled()) return;
+  for (const auto& what : current_) addParts(what);
+  startPart();
+}
+
+// A message without placeholders is one clip; one with them is spoken as its words before the
+// first placeholder (<id>), the placeholder's digits, the words after it (<id>.1), and so on.
+void VoicePlayer::addParts(const Instruction& what) {
+  const auto& [id, args] = what;
+  const std::string* text =
+      gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);
+  if (!text) text = gameObject().engine().catalog().find(eng::Catalog::kFallback, id);
+  if (!text) return;
+  const auto names = eng::placeholdersOf(*text);
+  if (names.empty()) {
+    addClip(id, id);
+    return;
+  }
+  size_t pos = 0;
+  for (size_t k = 0; k <= names.size(); ++k) {
+    size_t open = k < names.size() ? text->find("{{", pos) : std::string::npos;
+    std::string words = text->substr(pos, open == std::string::npos ? open : open - pos);
+    bool hasWords = false;
+    for (unsigned char c : words) hasWords = hasWords || std::isalpha(c) || c >= 0x80;
+    if (hasWords) addClip(id, k == 0 ? id : id + "." + std::to_string(k));
+    if (k == names.size()) break;
+    pos = text->find("}}", open) + 2;
+    for (const auto& [name, value] : args)
+      if (name == names[k])
+        for (char c : value)
+          if (c >= '0' && c <= '9') addClip(kDigits[c - '0'], kDigits[c - '0']);
+  }
+}
+
+void VoicePlayer::addClip(const std::string& id, const std::string& stem) {
+  auto& engine = gameObject().engine();
+  std::string clip = "voice/" + engine.catalog().language() + "/" + stem;
+  auto file = engine.asset(clip + ".ogg");
+  auto seconds = eng::oggSeconds(file);
+  if (!seconds) {
+    if (missing_.insert(clip).second)
+      engine.log().error("Voice clip " + file.string() + " is missing: the text shows without it");
+    return;
+  }
+  parts_.push_back({id, clip, *seconds});
+}
+
+void VoicePlayer::startPart() {
+  if (!speaking() || !source_) return;
+  const Part& p = parts_[part_];
+  source_->clip = p.clip;
+  source_->voice = p.id;
+  source_->Play();
+  partEnds_ = gameObject().engine().time() + p.seconds;
+}
+
+// An instruction label that has just come into view is spoken; several that come together
+// are spoken one after the other, in the order of the scene.
+void VoicePlayer::watchLabels() {
+  auto& engine = gameObject().engine();
+  if (engine.sceneLoads() != scene_) {
+    scene_ = engine.sceneLoads();
+    current_.clear();
+  } else if (engine.time() < nextLook_) {
+    return;
+  }
+  nextLook_ = engine.time() + kLookEvery;
+  std::set<std::pair<unsigned long long, std::string>> now;
+  std::vector<Instruction> appeared;
+  for (auto* o : engine.allObjects()) {
+    if (o->destroyed()) continue;
+    auto* t = o->GetComponent<eng::TextLabel>();
+    if (!t || t->messageId.empty() || !isInstruction(t->messageId) || !visible(*o, *t)) continue;
+    auto key = std::make_pair(o->serial(), t->messageId);
+    if (!shown_.count(key)) {
+      appeared.emplace_back(t->messageId, t->messageArgs);
+      seen_.insert(t->messageId);
+    }
+    now.insert(std::move(key));
+  }
+  shown_ = std::move(now);
+  if (!appeared.empty()) speak(std::move(appeared));
+}
+
+void VoicePlayer::Update() {
+  auto& engine = gameObject().engine();
+  const bool on = enabled();
+  if (speaker_ && speaker_->activeSelf() != on) speaker_->SetActive(on);
+  if (!on && speaking()) stop();
+  watchLabels();
+  const double now = engine.time();
+  if (speaking() && now >= partEnds_) {
+    ++part_;
+    if (speaking())
+      startPart();
+    else
+      lastHeard_ = partEnds_;
+  }
+  // Once a while after the child last touched anything or heard the voice, it says the
+  // instruction again, once, until the next touch.
+  if (engine.lastInputTime() > lastHeard_) {
+    lastHeard_ = engine.lastInputTime();
+    repeated_ = false;
+  }
+  if (on && !speaking() && !repeated_ && !current_.empty() && now - lastHeard_ >= kIdleRepeat) {
+    sayAgain();
+    repeated_ = true;
+  }
+}

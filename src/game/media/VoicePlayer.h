@@ -1,0 +1,72 @@
+#pragma once
+// The voice: speaks each instruction a child needs to hear, in the game's language, from the
+// clips in assets/voice/<lang>/. An instruction is spoken once when its text appears on the
+// screen (a label showing a message listed in assets/voice/spoken.json) or when a step asks
+// for it; the speaker button says it again, and so does the voice itself after a while with
+// nothing touched. One voice at a time: a new instruction cuts the old one off. Kept across
+// scene loads, so that it runs on its own clock and channel, apart from the cue player.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+
+class VoicePlayer : public eng::Component {
+ public:
+  // The voice player of the engine, made with its speaker button on first use; null before.
+  static inline eng::Published<VoicePlayer> instance;
+  static VoicePlayer& of(eng::Engine& engine);
+  // Whether the voice is speaking now (the music ducks under it).
+  static bool speakingNow() { return instance && instance->speaking(); }
+
+  // The stored setting that turns the voice off when it is 0.
+  static constexpr const char* kSetting = "voice";
+  static constexpr double kIdleRepeat = 8.0;  // seconds with nothing touched
+  static constexpr eng::Vec3 kSpeakerAt{2.73f, 3.92f, 0};
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Speaks one instruction now; placeholders are read out digit by digit.
+  void say(const std::string& id, const eng::TextArgs& args = {});
+  // Speaks the current instruction again (the speaker button).
+  void sayAgain();
+  void stop();
+  bool speaking() const { return part_ < parts_.size(); }
+  bool enabled() const;
+  bool isInstruction(const std::string& id) const { return spoken_.count(id) > 0; }
+  // The speaker button's place on this screen (the scene's cue player puts it at kSpeakerAt).
+  void placeSpeaker(eng::Vec3 at);
+  const std::vector<std::pair<std::string, eng::TextArgs>>& current() const { return current_; }
+  // Every instruction whose text has come into view since the voice was made.
+  const std::set<std::string>& seen() const { return seen_; }
+
+ private:
+  struct Part {
+    std::string id;    // what the sounds report: the message, or digit.N
+    std::string clip;  // voice/<lang>/<stem>, under assets
+    double seconds = 0;
+  };
+  using Instruction = std::pair<std::string, eng::TextArgs>;
+  void speak(std::vector<Instruction> group);
+  void addParts(const Instruction& what);
+  void addClip(const std::string& id, const std::string& stem);
+  void startPart();
+  void watchLabels();
+  void loadSpoken();
+
+  eng::AudioSource* source_ = nullptr;
+  eng::GameObject* speaker_ = nullptr;
+  std::set<std::string> spoken_;
+  std::vector<Instruction> current_;
+  std::vector<Part> parts_;
+  size_t part_ = 0;
+  double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
+  bool repeated_ = false;
+  unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
+  std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
+  std::set<std::string> missing_;                               // clips already reported
+  std::set<std::string> seen_;
+};

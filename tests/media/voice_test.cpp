@@ -1,0 +1,129 @@
+// The voice: an instruction is spoken once when its text appears, again from the speaker
+// button and after a while with nothing touched; one voice at a time, the music ducked under
+// it, the effects beside it; off when the setting says so; a missing clip leaves the text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
+#include "media_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using kit::Msg;
+
+std::vector<std::string> voices(std::vector<eng::SoundEvent> events, bool starts = true) {
+  std::vector<std::string> out;
+  for (auto& e : events)
+    if (!e.voice.empty() && e.start == starts) out.push_back(e.voice);
+  return out;
+}
+
+// A screen with one instruction shown at once and one shown later.
+void probe(eng::Scene& s) {
+  kit::cuePlayer(s);
+  kit::text(s, "first", Msg{"withdrawal.howMuch"}, {0, 2, 0}, 0.5f, kit::palette::navy, 1);
+  kit::text(s, "later", Msg{"withdrawal.noCash"}, {0, 0, 0}, 0.5f, kit::palette::navy, 1)
+      ->SetActive(false);
+  kit::text(s, "notSpoken", Msg{"common.next"}, {0, -2, 0}, 0.5f, kit::palette::navy, 1);
+}
+
+class Voice : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    start(probe);
+    driver->frames(1);
+  }
+  // The voice looks over the screen ten times a second.
+  void look() { driver->wait(0.11); }
+  VoicePlayer& voice() { return *VoicePlayer::instance; }
+  eng::AudioSource* music() { return AudioScript::instance->bgMusicAudioSource; }
+};
+
+TEST_F(Voice, AnInstructionIsSpokenOnceWhenItAppearsWithTheMusicDuckedUntilItEnds) {
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+  EXPECT_TRUE(voice().speaking());
+  driver->frames(1);  // the cue player hears of it in the next frame
+  EXPECT_LT(music()->volume, 0.2f);
+  // An effect plays beside the voice and does not cut it off.
+  AudioScript::instance->playMusic(9);
+  driver->frames(1);
+  EXPECT_TRUE(voice().speaking());
+  EXPECT_TRUE(voices(driver->takeSounds(), false).empty());
+  driver->wait(4);
+  EXPECT_FALSE(voice().speaking());
+  EXPECT_FLOAT_EQ(music()->volume, 0.4f);
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());  // spoken once, not again and again
+}
+
+TEST_F(Voice, ANewInstructionCutsTheOldOneOff) {
+  driver->takeSounds();
+  engine().FindAny("later")->SetActive(true);
+  look();
+  auto events = driver->takeSounds();
+  EXPECT_EQ(voices(events, false), std::vector<std::string>{"withdrawal.howMuch"});
+  EXPECT_EQ(voices(events), std::vector<std::string>{"withdrawal.noCash"});
+}
+
+TEST_F(Voice, TheSpeakerSaysItAgainAndSoDoesTheVoiceOnceAfterEightIdleSeconds) {
+  driver->wait(4);
+  driver->takeSounds();
+  ASSERT_TRUE(driver->tap("speakerButton"));
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+  while (voice().speaking()) driver->frames(1);
+  driver->wait(7.5);  // not quite eight quiet seconds
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());
+  driver->wait(1);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+  driver->wait(30);  // once only, until the child touches something
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());
+  driver->tap("notSpoken");
+  driver->wait(12);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+}
+
+TEST_F(Voice, OnTheNextScreenTheSpeakerSaysThatScreensInstructionNotTheLastOnes) {
+  // The developers' showcase has no instruction; a new scene is often made where the old one
+  // lay in memory, and must still count as a new screen.
+  driver->loadScene("Showcase");
+  look();
+  driver->takeSounds();
+  ASSERT_TRUE(driver->tap("speakerButton"));
+  driver->wait(12);
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());
+}
+
+TEST_F(Voice, TheSettingTurnsTheVoiceAndItsButtonOff) {
+  engine().settings().SetInt(VoicePlayer::kSetting, 0);
+  driver->frames(1);
+  EXPECT_FALSE(voice().speaking());
+  EXPECT_FALSE(engine().FindAny("speakerButton")->activeSelf());
+  driver->takeSounds();
+  engine().FindAny("later")->SetActive(true);
+  driver->wait(20);
+  EXPECT_TRUE(voices(driver->takeSounds()).empty());
+}
+
+TEST(VoiceClips, AMissingClipLeavesTheTextAndLogsOneLineNamingTheFile) {
+  testing_support::TempDir dir;
+  namespace fs = std::filesystem;
+  fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
+  fs::remove(dir.path() / "voice" / "en" / "selection.title.ogg");
+  mm::GameDriver::Options o;
+  o.game = app::game();
+  o.assetsDir = dir.path();
+  o.scene = "Selection";
+  mm::GameDriver game(o);
+  game.frames(2);
+  game.tap("speakerButton");
+  game.frames(2);
+  EXPECT_EQ(game.find("title")->GetComponent<eng::TextLabel>()->text, "Choose a machine");
+  EXPECT_TRUE(voices(game.takeSounds()).empty());
+  int lines = 0;
+  for (auto& l : game.takeLog()) lines += l.find("selection.title.ogg") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
