@@ -16,6 +16,11 @@ const shots = [
     ['web_phone_chocolate', 'Chocolate', 'wait 1.5'],
     ['web_phone_showcase', 'Showcase', 'wait 1'],
   ]],
+  // A German phone (the page takes the language from the browser; ?lang= stands in here).
+  ['phone-de', { width: 360, height: 540, dpr: 2, touch: true, lang: 'de' }, [
+    ['web_phone_de_atm_login', 'AtmLogin', 'wait 1.5'],
+    ['web_phone_de_atm_options', 'AtmOptions', 'wait 1.5'],
+  ]],
   ['tablet', { width: 1024, height: 768, dpr: 1, touch: true }, [
     ['web_tablet_landscape_atm_options', 'AtmOptions', 'wait 1.5'],
   ]],
@@ -30,7 +35,7 @@ try {
   for (const [name, size, list] of shots) {
     const browser = await launch(path.join(profiles, name));
     try {
-      const { page } = await openGame(browser, site.url, size);
+      const { page } = await openGame(browser, site.url + (size.lang ? `?lang=${size.lang}` : ''), size);
       for (const [file, scene, wait] of list) {
         if (scene !== 'MainMenu') await command(page, `scene ${scene}`);
         await command(page, wait);

@@ -1,6 +1,7 @@
 // Figures of the web version in headless Chromium, side by side in one run:
 //   node bench/web/web_compare.mjs [RUNS]   (after scripts/web --build-only; needs tests/web's npm ci)
-// - download: what the first visit fetches, gzip -9, against the 1.0 MB budget;
+// - download: what the first visit fetches, gzip -9, against the 1.0 MB budget; and the voice
+//   clips of each language, fetched only as they are heard (all of one language at most);
 // - first frame: navigation start to the first whole frame, against an empty WebGL page;
 // - still screen: frames drawn and engine steps over 3 s with nothing moving;
 // - frame cost: step and draw of the showcase and a vending machine, drawn every frame, with
@@ -31,6 +32,15 @@ for (const f of firstVisit) {
   console.log(`  ${f.padEnd(36)} ${(raw.length / 1024).toFixed(1).padStart(8)} KiB raw ${(packed / 1024).toFixed(1).padStart(8)} KiB`);
 }
 console.log(`  total ${(total / 1e6).toFixed(3)} MB (budget 1.000 MB)`);
+const voiceDir = path.join(site, 'assets/voice');
+for (const lang of fs.existsSync(voiceDir) ? fs.readdirSync(voiceDir).sort() : []) {
+  let bytes = 0, clips = 0;
+  for (const f of fs.readdirSync(path.join(voiceDir, lang))) {
+    bytes += zlib.gzipSync(fs.readFileSync(path.join(voiceDir, lang, f)), { level: 9 }).length;
+    ++clips;
+  }
+  console.log(`  voices ${lang}: ${clips} clips ${(bytes / 1e6).toFixed(3)} MB; with the first visit ${((total + bytes) / 1e6).toFixed(3)} MB`);
+}
 
 // First frame, alternating the two pages, each on a fresh profile.
 const game = await startSite();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
@@ -106,24 +108,47 @@ TEST_F(Voice, TheSettingTurnsTheVoiceAndItsButtonOff) {
   EXPECT_TRUE(voices(driver->takeSounds()).empty());
 }
 
-TEST(VoiceClips, AMissingClipLeavesTheTextAndLogsOneLineNamingTheFile) {
+// The machine choice in a copy of the assets without its instruction's clip (and with the
+// list of lengths given, if any).
+class VoiceClips : public testing::Test {
+ protected:
+  void start(const std::string& lengths = "") {
+    namespace fs = std::filesystem;
+    fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
+    fs::remove(dir.path() / "voice" / "en" / "selection.title.ogg");
+    if (!lengths.empty()) std::ofstream(dir.path() / "voice" / "lengths.json") << lengths;
+    mm::GameDriver::Options o;
+    o.game = app::game();
+    o.assetsDir = dir.path();
+    o.scene = "Selection";
+    game = std::make_unique<mm::GameDriver>(o);
+    game->frames(2);
+  }
   testing_support::TempDir dir;
-  namespace fs = std::filesystem;
-  fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
-  fs::remove(dir.path() / "voice" / "en" / "selection.title.ogg");
-  mm::GameDriver::Options o;
-  o.game = app::game();
-  o.assetsDir = dir.path();
-  o.scene = "Selection";
-  mm::GameDriver game(o);
-  game.frames(2);
-  game.tap("speakerButton");
-  game.frames(2);
-  EXPECT_EQ(game.find("title")->GetComponent<eng::TextLabel>()->text, "Choose a machine");
-  EXPECT_TRUE(voices(game.takeSounds()).empty());
+  std::unique_ptr<mm::GameDriver> game;
+};
+
+TEST_F(VoiceClips, AMissingClipLeavesTheTextAndLogsOneLineNamingTheFile) {
+  start();
+  game->tap("speakerButton");
+  game->frames(2);
+  EXPECT_EQ(game->find("title")->GetComponent<eng::TextLabel>()->text, "Choose a machine");
+  EXPECT_TRUE(voices(game->takeSounds()).empty());
   int lines = 0;
-  for (auto& l : game.takeLog()) lines += l.find("selection.title.ogg") != std::string::npos;
+  for (auto& l : game->takeLog()) lines += l.find("selection.title.ogg") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+// The browser keeps the clips beside the game and fetches them as they are heard: a list of
+// their lengths times the voice instead.
+TEST_F(VoiceClips, AClipAwayFromTheGameIsTimedByTheListOfLengths) {
+  start(R"({"en/selection.title": 1.5})");
+  EXPECT_EQ(voices(game->takeSounds()), std::vector<std::string>{"selection.title"});
+  game->wait(1.4);
+  EXPECT_TRUE(VoicePlayer::instance->speaking());
+  game->wait(0.2);
+  EXPECT_FALSE(VoicePlayer::instance->speaking());
+  for (auto& l : game->takeLog()) EXPECT_EQ(l.find("selection.title"), std::string::npos) << l;
 }
 
 }  // namespace

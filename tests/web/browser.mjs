@@ -2,6 +2,7 @@
 // network beyond 127.0.0.1; and the built web folder served on a free port.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../scripts/web_serve.mjs';
@@ -23,6 +24,21 @@ export async function startSite() {
     throw new Error(`${site} has no web build: run scripts/web --build-only`);
   const server = await serve(site, 0);
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// For one file of tests: the site served and a folder for fresh browser profiles, made before
+// its tests and gone after them (read `env.site` and `env.profiles` inside a test).
+export function siteForTests(before, after) {
+  const env = { site: null, profiles: null };
+  before(async () => {
+    env.site = await startSite();
+    env.profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-chromium-'));
+  });
+  after(() => {
+    env.site?.server.close();
+    if (env.profiles) fs.rmSync(env.profiles, { recursive: true, force: true });
+  });
+  return env;
 }
 
 export async function launch(profileDir, extra = []) {

@@ -6,24 +6,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { launch, startSite, openGame, command, root } from './browser.mjs';
+import { launch, siteForTests, openGame, command, root } from './browser.mjs';
 import { replay } from './replay.mjs';
 
 const docs = path.join(root, 'docs');
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
-let site;
-let profiles;
-
-before(async () => {
-  site = await startSite();
-  profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-chromium-'));
-});
-after(() => {
-  site?.server.close();
-  if (profiles) fs.rmSync(profiles, { recursive: true, force: true });
-});
+const env = siteForTests(before, after);
 
 function script(file, untilLine = Infinity) {
   return fs.readFileSync(path.join(docs, file), 'utf8').split('\n').slice(0, untilLine).join('\n');
@@ -35,11 +24,11 @@ function scenesOf(answers) {
 }
 
 test('a child plays on a phone with touch, and the progress survives a restart', async () => {
-  const profile = path.join(profiles, 'phone');
+  const profile = path.join(env.profiles, 'phone');
   let browser = await launch(profile);
   let prefsBefore;
   try {
-    const { page, lines } = await openGame(browser, site.url, phone);
+    const { page, lines } = await openGame(browser, env.site.url, phone);
     const cdp = await page.createCDPSession();
     const answers = [];
     const heard = (line, a) => {
@@ -76,7 +65,7 @@ test('a child plays on a phone with touch, and the progress survives a restart',
   // The same profile again: what was earned is kept and the policy is not asked again.
   browser = await launch(profile);
   try {
-    const { page } = await openGame(browser, site.url, phone);
+    const { page } = await openGame(browser, env.site.url, phone);
     await command(page, 'wait 2');
     assert.deepEqual((await command(page, 'prefs')).prefs, prefsBefore);
     const policy = (await command(page, 'dump PolicyButton')).objects;
@@ -111,9 +100,9 @@ for (const size of [
   { name: 'landscape', width: 800, height: 450, dpr: 2, touch: true },
 ]) {
   test(`a ${size.name} screen shows the whole 2:3 view, letter-boxed`, async () => {
-    const browser = await launch(path.join(profiles, size.name));
+    const browser = await launch(path.join(env.profiles, size.name));
     try {
-      const { page } = await openGame(browser, site.url, size);
+      const { page } = await openGame(browser, env.site.url, size);
       await command(page, 'scene Showcase');
       await command(page, 'wait 1');
       await page.waitForFunction(() => window.moneyMachines.framesDrawn() > 0);
@@ -136,10 +125,10 @@ for (const size of [
 }
 
 test('a browser without WebGL gets a clear message, not a blank canvas', async () => {
-  const browser = await launch(path.join(profiles, 'nogl'), ['--disable-webgl', '--disable-3d-apis']);
+  const browser = await launch(path.join(env.profiles, 'nogl'), ['--disable-webgl', '--disable-3d-apis']);
   try {
     const page = await browser.newPage();
-    await page.goto(site.url, { waitUntil: 'load' });
+    await page.goto(env.site.url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.getElementById('message').style.display === 'flex',
       { timeout: 60000 });
     const text = await page.$eval('#message', (m) => m.textContent);
@@ -150,9 +139,9 @@ test('a browser without WebGL gets a clear message, not a blank canvas', async (
 });
 
 test('after the first visit the game starts with the network off, and asks for nothing else', async () => {
-  const browser = await launch(path.join(profiles, 'offline'));
+  const browser = await launch(path.join(env.profiles, 'offline'));
   try {
-    const { page } = await openGame(browser, site.url, phone);
+    const { page } = await openGame(browser, env.site.url, phone);
     const asked = [];
     page.on('request', (r) => asked.push(r.url()));
     // The service worker has kept every file once it controls the page.
@@ -160,7 +149,7 @@ test('after the first visit the game starts with the network off, and asks for n
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => navigator.serviceWorker.controller && window.moneyMachines?.ready,
       { timeout: 60000 });
-    assert.deepEqual(asked.filter((u) => !u.startsWith(site.url) && !u.startsWith('blob:') &&
+    assert.deepEqual(asked.filter((u) => !u.startsWith(env.site.url) && !u.startsWith('blob:') &&
       !u.startsWith('data:')), []);
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });

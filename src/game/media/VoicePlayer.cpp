@@ -47,6 +47,14 @@ void VoicePlayer::loadSpoken() {
   }
   for (const auto& id : j["instructions"])
     if (id.is_string()) spoken_.insert(id.get<std::string>());
+  // Where the clips are not beside the game (the browser fetches them as they are heard), a
+  // list of their lengths times the voice before a clip arrives.
+  std::ifstream listIn(gameObject().engine().asset("voice/lengths.json"));
+  if (!listIn) return;
+  auto list = nlohmann::json::parse(listIn, nullptr, false);
+  if (!list.is_object()) return;
+  for (const auto& [key, seconds] : list.items())
+    if (seconds.is_number() && seconds.get<double>() > 0) lengths_[key] = seconds.get<double>();
 }
 
 void VoicePlayer::Start() { lastHeard_ = gameObject().engine().time(); }
@@ -117,6 +125,9 @@ void VoicePlayer::addClip(const std::string& id, const std::string& stem) {
   std::string clip = "voice/" + engine.catalog().language() + "/" + stem;
   auto file = engine.asset(clip + ".ogg");
   auto seconds = eng::oggSeconds(file);
+  if (auto listed = lengths_.find(engine.catalog().language() + "/" + stem);
+      !seconds && listed != lengths_.end())
+    seconds = listed->second;
   if (!seconds) {
     if (missing_.insert(clip).second)
       engine.log().error("Voice clip " + file.string() + " is missing: the text shows without it");

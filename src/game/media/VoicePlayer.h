@@ -5,6 +5,7 @@
 // for it; the speaker button says it again, and so does the voice itself after a while with
 // nothing touched. One voice at a time: a new instruction cuts the old one off. Kept across
 // scene loads, so that it runs on its own clock and channel, apart from the cue player.
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@ class VoicePlayer : public eng::Component {
   eng::AudioSource* source_ = nullptr;
   eng::GameObject* speaker_ = nullptr;
   std::set<std::string> spoken_;
+  std::map<std::string, double> lengths_;  // "<lang>/<stem>": seconds, where the clips are away
   std::vector<Instruction> current_;
   std::vector<Part> parts_;
   size_t part_ = 0;

@@ -250,14 +250,15 @@ var LibraryMoneyMachines = {
     clip: function(name) {
       var found = MM.clips.get(name);
       if (found) return found;
-      var c = {state: 0, buffer: null, waiting: []};
+      var c = {state: 0, buffer: null, waiting: [], name: name};
       MM.clips.set(name, c);
       var ctx = MM.openAudio();
       if (!ctx) {
         c.state = -1;
         return c;
       }
-      var path = 'sounds/' + name + '.ogg';
+      // A name with a folder in it is a clip kept beside the sounds (the voices).
+      var path = (name.indexOf('/') >= 0 ? '' : 'sounds/') + name + '.ogg';
       var fail = function(why) {
         c.state = -1;
         MM.warnOnce('snd:' + name, "sound '" + path + "' couldn't be loaded: " + why);
@@ -297,6 +298,11 @@ var LibraryMoneyMachines = {
           return r.arrayBuffer();
         }).then(function(b) { decode(new Uint8Array(b)); }, function(err) { fail(err.message); });
       }
+      // A PIN is read digit by digit, each digit right after the last: a language's digits
+      // come with its first voice clip, so that none arrives after its turn.
+      var folder = /^(voice\/[^/]+\/)(?!digit\.)/.exec(name);
+      if (folder)
+        for (var d = 0; d < 10; ++d) MM.clip(folder[1] + 'digit.' + d);
       return c;
     },
 
@@ -336,6 +342,8 @@ var LibraryMoneyMachines = {
       node.buffer = c.buffer;
       node.loop = !!loop;
       gain.gain.value = Math.max(0, Math.min(1, volume));
+      v.gain = gain;
+      v.clip = c.name;
       node.connect(gain);
       gain.connect(ctx.destination);
       var token = v.token;
@@ -359,6 +367,7 @@ var LibraryMoneyMachines = {
         }
         v.node.disconnect();
         v.node = null;
+        v.gain = null;
       }
     },
   },
@@ -565,6 +574,15 @@ var LibraryMoneyMachines = {
     MM.stopVoice(id);
     var v = MM.voices.get(id);
     if (v) v.wanted = null;
+  },
+
+  // The music ducking under the voice, and back.
+  mm_audio_volume__deps: ['$MM'],
+  mm_audio_volume: function(id, volume) {
+    var v = MM.voices.get(id);
+    if (!v) return;
+    if (v.wanted) v.wanted.volume = volume;
+    if (v.gain) v.gain.gain.value = Math.max(0, Math.min(1, volume));
   },
 
   mm_audio_forget__deps: ['$MM'],

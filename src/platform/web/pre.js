@@ -64,12 +64,15 @@ Module['gameReady'] = function() {
     return s;
   };
   api['redrawEveryFrame'] = function(on) { Module['_mm_web_redraw_always'](on ? 1 : 0); };
-  // Sound: whether it has started (after the first touch) and how many voices sound now.
+  // Sound: whether it has started (after the first touch), how many sources sound now, and
+  // which clips at what volume.
   api['audioState'] = function() {
-    var sounding = 0;
-    MM.voices.forEach(function(v) { if (v.sounding && v.node) sounding++; });
-    return {context: MM.audio ? MM.audio.state : 'none', sounding: sounding,
-            clips: MM.clips.size};
+    var playing = [];
+    MM.voices.forEach(function(v) {
+      if (v.sounding && v.node) playing.push({clip: v.clip, volume: v.gain.gain.value});
+    });
+    return {context: MM.audio ? MM.audio.state : 'none', sounding: playing.length,
+            clips: MM.clips.size, playing: playing};
   };
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();

@@ -21,6 +21,11 @@ void WebAudio::stop(const eng::AudioSource& src) {
   if (it != ids_.end()) mm_audio_stop(it->second);
 }
 
+void WebAudio::volumeChanged(const eng::AudioSource& src) {
+  auto it = ids_.find(&src);
+  if (it != ids_.end()) mm_audio_volume(it->second, std::clamp(src.volume, 0.0f, 1.0f));
+}
+
 bool WebAudio::sounding(const eng::AudioSource& src) {
   auto it = ids_.find(&src);
   return it != ids_.end() && mm_audio_sounding(it->second) != 0;

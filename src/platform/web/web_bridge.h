@@ -13,6 +13,7 @@ int mm_atlas_reset();
 void mm_draw(const void* vertices, int count, const int32_t* batches, int batchCount, int w, int h);
 void mm_audio_start(int id, const char* clip, int loop, float volume);
 void mm_audio_stop(int id);
+void mm_audio_volume(int id, float volume);
 void mm_audio_forget(int id);
 int mm_audio_sounding(int id);
 void mm_audio_pause(int paused);

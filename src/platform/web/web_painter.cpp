@@ -132,7 +132,8 @@ void WebPainter::text(const DrawItem& it) {
   if (linePx < 1 || unitX <= 0 || it.text->empty()) return;
   bool exact = axisAligned(m) && steady({it.object ? it.object->serial() : 0, it.text}, linePx);
   int line = exact ? std::max(2, static_cast<int>(std::lround(linePx))) : quantiseLine(linePx);
-  float wrapPx = it.maxWidth > 0 ? it.maxWidth * unitX * line / linePx : 0;
+  // Lines the engine has already fitted are drawn as they are; the page wraps only the rest.
+  float wrapPx = it.maxWidth > 0 && !it.prewrapped ? it.maxWidth * unitX * line / linePx : 0;
   Raster r;
   if (mm_text(it.text->c_str(), line, it.bold ? 1 : 0, wrapPx, static_cast<int>(it.align),
               &r.page) <= 0 ||
