@@ -44,6 +44,17 @@ test('a German phone reads and hears German, the music ducked under the voice', 
       return !now.some((p) => p.clip.startsWith('voice/')) &&
         now.some((p) => p.clip === 'bgMusic' && p.volume > 0.35);
     }, { timeout: 15000 });
+    // The card in: the PIN is read out in parts, the words and then each digit in its turn.
+    const login = script('play_login.script').split('\n');
+    await replay(page, cdp, login.slice(0, login.findIndex((l) => l.startsWith('dump padButton'))).join('\n'));
+    const order = [];
+    for (const until = Date.now() + 8000; Date.now() < until && order.length < 5;) {
+      for (const p of await playing(page))
+        if (p.clip.startsWith('voice/') && order[order.length - 1] !== p.clip) order.push(p.clip);
+      await new Promise((r) => setTimeout(r, 25));
+    }
+    assert.deepEqual(order, ['voice/de/login.pinHint', 'voice/de/digit.7', 'voice/de/digit.3',
+      'voice/de/digit.9', 'voice/de/digit.5']);
     const fetched = await voiceFetches(page);
     assert.ok(fetched.length > 0);
     for (const f of fetched) assert.match(f, /\/assets\/voice\/de\//);
