@@ -22,7 +22,9 @@ shot() {
 
 menu='{"PolicyOff":100}'
 shot shell_main_menu_policy MainMenu 1.5 ''
-shot shell_house_interstitial MainMenu 1.5 "$menu"
+# A house panel comes only at a break, after three minutes of play: the script waits them out
+# in the menu, then finishes a statement and taps Next.
+shot shell_house_interstitial MainMenu 0 "$menu" $here/break.script
 shot shell_main_menu MainMenu 0 "$menu" $here/menu.script
 shot shell_loading_bar MainMenu 0 "$menu" $here/loading.script
 shot shell_exit_dialog MainMenu 0 "$menu" $here/exit.script

@@ -56,6 +56,8 @@ void buildAtmLogin(eng::Scene& s) {
   s.create("arrowAnchor", card, {0, 0.28f, 0});
   card->AddComponent<atm_pin_drag_t>();
   card->AddComponent<pinCollision_t>();
+  // The slot swells and settles where the card goes, until the card is in.
+  pulseHint(s, slot)->wanted = [card] { return card->GetComponent<atm_pin_drag_t>() != nullptr; };
 
   // Above the screen, where the keypad that comes up with the card cannot hide it.
   hitBurst(s, {0, 2.6f, 0});

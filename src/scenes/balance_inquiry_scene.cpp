@@ -26,7 +26,7 @@ void buildBalanceInquiry(Scene& s) {
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
   sprite(s, "infoPicture", "svc_hourglass.svg", {0, 0.55f, 0}, {0.8f, 1.0f}, 6, info);
   uiText(s, "infoText", Msg{"balance.checking"}, {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
-  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
+  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::inkBlue, 6, info);
   info->setLayer(Layer::UI);
   c->info = info;
 
@@ -35,7 +35,8 @@ void buildBalanceInquiry(Scene& s) {
   uiText(s, "slipKind", Msg{"balance.slipKind"}, {0, 0.6f, 0}, 0.38f, palette::navy, 9, slip);
   auto* balance =
       uiText(s, "balanceTxt", Msg{}, {0, -0.3f, 0}, 0.42f, palette::paperTeal, 9, slip, true);
-  uiText(s, "slipThanks", Msg{"common.thankYou"}, {0, -1.2f, 0}, 0.38f, palette::blue, 9, slip);
+  uiText(s, "slipThanks", Msg{"common.thankYou"}, {0, -1.2f, 0}, 0.38f, palette::paperTeal, 9,
+         slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;

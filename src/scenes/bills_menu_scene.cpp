@@ -28,9 +28,8 @@ const BillLook kLooks[] = {
 }  // namespace
 
 void buildBillsMenu(Scene& s) {
-  // The bill tiles reach up to the title, so the speaker waits in the empty bottom right
-  // corner, across from the home button.
-  cuePlayer(s, {2.73f, -4.5f, 0});
+  // The speaker in its top right corner: the keypad needs the whole foot of the screen.
+  cuePlayer(s);
   background(s, "bg_bank.svg");
   sprite(s, "screen", "atm_screen.svg", {0, 0, 0}, {6.4f, 9.7f}, -40);
   auto* c = s.create("controller")->AddComponent<billController_t>();
@@ -40,7 +39,7 @@ void buildBillsMenu(Scene& s) {
   menu->setLayer(Layer::UI);
   uiText(s, "menuTitle", Msg{"bills.title"}, {0, 4.1f, 0}, 0.45f, palette::white, 6, menu, true);
   const Vec3 tiles[] = {
-      {-1.45f, 2.35f, 0}, {1.45f, 2.35f, 0}, {-1.45f, -0.15f, 0}, {1.45f, -0.15f, 0}};
+      {-1.45f, 2.15f, 0}, {1.45f, 2.15f, 0}, {-1.45f, -0.35f, 0}, {1.45f, -0.35f, 0}};
   for (int i = 0; i < 4; ++i) {
     auto* b = button(
         s, "bill" + std::to_string(i), kLooks[i].tile, tiles[i], {2.7f, 2.3f}, 6,
@@ -54,14 +53,15 @@ void buildBillsMenu(Scene& s) {
   // The bills themselves: the child reads the account number and the amount off them.
   for (int i = 0; i < 4; ++i) {
     const auto& bill = billController_t::kBills[i];
-    auto* picture = sprite(s, "arrayOfBill" + std::to_string(i), kLooks[i].picture, {0, 2.85f, 0},
-                           {4.8f, 2.9f}, 5);
+    // Between the banner strip and the hint arrow over the account field, clear of the speaker.
+    auto* picture = sprite(s, "arrayOfBill" + std::to_string(i), kLooks[i].picture, {0, 3.15f, 0},
+                           {4.0f, 2.4f}, 5);
     picture->setLayer(Layer::UI);
-    uiText(s, "billName", Msg{kLooks[i].kind}, {0.3f, 0.95f, 0}, 0.42f, kLooks[i].title, 6, picture,
-           true);
-    uiText(s, "billAccount", Msg{"bills.account", {{"account", bill.account}}}, {0.3f, 0.05f, 0},
+    uiText(s, "billName", Msg{kLooks[i].kind}, {0.25f, 0.79f, 0}, 0.42f, kLooks[i].title, 6,
+           picture, true);
+    uiText(s, "billAccount", Msg{"bills.account", {{"account", bill.account}}}, {0.3f, 0.04f, 0},
            0.42f, palette::navy, 6, picture, true);
-    uiText(s, "billAmount", Msg{"bills.amount", {{"amount", bill.amount}}}, {0.3f, -0.75f, 0},
+    uiText(s, "billAmount", Msg{"bills.amount", {{"amount", bill.amount}}}, {0.3f, -0.62f, 0},
            0.42f, palette::navy, 6, picture, true);
     picture->SetActive(false);
     c->arrayOfBill.push_back(picture);
@@ -70,14 +70,13 @@ void buildBillsMenu(Scene& s) {
   // The fields stand right under the hint arrow's two places, so their middle is its x.
   entryScreen(s, c,
               {.fieldX = -0.09f,
-               .accountY = 0.25f,
-               .amountY = -0.68f,
-               .arrowAt = {-0.09f, 0.95f, 0},
-               .hintAt = {0, -0.3f, 0},
-               .hintSize = {5.6f, 1.7f},
+               .accountY = kAccountFieldY,
+               .amountY = kAmountFieldY,
+               .arrowAt = billController_t::kAccountArrow,
+               .hintAt = {0, 0.42f, 0},
+               .hintSize = {5.6f, 2.3f},
                .hintTextY = 0.3f,
                .hintWords = "bills.paying",
-               .keypadY = -3.08f,
                .slipWords = "bills.paid",
                .textWidth = 6.0f},
               {.digit = [c](int d) { c->EnterPin(d); },
@@ -88,7 +87,7 @@ void buildBillsMenu(Scene& s) {
 
   // The messages sit between the bill and the fields, where the child is looking.
   auto message = [&](const std::string& name, const char* words) {
-    auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.0f, 0}, {5.6f, 0.7f}, 11);
+    auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.72f, 0}, {5.6f, 0.6f}, 11);
     uiText(s, "text", Msg{words}, {0, 0, 0}, 0.38f, palette::inkRed, 12, bubble, true);
     bubble->setLayer(Layer::UI);
     bubble->SetActive(false);

@@ -70,15 +70,16 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->hint = panel(s, "hint", "atm_bubble.svg", l.hintAt, l.hintSize, 14);
   words("hintText", Msg{l.hintWords}, {0.3f, l.hintTextY, 0}, 0.45f, palette::navy, 15, c->hint,
         true);
-  words("hintWait", Msg{"common.pleaseWait"}, {0.3f, -0.35f, 0}, 0.38f, palette::blue, 15, c->hint);
+  words("hintWait", Msg{"common.pleaseWait"}, {0.3f, -0.35f, 0}, 0.38f, palette::inkBlue, 15,
+        c->hint);
   sprite(s, "hintPicture", "svc_hourglass.svg", {-2.2f, 0, 0}, {0.6f, 0.75f}, 15, c->hint)
       ->setLayer(Layer::UI);
   c->hint->SetActive(false);
 
   // Just below the amount field and just above the bottom of the screen, at a scale that
   // keeps every key a fingertip wide.
-  auto pad = keypad(s, "padButton", {0, l.keypadY, 0}, 30, std::move(actions));
-  pad.panel->setLocalScale({0.87f, 0.87f, 1});
+  auto pad = keypad(s, "padButton", kEntryKeypadAt, 30, std::move(actions));
+  pad.panel->setLocalScale({kEntryKeypadScale, kEntryKeypadScale, 1});
   pad.enter->GetComponent<eng::Button>()->interactable = false;
   pad.panel->SetActive(false);
   c->padButton = pad.panel;

@@ -9,8 +9,13 @@
 
 namespace kit {
 
-// The fields are a little slimmer than a button so that the keypad fits beneath them.
-constexpr Vec2 kEntryFieldSize{2.9f, 0.72f};
+// The fields are a finger high, 0.15 apart and just clear of the keypad beneath them.
+constexpr Vec2 kEntryFieldSize{2.9f, 0.9f};
+// The keypad at the foot of the screen, a hair right of the middle to keep clear of home.
+constexpr float kEntryKeypadScale = 0.98f;
+constexpr Vec3 kEntryKeypadAt{0.02f, -2.77f, 0};
+// The fields' heights (the controllers point the hint arrow 0.75 above each).
+constexpr float kAccountFieldY = 0.95f, kAmountFieldY = -0.1f;
 
 struct EntryScreenLayout {
   float fieldX;  // the fields' middle: the hint arrow's x
@@ -20,7 +25,6 @@ struct EntryScreenLayout {
   Vec2 hintSize;
   float hintTextY;
   const char* hintWords;  // message id: "Paying your bill..."
-  float keypadY;
   const char* slipWords;  // message id of what the slip says was done
   float textWidth;        // where screen words wrap
 };

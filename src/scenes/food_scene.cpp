@@ -8,7 +8,7 @@ void buildFood(eng::Scene& s) {
   buildVendingMachine(s, {.title = "vending.food",
                           .body = "vend_machine_food.svg",
                           .background = "vend_bg_shop.svg",
-                          .signColour = 0xFFFFFF,
+                          .signColour = 0x1D2B53,
                           .products = {{"A1", "vend_food_burger.svg"},
                                        {"A2", "vend_food_pizza.svg"},
                                        {"B1", "vend_food_hotdog.svg"},

@@ -16,8 +16,8 @@ GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos
 // The entry fields stand right under the hint arrow's two places, so their middle is the
 // arrow's x.
 constexpr float kFieldX = 0.0f;
-constexpr float kAccountY = -0.02f;
-constexpr Vec2 kTransferTouch{2.9f, 0.9f};
+constexpr float kAccountY = kAccountFieldY;
+constexpr Vec2 kTransferTouch = kEntryFieldSize;
 }  // namespace
 
 void buildFundsTransfer(Scene& s) {
@@ -27,8 +27,8 @@ void buildFundsTransfer(Scene& s) {
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
   uiText(s, "title", Msg{"transfer.title"}, {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
-  uiText(s, "subtitle", Msg{"transfer.subtitle"}, {0, 3.35f, 0}, 0.38f, palette::yellow, 5);
-  sprite(s, "picture", "svc_transfer.svg", {0, 2.0f, 0}, {4.4f, 1.9f}, 5)->setLayer(Layer::UI);
+  uiText(s, "subtitle", Msg{"transfer.subtitle"}, {0, 3.4f, 0}, 0.38f, palette::yellow, 5);
+  sprite(s, "picture", "svc_transfer.svg", {0, 2.55f, 0}, {2.9f, 1.25f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;
   // the field's frame covers it while an entry is open.
@@ -42,13 +42,12 @@ void buildFundsTransfer(Scene& s) {
   auto screen = entryScreen(s, c,
                             {.fieldX = kFieldX,
                              .accountY = kAccountY,
-                             .amountY = -0.86f,
-                             .arrowAt = {0, 0.56f, 0},
-                             .hintAt = {0, -0.5f, 0},
-                             .hintSize = {5.8f, 1.9f},
+                             .amountY = kAmountFieldY,
+                             .arrowAt = fundsController_t::kAccountArrow,
+                             .hintAt = {0, 0.42f, 0},
+                             .hintSize = {5.8f, 2.3f},
                              .hintTextY = 0.35f,
                              .hintWords = "transfer.sending",
-                             .keypadY = -3.09f,
                              .slipWords = "transfer.sent",
                              .textWidth = 5.8f},
                             {.digit = [c](int d) { c->EnterPin(d); },

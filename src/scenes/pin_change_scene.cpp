@@ -9,12 +9,16 @@ namespace {
 using namespace kit;
 using eng::Layer;
 
+// The fields, each just below the hint arrow's place for it.
+constexpr float kNewPinY = pinChangerController_t::kArrowNewPin.y - 0.75f;
+constexpr float kRePinY = pinChangerController_t::kArrowRePin.y - 0.75f;
+
 // A tappable entry field: a white box saying what goes in, with the asterisks at its right.
 GameObject* field(Scene& s, const std::string& name, const Msg& caption, Vec3 pos, bool tappable,
                   eng::TextLabel*& stars) {
-  auto* box = sprite(s, name, "atm_field.svg", pos, {4.6f, 0.66f}, 5);
+  auto* box = sprite(s, name, "atm_field.svg", pos, {4.6f, 0.8f}, 5);
   auto* hit = box->AddComponent<eng::Collider2D>();
-  hit->size = {4.6f, 0.8f};  // the whole box is a comfortable touch target
+  hit->size = {4.6f, 0.9f};  // the whole box and a little more: a comfortable touch target
   hit->setEnabled(tappable);
   box->AddComponent<pinchangerCollider_t>();
   auto* words = text(s, "caption", caption, {-2.0f, 0, 0}, 0.4f, palette::inkBlue, 6, box);
@@ -27,10 +31,11 @@ GameObject* field(Scene& s, const std::string& name, const Msg& caption, Vec3 po
 }
 }  // namespace
 
-// The PIN change screen: a new PIN in the first field, the same again in the second. The
-// hint arrow points at the fields from (0, 0.48) and (0, -0.25), so they sit just below.
+// The PIN change screen: a new PIN in the first field, the same again in the second, each
+// right under one of the hint arrow's places and clear of the keypad that comes up above.
 void buildPinChange(eng::Scene& s) {
-  cuePlayer(s);
+  // The keypad reaches the top right corner, so the speaker waits across from home.
+  cuePlayer(s, {2.73f, -4.5f, 0});
   background(s, "bg_bank.svg");
   sprite(s, "atm_screen", "atm_screen.svg", {0, -0.3f, 0}, {6.3f, 9.3f}, 0);
 
@@ -48,33 +53,33 @@ void buildPinChange(eng::Scene& s) {
       ->box = {5.2f, 0.5f};
   sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.75f, 0}, {1.9f, 1.9f}, 2);
 
-  field(s, "newPin", Msg{"pinChange.newPin"}, {0, -0.32f, 0}, true, pc->pinSterics);
-  field(s, "RePin", Msg{"pinChange.again"}, {0, -1.05f, 0}, false, pc->pinSterics2);
+  field(s, "newPin", Msg{"pinChange.newPin"}, {0, kNewPinY, 0}, true, pc->pinSterics);
+  field(s, "RePin", Msg{"pinChange.again"}, {0, kRePinY, 0}, false, pc->pinSterics2);
 
-  auto* digits1 = screenText(s, "pinTxt", "", {1.0f, -0.32f, 0}, 0.4f, palette::navy, 6);
+  auto* digits1 = screenText(s, "pinTxt", "", {1.0f, kNewPinY, 0}, 0.4f, palette::navy, 6);
   pc->pinTxt = digits1->GetComponent<eng::TextLabel>();
   digits1->SetActive(false);  // the child sees only the asterisks
-  auto* digits2 = screenText(s, "pinTxt2", "", {1.0f, -1.05f, 0}, 0.4f, palette::navy, 6);
+  auto* digits2 = screenText(s, "pinTxt2", "", {1.0f, kRePinY, 0}, 0.4f, palette::navy, 6);
   pc->pinTxt2 = digits2->GetComponent<eng::TextLabel>();
   digits2->SetActive(false);
 
-  pc->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.0f, -0.32f, 0}, {0.5f, 0.5f}, 7);
+  pc->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.0f, kNewPinY, 0}, {0.5f, 0.5f}, 7);
   pc->hidden1->SetActive(false);
 
-  pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 20);
+  pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.72f, 0}, {5.6f, 1.1f}, 20);
   pc->hint->setLayer(Layer::UI);
   screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.02f, 0}, 0.36f, palette::navy, 21,
              pc->hint, 5.0f);
   pc->hint->SetActive(false);
 
   // Success covers the mismatch message: a corrected second entry may still have it shown.
-  pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.2f, 0}, {5.6f, 1.1f}, 22);
+  pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.72f, 0}, {5.6f, 1.1f}, 22);
   pc->hidden2->setLayer(Layer::UI);
   auto* done = screenText(s, "hidden2Text", Msg{"pinChange.saved"}, {0, 0.02f, 0}, 0.44f,
                           palette::paperTeal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.65f, 0}, {3.0f, 1.1f}, 20,
+  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.95f, 0}, {3.0f, 1.1f}, 20,
                           thenBreak([pc] { pc->nextScene(); }), Msg{"common.next"}, 0.44f);
   pc->nextButton->SetActive(false);
   // Leaving before the second entry matches keeps the old PIN: only the change stores one.
@@ -91,7 +96,7 @@ void buildPinChange(eng::Scene& s) {
   pad.enter->GetComponent<eng::Button>()->interactable = false;
   pad.panel->SetActive(false);
 
-  hitBurst(s, {0, -0.7f, 0});
+  hitBurst(s, {0, -1.1f, 0});
   auto* arrow = hintArrow(s, pinChangerController_t::kArrowNewPin);
   arrow->GetComponent<eng::SpriteRenderer>()->size = {0.6f, 0.66f};
 }

@@ -158,6 +158,24 @@ DragHint* hintHand(Scene& s) {
   return hand->AddComponent<DragHint>();
 }
 
+ScaleBtnEffect* pulseHint(Scene& s, GameObject* o) {
+  constexpr float kSwell = 1.12f;  // the pulse's size over the object's own
+  const float rest = ScaleBtnEffect::target(s.name()) / kSwell;
+  o->setLocalScale({rest, rest, 1});
+  if (auto* picture = o->GetComponent<eng::SpriteRenderer>())
+    picture->size = {picture->size.x / rest, picture->size.y / rest};
+  if (auto* box = o->GetComponent<eng::Collider>())
+    box->size = {box->size.x / rest, box->size.y / rest};
+  if (auto* b = o->GetComponent<eng::Button>(); b && b->size.x > 0)
+    b->size = {b->size.x / rest, b->size.y / rest};
+  for (auto* child : o->children()) {
+    child->setLocalPosition(child->localPosition() * (1 / rest));
+    const Vec3 cs = child->localScale();
+    child->setLocalScale({cs.x / rest, cs.y / rest, cs.z});
+  }
+  return o->AddComponent<ScaleBtnEffect>();
+}
+
 KeyGlow* keyGlow(Scene& s, int order) {
   auto* glow = sprite(s, "keyGlow", "key_glow.svg", {0, 0, 0}, {1, 1}, order);
   glow->setLayer(Layer::UI);

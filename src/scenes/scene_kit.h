@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "game/media/DragHint.h"
+#include "game/media/Effects.h"
 #include "game/media/KeyGlow.h"
 #include "game/media/VoicePlayer.h"
 #include "game/media/WayBack.h"
@@ -99,6 +100,10 @@ std::function<void()> thenBreak(std::function<void()> next);
 // "keyGlow" that marks the key to press next after a few idle seconds.
 DragHint* hintHand(Scene& s);
 KeyGlow* keyGlow(Scene& s, int order);
+// The pulse that marks what to tap or aim at, as a hint that rests. The object is built to
+// rest a little under the pulse's size for its scene (looking just as it did, its picture,
+// box and children made up for the scale), so that the pulse swells it rather than shrinks it.
+ScaleBtnEffect* pulseHint(Scene& s, GameObject* o);
 
 // The hint arrow "Arrow": always active, shown and hidden by its colour.
 GameObject* hintArrow(Scene& s, Vec3 pos, bool shown = false, int order = 60);

@@ -32,6 +32,13 @@ void buildSelection(eng::Scene& s) {
   c->lockButton = sprite(s, "lockButton", "padlock.svg", {0, -2.0f, 0}, {1.4f, 1.4f}, 30);
   c->lockButton->setLayer(eng::Layer::UI);
 
+  // The machines the child can go to now pulse, as a hint that rests.
+  pulseHint(s, atm);
+  auto* vending = c->DinnerWare;
+  pulseHint(s, vending)->wanted = [vending] {
+    return vending->GetComponent<eng::Button>()->interactable;
+  };
+
   wayBack(s, "MainMenu", {}, /*backKey=*/false);  // the controller answers the back key
 
   auto loading = shell::loadingPanel(s, 220);

@@ -47,7 +47,7 @@ void buildStatement(Scene& s) {
   auto* info = sprite(s, "info", "panel.svg", {0, 1.8f, 0}, {5.0f, 2.6f}, 5);
   sprite(s, "infoPicture", "svc_hourglass.svg", {0, 0.55f, 0}, {0.8f, 1.0f}, 6, info);
   uiText(s, "infoText", Msg{"statement.printing"}, {0, -0.25f, 0}, 0.42f, palette::navy, 6, info);
-  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::blue, 6, info);
+  uiText(s, "infoWait", Msg{"common.pleaseWait"}, {0, -0.85f, 0}, 0.38f, palette::inkBlue, 6, info);
   info->setLayer(Layer::UI);
   c->info = info;
 

@@ -21,7 +21,7 @@ constexpr float kRowY[3] = {2.2f, 0.55f, -1.1f};
 constexpr Vec2 kProductSize{2.2f, 1.95f};
 constexpr float kShelfScale = 0.6f;
 constexpr float kTagBelow = 0.8f;  // the code on the shelf lip, below the product's centre
-constexpr float kKeyColumnX[2] = {1.72f, 2.77f};
+constexpr float kKeyColumnX[2] = {1.62f, 2.67f};
 constexpr float kKeyRowY[3] = {1.95f, 0.9f, -0.15f};
 constexpr Vec2 kKey{0.9f, 0.9f};           // a small finger's size, 0.15 apart
 constexpr Vec2 kPickedRing{1.02f, 1.02f};  // just round the key, clear of its neighbours
@@ -72,7 +72,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* c = controller->AddComponent<vendingController_t>();
 
   sprite(s, "machine", look.body, {0, 0.1f, 0}, {6.5f, 9.4f}, kMachineOrder);
-  auto* sign = text(s, "title", Msg{look.title}, {0.92f, 4.0f, 0}, 0.56f,
+  auto* sign = text(s, "title", Msg{look.title}, {0.92f, 3.75f, 0}, 0.56f,
                     Color::hex(look.signColour), kTagOrder, nullptr, 4.0f);
   sign->GetComponent<eng::TextLabel>()->bold = true;
 
@@ -86,7 +86,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
                      palette::white, kTagOrder);
     tag->GetComponent<eng::TextLabel>()->bold = true;
   }
-  sprite(s, "glass", "vend_glass.svg", {-0.925f, 0.475f, 0}, {4.15f, 5.05f}, kGlassOrder);
+  sprite(s, "glass", "vend_glass.svg", {-0.985f, 0.475f, 0}, {4.03f, 5.05f}, kGlassOrder);
 
   // What to do next, on the floor below the machine, between its feet.
   auto* steps = controller->AddComponent<VendingSteps>();
@@ -102,8 +102,8 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   steps->takeTreat = step("takeTreat", "vending.takeTreat");
 
   // Coin count on the little screen above the keypad.
-  sprite(s, "coinIcon", "coin.svg", {1.82f, 2.68f, 0}, {0.5f, 0.5f}, kTagOrder);
-  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.68f, 0}, 0.5f, palette::yellow, kPurseOrder);
+  sprite(s, "coinIcon", "coin.svg", {1.82f, 2.73f, 0}, {0.5f, 0.5f}, kTagOrder);
+  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.73f, 0}, 0.5f, palette::yellow, kPurseOrder);
   money->GetComponent<eng::TextLabel>()->bold = true;
   c->moneyTxt = money->GetComponent<eng::TextLabel>();
 
@@ -122,7 +122,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
 
   // The cover over the keypad while an order is served; the keys are free before the first
   // coin so that a child who presses them early hears them click.
-  auto* hider = panel(s, "hider", "vend_hider.svg", {2.245f, 0.9f, 0}, {2.15f, 3.2f}, kCoverOrder);
+  auto* hider = panel(s, "hider", "vend_hider.svg", {2.145f, 0.9f, 0}, {2.15f, 3.2f}, kCoverOrder);
   // Half see-through, so that it marks the covered keys without outshining the presented
   // product or the next button while the rest of the machine is dimmed.
   auto* hiderCoin =

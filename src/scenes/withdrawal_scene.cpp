@@ -165,11 +165,12 @@ void buildWithDrawal(eng::Scene& s) {
              c->slip)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
-  screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText, palette::blue,
-             31, c->slip, 1.4f);
+  screenText(s, "slipWords", Msg{"common.thankYou"}, {0, -0.05f, 0}, kReadableText,
+             palette::paperTeal, 31, c->slip, 1.4f);
   c->slip->SetActive(false);
   c->nextbutton = button(s, "nextbutton", "btn_next.svg", {2.15f, -3.4f, 0}, {1.9f, 0.95f}, 30,
                          thenBreak([c] { c->nextScene(); }), Msg{"common.next"}, 0.45f);
+  pulseHint(s, c->nextbutton);  // pulses when it comes, as a hint that rests
   c->nextbutton->SetActive(false);
   wayBack(s, "AtmOptions", [c] { c->leaving(); });
   hitBurst(s, {0, -3.4f, 0});

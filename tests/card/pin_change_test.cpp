@@ -30,7 +30,7 @@ class PinChange : public CardGame {
 
 TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
   // New PIN state: the arrow points at the first field, only that field can be tapped.
-  expectAt(obj("Arrow"), 0, 0.48f, 0.21f);
+  expectAt(obj("Arrow"), 0, pinChangerController_t::kArrowNewPin.y, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
   EXPECT_TRUE(tappable("newPin"));
   EXPECT_FALSE(tappable("RePin"));
@@ -57,7 +57,7 @@ TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
   EXPECT_TRUE(shown("hidden1"));
   EXPECT_TRUE(tappable("RePin"));
   EXPECT_EQ(StaticVariables::passwordNumber, 1);
-  expectAt(obj("Arrow"), 0, -0.25f, 0.21f);
+  expectAt(obj("Arrow"), 0, pinChangerController_t::kArrowRePin.y, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
   EXPECT_TRUE(interactable("key1"));
   EXPECT_FALSE(interactable("keyEnter"));
@@ -165,7 +165,7 @@ TEST_F(PinChange, CancelStartsOverFromAnyState) {
   EXPECT_EQ(StaticVariables::passwordNumber, 0);
   EXPECT_TRUE(tappable("newPin"));
   EXPECT_FALSE(tappable("RePin"));
-  expectAt(obj("Arrow"), 0, 0.48f, 0.21f);
+  expectAt(obj("Arrow"), 0, pinChangerController_t::kArrowNewPin.y, 0.21f);
   EXPECT_EQ(alpha("Arrow"), 1.0f);
 
   change("3333", "3333");

@@ -4,8 +4,11 @@
 
 #include "app/game.h"
 #include "game/media/DragHint.h"
+#include "game/media/Effects.h"
 #include "game/media/KeyGlow.h"
+#include "game/shell/GameManager.h"
 #include "platform/headless/game_driver.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,6 +44,108 @@ TEST(Hints, TheHandShowsTheCardsWayTwiceThenRestsAndTheNextKeyGlows) {
   d.wait(4.5);
   EXPECT_EQ(at(), 1);
   EXPECT_NEAR(glow->position().x, d.find("keyClear")->position().x, 1e-3);
+}
+
+// The pulse on the thing to tap or to aim at: it swells and settles when its step begins and
+// once more after idle seconds, then keeps still, and the still screen draws nothing.
+class Pulse : public mm::test::GameTest {
+ protected:
+  // Game time run as a front end that sleeps on still screens: 60 Hz steps while a frame is
+  // needed, else one step to the next due call. The frames it would have drawn.
+  int runSleeping(double seconds) {
+    auto& e = engine();
+    e.frameNeeded();  // a front end asks from its first frame on; the first two settle
+    d().frames(2);
+    const double end = e.time() + seconds;
+    int drawn = 0;
+    while (e.time() < end - 1e-9) {
+      double dt = 1.0 / 60;
+      if (!e.frameNeeded()) dt = std::min(e.nextDueTime(), end) - e.time();
+      d().frames(1, dt);
+      if (e.frameNeeded()) ++drawn;
+    }
+    return drawn;
+  }
+  // The largest scale of `o` in `seconds` of frames.
+  float largestOver(eng::GameObject* o, double seconds) {
+    float most = o->localScale().x;
+    for (double t0 = now(); now() - t0 < seconds;) {
+      d().frames(1);
+      most = std::max(most, o->localScale().x);
+    }
+    return most;
+  }
+};
+
+TEST_F(Pulse, TheThingToTapPulsesTwiceThenTheScreenRests) {
+  struct Case {
+    const char* scene;
+    const char* object;
+    float to;             // the scale the pulse goes to in that scene
+    bool payOut = false;  // the step comes after a withdrawal pays out
+  };
+  const Case cases[] = {{"Selection", "atmButton", 0.6f},
+                        {"AtmLogin", "card_slot", 0.9f},
+                        {"WithDrawal", "nextbutton", 0.9f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    open(c.scene);
+    if (c.payOut) {
+      GameManager::Instance()->IsCash = true;
+      GameManager::Instance()->IsRecsipt = true;
+      type("150");
+      ASSERT_TRUE(d().tap("keyEnter"));
+      ASSERT_GE(untilShown("nextbutton", 12), 0);
+    }
+    auto* o = obj(c.object);
+    auto* pulse = o->GetComponent<ScaleBtnEffect>();
+    ASSERT_NE(pulse, nullptr);
+    const float most = largestOver(o, 3.5);
+    EXPECT_GT(most, c.to - 0.01f) << "it pulses as its step begins";
+    d().wait(30);
+    EXPECT_EQ(pulse->showings(), 2);
+    EXPECT_TRUE(pulse->resting());
+    // It rests a little under the scene's size, so the pulse swells it (elastic: a little
+    // past the size, then back) rather than shrinking it.
+    const float rest = o->localScale().x;
+    EXPECT_FLOAT_EQ(o->localScale().y, rest);
+    EXPECT_GT(most / rest, 1.08f);
+    EXPECT_LT(most / rest, 1.3f);
+    EXPECT_EQ(runSleeping(20), 0) << "the resting screen draws nothing";
+    EXPECT_FLOAT_EQ(o->localScale().x, rest);
+  }
+}
+
+TEST_F(Pulse, StopsOnceItsStepIsDoneAndOnlyWhatCanBeTappedPulses) {
+  // The locked vending choice keeps still beside the pulsing cash machine.
+  open("Selection");
+  d().frames(2);
+  const float rest = obj("DinnerWare")->localScale().x;
+  EXPECT_GT(largestOver(obj("atmButton"), 1.0), rest * 1.08f) << "both rest at one size";
+  EXPECT_FLOAT_EQ(obj("DinnerWare")->localScale().x, rest);
+  EXPECT_TRUE(component<ScaleBtnEffect>("DinnerWare")->resting());
+
+  // Once open, it pulses too.
+  prefs().SetInt("unlock", 1);
+  open("Selection");
+  d().frames(2);
+  EXPECT_GT(largestOver(obj("DinnerWare"), 1.0), rest * 1.08f);
+
+  // The slot pulses until the card is in, then rests at its own size, even mid-pulse.
+  open("AtmLogin");
+  d().frames(30);
+  auto* slot = obj("card_slot");
+  const float slotRest = ScaleBtnEffect::target("AtmLogin") / 1.12f;
+  ASSERT_GT(slot->localScale().x, slotRest * 1.05f);
+  ASSERT_TRUE(d().press("atm_card"));
+  d().move(eng::Vec3{1.8f, -2.6f, 0});
+  d().move("card_slot");
+  d().release();
+  d().frames(2);
+  EXPECT_TRUE(component<ScaleBtnEffect>("card_slot")->resting());
+  EXPECT_FLOAT_EQ(slot->localScale().x, slotRest);
+  d().wait(30);
+  EXPECT_FLOAT_EQ(slot->localScale().x, slotRest) << "no pulse on the slot once the card is in";
 }
 
 }  // namespace

@@ -47,17 +47,10 @@ std::vector<Target> tappable(mm::GameDriver& d) {
   return found;
 }
 
-// Not yet up to the mark, each with its reason; anything else that falls short fails. Keep
-// this list short and shrinking.
+// Not up to the mark, each with its reason; anything else that falls short fails.
 const char* const kNotYet[] = {
-    // The developer-only panels.
-    "AdTest", "Samples",
-    // The bill and transfer keypads are scaled to fit under their fields (0.80 keys, 0.12
-    // apart), and the two entry fields of these screens and of the PIN change sit 0.73
-    // apart under the hint arrow's fixed places, so their touch areas stay under 0.9 high.
-    "BillsMenu with padButton", "FundsTransfer with padButton", "BillsMenu with accountField",
-    "BillsMenu with amountField", "FundsTransfer with accountField",
-    "FundsTransfer with amountField", "PinChange: newPin"};
+    // The developer-only panels, which no button of the game opens (only --scene does).
+    "AdTest", "Samples"};
 
 bool notYet(const std::string& fault) {
   for (const char* known : kNotYet)
@@ -78,7 +71,7 @@ void check(mm::GameDriver& d, const std::string& when, std::vector<std::string>&
   auto targets = tappable(d);
   auto inGroup = [&](const Target& t) {
     if (!group) return true;
-    if (t.name == "homeButton") return true;
+    if (t.name == "homeButton" || t.name == "speakerButton") return true;
     for (auto* o = t.object; o; o = o->parent())
       if (o == group) return true;
     return false;

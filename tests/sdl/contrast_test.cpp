@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -34,8 +35,9 @@ class Canvas {
   explicit Canvas(eng::Log& log)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        painter_(renderer_, mm::findAssets(), log) {}
+        painter_(std::in_place, renderer_, mm::findAssets(), log) {}
   ~Canvas() {
+    painter_.reset();  // its pictures belong to the renderer: they go first
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
@@ -43,7 +45,7 @@ class Canvas {
   void draw(const eng::Engine& e) {
     render::DrawList list = render::buildDrawList(e);
     std::erase_if(list.items, [](auto& it) { return it.kind == render::DrawItem::Kind::Text; });
-    painter_.draw(list);
+    painter_->draw(list);
     SDL_RenderFlush(renderer_);
   }
   double luminanceAt(int x, int y) const {
@@ -54,7 +56,7 @@ class Canvas {
  private:
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
-  mmsdl::Painter painter_;
+  std::optional<mmsdl::Painter> painter_;
 };
 
 bool hasWords(const eng::GameObject* o) {
@@ -88,28 +90,20 @@ double labelContrast(const eng::Engine& e, const Canvas& canvas, const eng::Game
   return found[found.size() / 2];
 }
 
-// Labels this measure cannot judge or that are still to be deepened, each with its reason; a
-// label not listed here that reads under 4.5:1 fails. Keep this list short and shrinking.
+// Labels this measure cannot judge, each with its reason; a label not listed here that reads
+// under 4.5:1 fails. Keep this list short and shrinking.
 const std::set<std::string> kKnown = {
     // Under an opaque cover or the keypad at the moment they are measured, not as a child
     // sees them (the cover carries its own dark word; the keypad is away by then).
     "AtmOptions: label \"Pay bills\"", "AtmOptions: label \"Fast cash\"",
     "AtmOptions: label \"Statement\"", "AtmOptions: label \"Send money\"",
     "AtmOptions: label \"Balance\"", "WithDrawal: takeCash \"Take your money!\"",
-    "WithDrawal: slipWords \"Thank you!\"", "BillsMenu: amountTxt \"Amount\"",
-    "BillsMenu: accountTxt \"Account\"", "BillsMenu: doneText \"Done!\"",
-    "FundsTransfer: doneText \"Done!\"", "MainMenu: label \"Play\"",
-    // Still to deepen: the bill tiles, the grey "Please wait" bubbles, the vending menu cards
-    // and signs, the balance slip, and the developer-only panels.
-    "BillsMenu: billName \"Water bill\"", "BillsMenu: billName \"Toy shop bill\"",
-    "BillsMenu: hintWait \"Please wait\"", "FundsTransfer: hintWait \"Please wait\"",
-    "Statement: infoWait \"Please wait\"", "BalanceInquiry: infoWait \"Please wait\"",
-    "BalanceInquiry: slipThanks \"Thank you!\"", "VendingMenu: label \"Cupcakes\"",
-    "VendingMenu: lockedLabel \"Cupcakes\"", "VendingMenu: label \"Hot food\"",
-    "VendingMenu: lockedLabel \"Hot food\"", "Chocolate: title \"Chocolate\"",
-    "CupCake: title \"Cupcakes\"", "Food: title \"Hot food\"", "AdTest: title \"Ad test panel\"",
-    "AdTest: label \"Start ads\"", "AdTest: label \"Interstitial\"",
-    "AdTest: label \"Count event\"", "Samples: word \"One\""};
+    "BillsMenu: amountTxt \"Amount\"", "BillsMenu: accountTxt \"Account\"",
+    "BillsMenu: doneText \"Done!\"", "FundsTransfer: doneText \"Done!\"",
+    "MainMenu: label \"Play\"", "VendingMenu: label \"Cupcakes\"",
+    // The developer-only panels, which no button of the game opens (only --scene does).
+    "AdTest: title \"Ad test panel\"", "AdTest: label \"Start ads\"",
+    "AdTest: label \"Interstitial\"", "AdTest: label \"Count event\"", "Samples: word \"One\""};
 
 void checkVisible(const eng::Engine& e, const Canvas& canvas, const eng::GameObject* under,
                   std::vector<std::string>& faults) {

@@ -52,7 +52,7 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_FALSE(shown("optionButttons"));
   for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"})
     EXPECT_TRUE(shown(field)) << field;
-  EXPECT_TRUE(arrowAt(d(), -0.09f, 0.95f));
+  EXPECT_TRUE(arrowAt(d(), billController_t::kAccountArrow.x, billController_t::kAccountArrow.y));
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));
 
@@ -83,7 +83,7 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_FALSE(shown("pinSterics"));
   EXPECT_TRUE(shown("hidden1"));
   EXPECT_TRUE(boxOn("RePin"));
-  EXPECT_TRUE(arrowAt(d(), -0.09f, -0.07f));
+  EXPECT_TRUE(arrowAt(d(), billController_t::kAmountArrow.x, billController_t::kAmountArrow.y));
   EXPECT_TRUE(interactable("key5"));
   EXPECT_FALSE(interactable("keyEnter"));
 
@@ -185,7 +185,7 @@ TEST_F(BillPayment, CancelInTheAmountStageStartsTheSameBillAgain) {
   EXPECT_FALSE(shown("padButton"));
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));
-  EXPECT_TRUE(arrowAt(d(), -0.09f, 0.95f));
+  EXPECT_TRUE(arrowAt(d(), billController_t::kAccountArrow.x, billController_t::kAccountArrow.y));
   EXPECT_TRUE(shown("arrayOfBill2"));
   EXPECT_EQ(StaticVariables::billNumber, 2);
 
@@ -215,7 +215,7 @@ TEST_F(BillPayment, ASecondBillCanBePaidInTheSameVisit) {
   EXPECT_FALSE(shown("nextButton"));
   EXPECT_TRUE(shown("arrayOfBill3"));
   EXPECT_FALSE(shown("arrayOfBill0"));
-  EXPECT_TRUE(arrowAt(d(), -0.09f, 0.95f));
+  EXPECT_TRUE(arrowAt(d(), billController_t::kAccountArrow.x, billController_t::kAccountArrow.y));
   ASSERT_TRUE(d().tap("newPin"));
   EXPECT_EQ(text("pinSterics"), "");  // the first payment's digits are gone
   type("3000");

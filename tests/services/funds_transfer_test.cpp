@@ -29,14 +29,15 @@ class FundsTransfer : public ServiceScene {
 }  // namespace
 
 TEST_F(FundsTransfer, ZerosAreAcceptedLikeAnyOtherNumberAndTheNextButtonUnlocksTheBalance) {
-  EXPECT_TRUE(arrowAt(d(), 0, 0.56f));
+  EXPECT_TRUE(arrowAt(d(), 0, fundsController_t::kAccountArrow.y));
   for (auto* hidden : {"accountField", "amountField", "padButton", "hint", "slip", "nextButton"})
     EXPECT_FALSE(shown(hidden)) << hidden;
 
   ASSERT_TRUE(d().tap("transferButton"));
   for (auto* field : {"accountField", "amountField", "accountTxt", "amountTxt"})
     EXPECT_TRUE(shown(field)) << field;
-  EXPECT_TRUE(arrowAt(d(), 0, 0.56f));  // at the account field, the one to tap first
+  EXPECT_TRUE(arrowAt(
+      d(), 0, fundsController_t::kAccountArrow.y));  // at the account field, the one to tap first
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));
 
@@ -50,7 +51,7 @@ TEST_F(FundsTransfer, ZerosAreAcceptedLikeAnyOtherNumberAndTheNextButtonUnlocksT
   EXPECT_FALSE(interactable("key1"));
   ASSERT_TRUE(d().tap("keyEnter"));
   EXPECT_EQ(StaticVariables::passwordNumber, 1);
-  EXPECT_TRUE(arrowAt(d(), 0, -0.24f));
+  EXPECT_TRUE(arrowAt(d(), 0, fundsController_t::kAmountArrow.y));
   EXPECT_TRUE(shown("hidden1"));
   EXPECT_FALSE(shown("pinSterics"));
 
@@ -94,7 +95,7 @@ TEST_F(FundsTransfer, CancelInTheAmountStageReturnsToAnEmptyAccountField) {
   // A tap on the confirmed account field reaches neither the field nor the button beneath it.
   ASSERT_TRUE(d().tap("accountField"));
   EXPECT_EQ(StaticVariables::passwordNumber, 1);
-  EXPECT_TRUE(arrowAt(d(), 0, -0.24f));
+  EXPECT_TRUE(arrowAt(d(), 0, fundsController_t::kAmountArrow.y));
   ASSERT_TRUE(d().tap("RePin"));
   type("56");
   ASSERT_TRUE(d().tap("keyCancel"));
@@ -107,7 +108,7 @@ TEST_F(FundsTransfer, CancelInTheAmountStageReturnsToAnEmptyAccountField) {
   EXPECT_FALSE(shown("padButton"));
   EXPECT_TRUE(boxOn("newPin"));
   EXPECT_FALSE(boxOn("RePin"));
-  EXPECT_TRUE(arrowAt(d(), 0, 0.56f));
+  EXPECT_TRUE(arrowAt(d(), 0, fundsController_t::kAccountArrow.y));
 
   // Backspace on the empty field: a beep, the digit keys back on, enter off.
   ASSERT_TRUE(d().tap("newPin"));

@@ -25,8 +25,9 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   // The controller of the PIN change scene that is running, for the field taps.
   static inline eng::Published<pinChangerController_t> obj;
 
-  static constexpr eng::Vec3 kArrowNewPin{0, 0.48f, 0};
-  static constexpr eng::Vec3 kArrowRePin{0, -0.25f, 0};
+  // Where the hint arrow points down at the two fields (the scene puts them below).
+  static constexpr eng::Vec3 kArrowNewPin{0, 0.2f, 0};
+  static constexpr eng::Vec3 kArrowRePin{0, -0.85f, 0};
 
   void declareReferences(eng::References& r) const override {
     r.require("pinTxt", pinTxt);

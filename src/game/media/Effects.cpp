@@ -39,17 +39,55 @@ void Rotation::Start() {
                                             .loopType = eng::LoopType::None});
 }
 
+float ScaleBtnEffect::target(const std::string& scene) {
+  return scene == "Selection" ? 0.6f : 0.9f;
+}
+
+double ScaleBtnEffect::passSeconds(const std::string& scene) {
+  return scene == "Selection" || scene == "AtmLogin" || scene == "WithDrawal" ? 2.0 : 1.0;
+}
+
 void ScaleBtnEffect::Start() {
+  lastFrame_ = gameObject().engine().frameCount();
+  IdleHint::Start();
+}
+
+void ScaleBtnEffect::Update() {
+  // Update runs only while the object is shown, so a gap in the frames means it was hidden
+  // and is back; that, or becoming worth pointing at again, is a new step for the child,
+  // worth two pulses again.
+  const auto frame = gameObject().engine().frameCount();
+  const bool shownAgain = frame > lastFrame_ + 1;
+  lastFrame_ = frame;
+  const bool want = !wanted || wanted();
+  if (!want) {
+    if (!resting()) rest();
+    wasWanted_ = false;
+    return;
+  }
+  if (shownAgain || !wasWanted_) restart();
+  wasWanted_ = true;
+  IdleHint::Update();
+}
+
+double ScaleBtnEffect::showOnce() {
+  if (wanted && !wanted()) return 0;
   const std::string scene = eng::ActiveSceneName();
-  float target = 0.9f;
-  double seconds = 1.0;
-  if (scene == "Selection")
-    target = 0.6f, seconds = 2.0;
-  else if (scene == "AtmLogin" || scene == "WithDrawal")
-    seconds = 2.0;
-  eng::anim::ScaleTo(&gameObject(), Params{.x = target,
-                                           .y = target,
+  const float to = target(scene);
+  const double seconds = passSeconds(scene);
+  if (!pulsing_) rest_ = gameObject().localScale();
+  pulsing_ = true;
+  eng::anim::ScaleTo(&gameObject(), Params{.x = to,
+                                           .y = to,
                                            .easeType = eng::Ease::OutElastic,
                                            .time = seconds,
                                            .loopType = eng::LoopType::PingPong});
+  return 2 * seconds;  // there and back
+}
+
+void ScaleBtnEffect::hideNow() {
+  if (!pulsing_) return;
+  pulsing_ = false;
+  eng::anim::Stop(&gameObject());
+  gameObject().setLocalScale(rest_);
 }

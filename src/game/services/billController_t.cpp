@@ -29,7 +29,7 @@ void billController_t::MenueButton(int buttonNumber) {
   show(accountTxt, true);
   show(accountField, true);
   show(optionButttons, false);
-  downArrow(-0.09f, 0.95f);
+  downArrow(kAccountArrow.x, kAccountArrow.y);
   fieldBox("RePin", false);
   fieldBox("newPin", true);
 }
@@ -52,7 +52,7 @@ void billController_t::Cancel() {
   show(invalidAccountNumber, false);
   StaticVariables::txt2 = false;
   resetEntry(true);
-  downArrow(-0.09f, 0.95f);
+  downArrow(kAccountArrow.x, kAccountArrow.y);
 }
 
 void billController_t::Enter() {
@@ -66,7 +66,7 @@ void billController_t::Enter() {
       show(invalidAccountNumber, true);
       return;
     }
-    toAmountField(-0.09f, -0.07f);
+    toAmountField(kAmountArrow.x, kAmountArrow.y);
     StaticVariables::txt2 = true;
   } else if (StaticVariables::txt2) {
     if (!known) return;

@@ -8,6 +8,9 @@
 
 class billController_t : public TwoFieldEntry {
  public:
+  // Where the hint arrow points down at the account field and at the amount field.
+  static constexpr eng::Vec3 kAccountArrow{-0.09f, 1.7f, 0};
+  static constexpr eng::Vec3 kAmountArrow{-0.09f, 0.65f, 0};
   static inline eng::Published<billController_t> obj;
 
   // The bills the menu offers, by bill number: the account number and the amount on each.

@@ -7,9 +7,8 @@
 using namespace services;
 
 namespace {
-// Where the arrow points at the account field and at the amount field.
-constexpr float kAccountArrowY = 0.56f;
-constexpr float kAmountArrowY = -0.24f;
+constexpr float kAccountArrowY = fundsController_t::kAccountArrow.y;
+constexpr float kAmountArrowY = fundsController_t::kAmountArrow.y;
 }  // namespace
 
 void fundsController_t::Start() {

@@ -5,6 +5,9 @@
 
 class fundsController_t : public TwoFieldEntry {
  public:
+  // Where the hint arrow points down at the account field and at the amount field.
+  static constexpr eng::Vec3 kAccountArrow{0, 1.7f, 0};
+  static constexpr eng::Vec3 kAmountArrow{0, 0.65f, 0};
   static inline eng::Published<fundsController_t> obj;
 
   void Start() override;
