@@ -148,4 +148,21 @@ TEST_F(Pulse, StopsOnceItsStepIsDoneAndOnlyWhatCanBeTappedPulses) {
   EXPECT_FLOAT_EQ(slot->localScale().x, slotRest) << "no pulse on the slot once the card is in";
 }
 
+TEST_F(Pulse, ThePurseAndItsArrowRestWhileTheMachineWaitsForACoin) {
+  open("Food");
+  auto* arrow = obj("coinHintArrow");
+  const float home = arrow->position().x;
+  float left = home;
+  for (double t0 = now(); now() - t0 < 1.0;) {
+    d().frames(1);
+    left = std::min(left, arrow->position().x);
+  }
+  EXPECT_LT(left, home - 0.05f) << "the arrow bobs with the first pulse";
+  d().wait(30);
+  EXPECT_TRUE(component<ScaleBtnEffect>("coinButton")->resting());
+  EXPECT_TRUE(shown("coinHintArrow")) << "still pointing at the purse";
+  EXPECT_FLOAT_EQ(arrow->position().x, home);
+  EXPECT_EQ(runSleeping(20), 0);
+}
+
 }  // namespace

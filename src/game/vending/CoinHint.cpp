@@ -22,6 +22,19 @@ void CoinHint::Update() {
   const bool wanted = waitingForCoin(*machine);
   if (wanted && !showing_) show();
   if (!wanted && showing_) hide();
+  if (showing_) bob(pulse_ && pulse_->showing());
+}
+
+void CoinHint::bob(bool on) {
+  if (on == bobbing_) return;
+  bobbing_ = on;
+  eng::anim::Stop(arrow);
+  arrow->setPosition(arrowHome_);
+  if (on)
+    eng::anim::MoveTo(arrow, {.position = eng::Vec3{arrowHome_.x - kArrowBob, arrowHome_.y, 0},
+                              .easeType = eng::Ease::OutSine,
+                              .time = kArrowPass,
+                              .loopType = eng::LoopType::PingPong});
 }
 
 void CoinHint::OnDestroy() { pulse_ = nullptr; }
@@ -30,11 +43,7 @@ void CoinHint::show() {
   showing_ = true;
   pulse_ = gameObject().AddComponent<ScaleBtnEffect>();
   arrow->setPosition(arrowHome_);
-  arrow->SetActive(true);
-  eng::anim::MoveTo(arrow, {.position = eng::Vec3{arrowHome_.x - kArrowBob, arrowHome_.y, 0},
-                            .easeType = eng::Ease::OutSine,
-                            .time = kArrowPass,
-                            .loopType = eng::LoopType::PingPong});
+  arrow->SetActive(true);  // it bobs with the pulse once that shows
 }
 
 void CoinHint::hide() {
@@ -43,7 +52,6 @@ void CoinHint::hide() {
   pulse_ = nullptr;
   eng::anim::Stop(&gameObject());
   gameObject().setLocalScale({1, 1, 1});
-  eng::anim::Stop(arrow);
-  arrow->setPosition(arrowHome_);
+  bob(false);
   arrow->SetActive(false);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Shows a small child where a purchase starts: while the machine waits for a coin, the purse
-// pulses and an arrow beside it bobs towards it. Both stop as soon as a coin is on its way and
-// come back when the machine waits for the next one. It only watches the controller.
+// pulses and an arrow beside it bobs towards it with each pulse (twice, then both keep still,
+// the arrow still pointing). Both go as soon as a coin is on its way and come back when the
+// machine waits for the next one. It only watches the controller.
 #include "engine/engine.h"
 
+class ScaleBtnEffect;
 class vendingController_t;
 
 class CoinHint : public eng::Component {
@@ -28,6 +30,8 @@ class CoinHint : public eng::Component {
   void show();
   void hide();
   bool showing_ = false;
-  eng::Component* pulse_ = nullptr;
+  void bob(bool on);
+  ScaleBtnEffect* pulse_ = nullptr;
+  bool bobbing_ = false;
   eng::Vec3 arrowHome_{};
 };
