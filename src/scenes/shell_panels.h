@@ -6,7 +6,9 @@
 namespace shell {
 
 // A full-screen veil on the screen layer that keeps presses off what lies beneath.
-eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order);
+inline eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order) {
+  return ui::dimmer(s, name, order);
+}
 
 struct LoadingPanel {
   eng::GameObject* panel = nullptr;  // "loadingScreen", hidden

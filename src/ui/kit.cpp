@@ -7,8 +7,9 @@ using namespace eng;
 namespace {
 // The camera's whole view.
 constexpr Vec2 kScreen{6.6667f, 10.0f};
-// A button's label wraps before it reaches the button's edges.
-constexpr float kLabelWidth = 0.92f;
+// A button's label wraps (and, where a message may be long, shrinks) before it reaches the
+// button's edges.
+constexpr float kLabelWidth = 0.92f, kLabelHeight = 0.9f;
 }  // namespace
 
 GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
@@ -66,8 +67,9 @@ GameObject* button(Scene& s, const std::string& name, const std::string& picture
                    float labelSize, GameObject* parent, Color labelColor) {
   auto* o = button(s, name, picture, pos, size, order, std::move(onClick), std::string(), labelSize,
                    parent, labelColor);
-  screenText(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o,
-             size.x * kLabelWidth);
+  auto* l = screenText(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o,
+                       size.x * kLabelWidth);
+  l->GetComponent<TextLabel>()->box = {size.x * kLabelWidth, size.y * kLabelHeight};
   return o;
 }
 

@@ -18,8 +18,10 @@ constexpr int dialog = 200;
 constexpr int hintHand = 500;
 // The rate prompt, over any screen.
 constexpr int ratePrompt = 800;
-// The house banner strip along the top edge, kept across screens.
+// Kept across screens, over every screen's own: the house banner strip along the top edge and
+// the speaker button in its corner.
 constexpr int banner = 890;
+constexpr int speaker = 890;
 // The full-screen house panels, over everything.
 constexpr int houseAd = 900;
 
