@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, startSite, openGame, command, root } from '../tests/web/browser.mjs';
+import { launch, startSite, openGame, command, root, gateDigits } from '../tests/web/browser.mjs';
 
 const out = process.argv[2] ?? path.join(root, 'docs');
 const shots = [
@@ -15,6 +15,8 @@ const shots = [
     ['web_phone_atm_login', 'AtmLogin', 'wait 1.5'],
     ['web_phone_chocolate', 'Chocolate', 'wait 1.5'],
     ['web_phone_showcase', 'Showcase', 'wait 1'],
+    ['web_phone_parents_gate', 'ParentsArea', 'wait 1'],
+    ['web_phone_parents_area', null, 'pass the gate'],
   ]],
   // A German phone (the page takes the language from the browser; ?lang= stands in here).
   ['phone-de', { width: 360, height: 540, dpr: 2, touch: true, lang: 'de' }, [
@@ -37,8 +39,15 @@ try {
     try {
       const { page } = await openGame(browser, site.url + (size.lang ? `?lang=${size.lang}` : ''), size);
       for (const [file, scene, wait] of list) {
-        if (scene !== 'MainMenu') await command(page, `scene ${scene}`);
-        await command(page, wait);
+        if (scene && scene !== 'MainMenu') await command(page, `scene ${scene}`);
+        if (wait === 'pass the gate') {
+          const q = (await command(page, 'dump gateQuestion')).objects[0].text;
+          for (const d of gateDigits(q)) await command(page, `tap gateKey${d}`);
+          await command(page, 'tap gateKeyOk');
+          await command(page, 'wait 0.5');
+        } else {
+          await command(page, wait);
+        }
         await new Promise((r) => setTimeout(r, 400));  // pictures still loading get drawn
         await page.screenshot({ path: path.join(out, `${file}.png`) });
         console.log(`${file}.png`);

@@ -29,6 +29,16 @@ shot shell_main_menu MainMenu 0 "$menu" $here/menu.script
 shot shell_loading_bar MainMenu 0 "$menu" $here/loading.script
 shot shell_exit_dialog MainMenu 0 "$menu" $here/exit.script
 shot shell_rate_prompt MainMenu 0 "$menu" $here/rate.script
+shot shell_rate_gate MainMenu 0 "$menu" $here/rate_gate.script
+shot parents_gate ParentsArea 0.3 "$menu"
+shot parents_gate_typing ParentsArea 0 "$menu" $here/parents_typing.script
+shot parents_gate_wait ParentsArea 0 "$menu" $here/parents_wait.script
+shot parents_area ParentsArea 0 "$menu" $here/parents_pass.script
+shot parents_languages ParentsArea 0 "$menu" $here/parents_languages.script
+shot parents_area_changed ParentsArea 0 "$menu" $here/parents_changed.script
+shot parents_area_german ParentsArea 0 "$menu" $here/parents_german.script
+shot parents_reset_again ParentsArea 0 "$menu" $here/parents_reset.script
+shot parents_privacy ParentsArea 0 "$menu" $here/parents_privacy.script
 shot shell_selection_locked Selection 0.5 ''
 shot shell_selection_unlocked Selection 0.5 '{"unlock":1}'
 # The house banner along the top, as a child sees it after Play: the card screen below it.

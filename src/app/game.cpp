@@ -4,8 +4,10 @@
 #include "game/media/AdsConsent.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/GameConfig.h"
+#include "game/shell/GrownUpSettings.h"
 #include "game/shell/finalControoler.h"
 #include "platform/rate/house_rate_prompt.h"
+#include "scenes/parental_gate_panel.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -21,6 +23,12 @@ void install(eng::Engine& engine) {
   // whether the panel is up.
   AdsConsent::policyShown = [](bool shown) { finalControoler::isPolicy = shown; };
   scenes::registerBuildList(engine);
+  // No link leaves the game before a grown-up has passed the gate: the store page, the rate
+  // link and any other.
+  engine.linkGate = [](const std::string&, std::function<void(bool)> decide) {
+    scenes::askGrownUp(std::move(decide));
+  };
+  grownUp::applySound(engine);
   if (auto* p = dynamic_cast<rate::HouseRatePrompt*>(&rate::prompt()))
     p->storeUrl = "market://details?id=" + config.packageName;
 }

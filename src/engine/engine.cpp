@@ -760,6 +760,39 @@ void Engine::audioStart(AudioSource& src) {
   sounds_.push_back({true, src.clip, src.voice});
 }
 
+void Engine::setVolumeOf(SoundKind kind, float volume) {
+  float& v = kindVolume_[static_cast<int>(kind)];
+  v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  if (!sink_) return;
+  forEachObject([&](GameObject* o) {
+    for (auto& c : o->components())
+      if (auto* src = dynamic_cast<AudioSource*>(c.get());
+          src && src->playing_ && src->kind == kind)
+        sink_->volumeChanged(*src);
+    return true;
+  });
+}
+
+void Engine::linkOpened(const std::string& url) {
+  // Neither list grows without end where no one takes it (the headless runs).
+  for (auto* list : {&urls_, &linksReport_}) {
+    if (list->size() >= 100) list->erase(list->begin());
+    list->push_back(url);
+  }
+}
+
+void Engine::OpenURL(std::string url, std::function<void(bool opened)> done) {
+  if (!linkGate) {
+    linkOpened(url);
+    if (done) done(true);
+    return;
+  }
+  linkGate(url, [this, url, done = std::move(done)](bool pass) {
+    if (pass) linkOpened(url);
+    if (done) done(pass);
+  });
+}
+
 void Engine::audioStop(AudioSource& src) {
   if (!src.playing_) return;
   src.playing_ = false;

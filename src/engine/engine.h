@@ -48,7 +48,8 @@ class AudioSink {
   virtual void stop(const AudioSource& src) = 0;
   // Whether a started clip is still sounding (false lets a source count as silent again).
   virtual bool sounding(const AudioSource&) { return true; }
-  // The source's volume changed while it may be sounding.
+  // The source's output volume changed while it may be sounding (a grown-up moved a slider,
+  // the music ducked under the voice).
   virtual void volumeChanged(const AudioSource&) {}
 };
 
@@ -159,13 +160,24 @@ class Engine {
 
   // Audio.
   void setAudioSink(AudioSink* sink) { sink_ = sink; }
+  // The volume of each kind of sound, 0 to 1, applied at once to what is playing.
+  float volumeOf(SoundKind kind) const { return kindVolume_[static_cast<int>(kind)]; }
+  void setVolumeOf(SoundKind kind, float volume);
   std::vector<SoundEvent> takeSounds() { return std::exchange(sounds_, {}); }
 
   // Requests carried out by the front end.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  void OpenURL(std::string url) { urls_.push_back(std::move(url)); }
+  // Asks to open a link out of the game. With a gate set, the link opens only once the gate
+  // lets it; `done` hears whether it opened (a gate may also never answer: its scene ended).
+  void OpenURL(std::string url, std::function<void(bool opened)> done = {});
+  // The links opened since the last call (the newest 100); the front end opens them.
   std::vector<std::string> takeUrls() { return std::exchange(urls_, {}); }
+  // The same links, kept apart for the script mode's `links`, so that a script sees them even
+  // where a running front end has taken them to open (the browser).
+  std::vector<std::string> takeLinksReport() { return std::exchange(linksReport_, {}); }
+  using LinkGate = std::function<void(const std::string& url, std::function<void(bool)> decide)>;
+  LinkGate linkGate;
 
   const EngineConfig& config() const { return config_; }
   std::filesystem::path asset(const std::string& relative) const {
@@ -278,7 +290,9 @@ class Engine {
   AudioSink* sink_ = nullptr;
   std::vector<SoundEvent> sounds_;
   bool quitRequested_ = false;
-  std::vector<std::string> urls_;
+  std::vector<std::string> urls_, linksReport_;
+  void linkOpened(const std::string& url);
+  float kindVolume_[3] = {1.0f, 1.0f, 1.0f};
   Engine* previous_ = nullptr;
   bool inStep_ = false;
   bool inRoutineStep_ = false;

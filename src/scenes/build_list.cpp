@@ -23,6 +23,7 @@ void registerBuildList(eng::Engine& e) {
   e.addScene("Showcase", buildShowcase);              // 15
   e.addScene("AdTest", buildAdTest);                  // 16
   e.addScene("Samples", buildSamples);                // 17
+  e.addScene("ParentsArea", buildParentsArea);        // 18
 }
 
 }  // namespace scenes

@@ -25,6 +25,7 @@ void buildVendingMenu(eng::Scene& s);
 void buildChocolate(eng::Scene& s);
 void buildCupCake(eng::Scene& s);
 void buildFood(eng::Scene& s);
+void buildParentsArea(eng::Scene& s);
 // Scenes that only a developer reaches (through the script mode's `scene` command).
 void buildShowcase(eng::Scene& s);
 void buildAdTest(eng::Scene& s);

@@ -55,6 +55,21 @@ TEST(SoakFinishedGame, EveryProgressKeyStaysWhileTheChildPlaysOn) {
   EXPECT_GT(r.restarts, 0);
 }
 
+// The same child kept at the grown-ups' gate: it tries answers (two before each cool-down)
+// and never gets past; a pass would be a fault of the run. The long run (10^6 events) is in
+// tools/soak/README.md.
+TEST(SoakAtTheGate, ARandomChildNeverPassesTheGrownUpsGate) {
+  mm::SoakOptions o;
+  o.seed = 606;
+  o.events = 20000;
+  o.stayIn = "ParentsArea";
+  auto r = mm::runSoak(o);
+  ASSERT_FALSE(r.failure) << report(o, r);
+  EXPECT_EQ(r.events, o.events);
+  // It did reach the OK key with six digits typed, again and again.
+  EXPECT_GT(r.gateTries, 20);
+}
+
 namespace {
 // A scene with a fault of the kind the soak looks for: every visit keeps more objects
 // across loads, so the game grows for as long as the child plays.

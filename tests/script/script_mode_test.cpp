@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "platform/headless/game_driver.h"
 #include "platform/headless/script_runner.h"
+#include "support/grown_up.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -108,6 +109,20 @@ TEST(ScriptMode, PrefsAndSoundsReportWhatTheGameDid) {
   EXPECT_EQ(out[0]["sounds"], json::parse(R"([{"start":"bgMusic"}])"));
   EXPECT_EQ(out[1]["sounds"], json::parse(R"([{"start":"buttonClick"}])"));
   EXPECT_EQ(out[2]["prefs"], json::parse(R"({"lvl2":"true","unlock":1})"));
+}
+
+TEST(ScriptMode, LinksReportsEachLinkOnceAndOnlyAfterTheGrownUpsGate) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Selection"});
+  eng::Engine::current().OpenURL("https://example.org/");
+  EXPECT_EQ(run(d, "links\n")[0], json::parse(R"({"links":[]})"));
+  ASSERT_TRUE(mm::test::passGate(d));
+  // A front end that runs the game (the browser's) takes the link to open it; the script
+  // still hears of it.
+  EXPECT_EQ(d.engine().takeUrls(), std::vector<std::string>{"https://example.org/"});
+  auto out = run(d, "links\nlinks\n");
+  EXPECT_EQ(out[0], json::parse(R"({"links":["https://example.org/"]})"));
+  EXPECT_EQ(out[1], json::parse(R"({"links":[]})"));
 }
 
 #ifdef MM_GAME_BINARY

@@ -1,7 +1,8 @@
 // Every word on every screen reads well on whatever lies beneath it: the contrast between a
 // label's colour and the pixels under it (drawn by the real painter, with the words left out)
 // is at least 4.5:1, the bar for text a child must read. Labels hidden at the start (dialogs,
-// keypads, slips, notices) are checked by showing each hidden group on its own.
+// keypads, slips, notices, the first run's privacy panel) are checked by showing each hidden
+// group on its own.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ const std::set<std::string> kKnown = {
     "AtmOptions: label \"Balance\"", "WithDrawal: takeCash \"Take your money!\"",
     "BillsMenu: amountTxt \"Amount\"", "BillsMenu: accountTxt \"Account\"",
     "BillsMenu: doneText \"Done!\"", "FundsTransfer: doneText \"Done!\"",
-    "MainMenu: label \"Play\"", "VendingMenu: label \"Cupcakes\"",
+    "VendingMenu: label \"Cupcakes\"",
     // The developer-only panels, which no button of the game opens (only --scene does).
     "AdTest: title \"Ad test panel\"", "AdTest: label \"Start ads\"",
     "AdTest: label \"Interstitial\"", "AdTest: label \"Count event\"", "Samples: word \"One\""};
@@ -133,6 +134,9 @@ TEST_F(Contrast, EveryLabelOfEveryScreenReadsAtLeastFourAndAHalfToOne) {
   std::vector<std::string> faults;
   mm::GameDriver d(
       {.game = app::game(), .dataDir = dir.path(), .screenWidth = kW, .screenHeight = kH});
+  // The privacy panel of the first run is one of the hidden groups, measured on its own, and
+  // the menu under it is measured as every later visit shows it.
+  d.engine().settings().SetInt("PolicyOff", 100);
   Canvas canvas(d.engine().log());
   for (const auto& entry : d.engine().buildList()) {
     d.loadScene(entry.name);
@@ -143,10 +147,15 @@ TEST_F(Contrast, EveryLabelOfEveryScreenReadsAtLeastFourAndAHalfToOne) {
     std::vector<eng::GameObject*> hidden;
     for (auto* o : d.engine().scene()->roots())
       if (!o->activeSelf() && hasWords(o)) hidden.push_back(o);
+    // A screen that opens on the grown-ups' gate shows the rest only once it is passed.
+    eng::GameObject* gate = d.engine().Find("parentalGate");
+    if (gate && !gate->activeSelf()) gate = nullptr;
     for (auto* o : hidden) {
       o->SetActive(true);
+      if (gate) gate->SetActive(false);
       canvas.draw(d.engine());
       checkVisible(d.engine(), canvas, o, faults);
+      if (gate) gate->SetActive(true);
       o->SetActive(false);
     }
   }

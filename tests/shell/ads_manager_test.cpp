@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "shell_fixture.h"
+#include "support/grown_up.h"
 
 namespace {
 bool hasNpa(const ads::AdRequest& r) {
@@ -204,6 +205,7 @@ TEST_F(AdsManager, NotificationsFromAnotherThreadRunOnTheMainThreadInOrder) {
 TEST_F(AdsManager, RateUsOpensTheStorePageOfThePackageName) {
   run();
   MobAdsNetwork::instance->RateUs();
+  ASSERT_TRUE(mm::test::passGate(*driver));
   EXPECT_EQ(driver->engine().takeUrls(),
             std::vector<std::string>{"market://details?id=org.moneymachines.game"});
   EXPECT_TRUE(logged("Package Name IS :org.moneymachines.game"));

@@ -1,5 +1,5 @@
-// The house rate prompt: when it is due, what its buttons do, and the grown-up check before
-// the store.
+// The house rate prompt: when it is due and what its buttons do (the gate before the store is
+// in parents_area_test.cpp).
 #include "platform/rate/house_rate_prompt.h"
 #include "shell_fixture.h"
 
@@ -36,29 +36,6 @@ TEST_F(RatePromptTest, DueAfterEnoughEventsAtMostOnceEveryFewDaysNeverAfterNoTha
   EXPECT_FALSE(p.ShowIfDue(nullptr));  // never again
   // Its counts are stored, so they carry over to the next run.
   EXPECT_EQ(prefs().GetInt("RatePromptDone"), 1);
-}
-
-TEST_F(RatePromptTest, TheStoreOpensOnlyAfterTheGrownUpCheck) {
-  struct Case {
-    const char* tap;
-    bool opens;
-  };
-  for (Case c : {Case{"rateGate18", true}, Case{"rateGate12", false}}) {
-    SCOPED_TRACE(c.tap);
-    run("Selection");
-    bool closed = false;
-    prompt().Show([&] { closed = true; });
-    ASSERT_TRUE(driver->tap("rateYesButton"));
-    EXPECT_TRUE(driver->engine().takeUrls().empty());
-    ASSERT_TRUE(driver->tap(c.tap));
-    auto urls = driver->engine().takeUrls();
-    EXPECT_EQ(urls.size(), c.opens ? 1u : 0u);
-    if (c.opens) {
-      EXPECT_EQ(urls[0], "market://details?id=org.moneymachines.game");
-    }
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(shown("ratePrompt"));
-  }
 }
 
 TEST_F(RatePromptTest, ModeSelectionCountsItsChoicesAndShowsThePromptWhenDue) {

@@ -73,3 +73,19 @@ export async function openGame(browser, url, { width, height, dpr = 1, touch = f
 }
 
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);
+
+// The number words of the English grown-ups' gate ("fifty-three, eighteen, seventy-one") as its digits.
+export function gateDigits(question) {
+  const units = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+  const teens = ['ten', 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen',
+    'seventeen', 'eighteen', 'nineteen'];
+  const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  const words = question.slice(question.indexOf(':') + 1).split(',').map((w) => w.trim());
+  return words.map((w) => {
+    if (teens.includes(w)) return String(10 + teens.indexOf(w));
+    const [t, u = ''] = w.split('-');
+    if (tens.indexOf(t) < 2 || !units.includes(u)) throw new Error(`not a gate number: ${w}`);
+    return String(tens.indexOf(t) * 10 + units.indexOf(u));
+  }).join('');
+}
+

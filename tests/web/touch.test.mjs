@@ -2,12 +2,13 @@
 // says the objects are: from a fresh profile through the policy, Play, the machine choice, the
 // card dragged into the slot, the PIN and the first lesson to its Next; then the browser starts
 // again on the same profile and the progress is there. And a tablet and a landscape screen show
-// the whole view.
+// the whole view. A grown-up passes the gate by touch and changes the settings, and no link
+// leaves the page before the gate.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, root } from './browser.mjs';
+import { launch, siteForTests, openGame, command, root, gateDigits } from './browser.mjs';
 import { replay } from './replay.mjs';
 
 const docs = path.join(root, 'docs');
@@ -156,6 +157,78 @@ test('after the first visit the game starts with the network off, and asks for n
     await page.waitForFunction(() => window.moneyMachines?.ready, { timeout: 60000 });
     assert.equal((await command(page, 'status')).scene, 'MainMenu');
     await page.setOfflineMode(false);
+  } finally {
+    await browser.close();
+  }
+});
+
+const shown = async (page, name) =>
+  (await command(page, `dump ${name}`)).objects.some((o) => o.active);
+// The words on a button: its child "label".
+const label = async (page, button) =>
+  (await command(page, 'dump label')).objects.find((o) => o.active &&
+    o.path.split('/').pop() === button)?.text;
+
+test('a grown-up changes the settings by touch behind the gate, and no link opens before it', async () => {
+  const browser = await launch(path.join(env.profiles, 'grown-up'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    const cdp = await page.createCDPSession();
+    // Every page the game opens, kept here instead of opened.
+    await page.evaluate(() => {
+      window.opened = [];
+      window.open = (url) => { window.opened.push(url); return null; };
+    });
+    // The page opens a link at its next animation frame, after the command that let it out.
+    const opened = () => page.evaluate(() => new Promise((r) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => r(window.opened)))));
+    const touch = (lines) => replay(page, cdp, lines);
+    const typeAnswer = async () => {
+      const q = (await command(page, 'dump gateQuestion')).objects[0].text;
+      await touch([...gateDigits(q)].map((d) => `tap gateKey${d}`).join('\n') + '\ntap gateKeyOk');
+    };
+    await touch('wait 1.5\ntap PolicyButton\nframes 2');
+
+    // The store page of "Rate us": the gate first; closed, nothing opens; passed, the store.
+    for (const pass of [false, true]) {
+      await touch('tap rateButton\nframes 2\ntap rateYesButton\nframes 2');
+      assert.ok(await shown(page, 'parentalGate'), 'the store link asked no grown-up');
+      assert.deepEqual(await opened(), []);
+      if (pass) await typeAnswer();
+      else await touch('tap gateCloseButton');
+      await touch('frames 3');
+      assert.deepEqual(await opened(), pass ? ['market://details?id=org.moneymachines.game'] : []);
+      assert.deepEqual((await command(page, 'links')).links, await opened());
+      // A prompt answered "Later" comes back at once only when asked from the menu again.
+      await command(page, 'scene MainMenu');
+      await command(page, 'frames 2');
+    }
+
+    // The parents' area: a wrong answer keeps it shut, the right one opens it.
+    await touch('tap grownUpsButton\nframes 2');
+    assert.equal((await command(page, 'status')).scene, 'ParentsArea');
+    await touch('tap gateKey1\n'.repeat(6) + 'tap gateKeyOk');
+    assert.ok(!(await shown(page, 'area')));
+    await typeAnswer();
+    assert.ok(await shown(page, 'area'));
+    // The voice off first, so that the music is no longer ducked under it; then the music
+    // turned down reaches the page's own gain at once.
+    await touch('tap voiceButton\nwait 0.5');
+    const musicGain = async () => (await page.evaluate(() => window.moneyMachines.audioState()))
+      .playing.find((p) => p.clip === 'bgMusic')?.volume;
+    const full = await musicGain();
+    assert.ok(full > 0, 'the music is not playing');
+    await touch('tap musicDownButton\ntap musicDownButton\nframes 2');
+    assert.ok(Math.abs(await musicGain() - 0.8 * full) < 1e-3, `${await musicGain()} after ${full}`);
+    await touch('tap effectsDownButton\ntap adsButton\ntap languageButton\ntap language_de\nframes 2');
+    const prefs = (await command(page, 'prefs')).prefs;
+    assert.deepEqual([prefs.musicVolume, prefs.effectsVolume, prefs.voice, prefs.ConsentSet, prefs.lang],
+      [80, 90, 0, 1, 'de'], JSON.stringify(prefs));
+    assert.equal(await label(page, 'doneButton'), 'Fertig');
+    await touch('tap doneButton\nframes 2');
+    assert.equal((await command(page, 'status')).scene, 'MainMenu');
+    assert.equal(await label(page, 'playButton'), 'Spielen');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
   } finally {
     await browser.close();
   }

@@ -1,7 +1,7 @@
 // mm-soak: a small child at the screen for as long as you like (see tools/soak/README.md).
 //
 //   mm-soak [--seed S] [--seeds N] [--events N] [--minutes M] [--replay-until K]
-//           [--trace-last T] [--data-dir DIR] [--finished]
+//           [--trace-last T] [--data-dir DIR] [--finished] [--stay-in SCENE]
 //
 // Of several seeds, every other one (S+1, S+3, ...) starts as a child who has finished every
 // lesson; --finished starts them all so.
@@ -17,10 +17,10 @@
 
 namespace {
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: mm-soak [--seed S] [--seeds N] [--events N] [--minutes M]\n"
-      "               [--replay-until K] [--trace-last T] [--data-dir DIR] [--finished]\n");
+  std::fprintf(stderr,
+               "usage: mm-soak [--seed S] [--seeds N] [--events N] [--minutes M]\n"
+               "               [--replay-until K] [--trace-last T] [--data-dir DIR] [--finished]\n"
+               "               [--stay-in SCENE]\n");
   std::exit(2);
 }
 
@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     const char* val = argv[++i];
     if (a == "--data-dir") {
       o.dataDir = val;
+      continue;
+    }
+    if (a == "--stay-in") {
+      o.stayIn = val;
       continue;
     }
     if (a == "--minutes") {
@@ -77,7 +81,8 @@ int main(int argc, char** argv) {
     };
   }
   const unsigned long long first = o.seed;
-  long long totalEvents = 0, totalFrames = 0;
+  long long totalEvents = 0, totalFrames = 0, totalGateTries = 0;
+  double totalSeconds = 0;
   double budget = minutes * 60;
   auto start = std::chrono::steady_clock::now();
   for (long long k = 0; k < seeds; ++k) {
@@ -91,15 +96,17 @@ int main(int argc, char** argv) {
     auto r = mm::runSoak(o);
     totalEvents += r.events;
     totalFrames += static_cast<long long>(r.frames);
+    totalGateTries += r.gateTries;
+    totalSeconds += r.gameSeconds;
     std::string scenes;
     for (auto& [name, n] : r.sceneEntries) scenes += " " + name + "=" + std::to_string(n);
     std::string progress;
     for (auto& p : r.progress) progress += " " + p;
     std::printf(
         "seed %llu%s: %ld events, %llu frames, %.0f s of play, %d restarts\n  entered:%s\n"
-        "  progress:%s\n",
+        "  progress:%s\n  answers tried at the grown-ups' gate: %ld\n",
         o.seed, o.finishedGame ? " (finished game)" : "", r.events, r.frames, r.gameSeconds,
-        r.restarts, scenes.c_str(), progress.empty() ? " none" : progress.c_str());
+        r.restarts, scenes.c_str(), progress.empty() ? " none" : progress.c_str(), r.gateTries);
     for (auto& line : r.errorLines) std::printf("  error line: %s\n", line.c_str());
     if (r.failure) {
       std::printf("FAIL seed %llu event %ld (frame %llu, scene %s): %s\n  replay: %s\n", o.seed,
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   }
-  std::printf("held: %lld events, %lld frames\n", totalEvents, totalFrames);
+  std::printf("held: %lld events, %lld frames, %.0f s of play, %lld answers tried at the gate\n",
+              totalEvents, totalFrames, totalSeconds, totalGateTries);
   return 0;
 }

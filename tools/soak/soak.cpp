@@ -19,6 +19,7 @@
 
 #include "app/game.h"
 #include "game/media/AudioScript.h"
+#include "game/shell/ParentalGate.h"
 #include "game/shell/StaticVariables.h"
 #include "platform/headless/game_driver.h"
 #if __has_include("game/media/MobAdsNetwork.h")
@@ -135,6 +136,7 @@ class Soak {
     }
     if (driver_) {
       result_.gameSeconds += driver_->engine().time();
+      result_.gateTries += ParentalGate::tries;
       for (const char* k : kProgressKeys)
         if (driver_->engine().settings().GetString(k) == "true") result_.progress.push_back(k);
       if (driver_->engine().settings().GetInt("unlock") == 1) result_.progress.push_back("unlock");
@@ -165,6 +167,7 @@ class Soak {
     opt.assetsDir = o_.assetsDir;
     // Never 0: that seeds the game from the clock, and the run would not replay.
     opt.seed = (o_.seed << 8) + static_cast<unsigned long long>(result_.restarts) + 1;
+    if (!o_.stayIn.empty()) opt.scene = o_.stayIn;
     dying_.clear();
     lastValues_.clear();
     fileStat_ = {};
@@ -188,6 +191,7 @@ class Soak {
 
   void restart() {
     result_.gameSeconds += driver_->engine().time();
+    result_.gateTries += ParentalGate::tries;
     ++result_.restarts;
     driver_.reset();
     boot();
@@ -301,6 +305,9 @@ class Soak {
       fault("noteSort fell from " + std::to_string(noteSort_) + " to " +
             std::to_string(StaticVariables::noteSort));
     noteSort_ = StaticVariables::noteSort;
+
+    // Whatever a child does, the grown-ups' gate holds.
+    if (ParentalGate::passes > 0) fault("a random child passed the grown-ups' gate");
 
     // The file is written from the values in memory: while those stand still, so does it.
     if (e.settings().values() != lastValues_ || !e.settings().persistent()) {
@@ -475,6 +482,11 @@ class Soak {
       restart();
       return;
     }
+    if (!o_.stayIn.empty() && e.sceneName() != o_.stayIn) {
+      say("comes back to " + o_.stayIn);
+      e.LoadScene(o_.stayIn);
+      frame();
+    }
     int r = pick(1000);
     auto t = targets();
     if (r < 330) {
@@ -536,7 +548,8 @@ class Soak {
     } else if (r < 830 && driver_->find("keyEnter")) {
       typeThePin();
     } else if (r < 860) {
-      int i = pick(static_cast<int>(e.buildList().size()));
+      int i = o_.stayIn.empty() ? pick(static_cast<int>(e.buildList().size()))
+                                : e.sceneIndex(o_.stayIn);
       say("loads scene " + e.buildList()[static_cast<size_t>(i)].name);
       e.LoadScene(i);
       frame();

@@ -38,6 +38,9 @@ struct SoakOptions {
   // Start as a child who has finished every lesson: before the first start the settings file
   // holds every progress key, so that every scene opens by play and every key is watched.
   bool finishedGame = false;
+  // Keep the child in this scene (empty: every scene): each load, by play or direct, and each
+  // start of the program comes back to it. The grown-ups' gate's long run uses "ParentsArea".
+  std::string stayIn;
 };
 
 struct SoakFailure {
@@ -56,6 +59,7 @@ struct SoakResult {
   std::map<std::string, size_t> maxObjects;  // most objects seen right after entering it
   std::vector<std::string> progress;         // progress keys set by the end
   std::vector<std::string> errorLines;       // distinct error lines of the game's log
+  long gateTries = 0;                        // answers tried at the grown-ups' gate
   std::optional<SoakFailure> failure;
 };
 

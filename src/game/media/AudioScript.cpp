@@ -67,6 +67,9 @@ void AudioScript::Create() {
       {&locked, &lockedSource, false, 1.0f},
   };
   for (const auto& s : table) *s.source = getAudioSource(*s.clip, s.loop, s.loop, s.volume);
+  // The grown-up's music volume governs these two; every other clip follows the effects one.
+  bgMusicAudioSource->kind = eng::SoundKind::Music;
+  musicSource->kind = eng::SoundKind::Music;
   instance.publish(this);
   bgMusicAudioSource->Play();
 }

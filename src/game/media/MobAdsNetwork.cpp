@@ -54,6 +54,10 @@ void MobAdsNetwork::InitializeAds() {
   }));
 }
 
+void MobAdsNetwork::ConsentChanged() {
+  if (initialized && sdk_) sdk_->SetMediationConsent(eng::Prefs().GetInt("ConsentSet") == 1);
+}
+
 ads::AdRequest MobAdsNetwork::CreateAdRequest() const {
   ads::AdRequest request;
   request.AddKeyword("game");

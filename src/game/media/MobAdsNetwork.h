@@ -52,6 +52,8 @@ class MobAdsNetwork : public eng::Component {
   void OnDestroy() override;
 
   void InitializeAds();
+  // The grown-up changed "ConsentSet": the next requests and the mediation flag follow it.
+  void ConsentChanged();
   ads::AdRequest CreateAdRequest() const;
   void loadBanner();
   void showBanner();

@@ -27,6 +27,8 @@ VoicePlayer& VoicePlayer::of(eng::Engine& engine) {
   engine.DontDestroyOnLoad(root);
   auto* v = root->AddComponent<VoicePlayer>();
   v->source_ = root->AddComponent<eng::AudioSource>();
+  // Not an effect: the grown-up turns the voice on and off, and the effects volume leaves it.
+  v->source_->kind = eng::SoundKind::Voice;
   v->speaker_ = ui::button(
       *engine.scene(), "speakerButton", "btn_speaker.svg", kSpeakerAt, kSpeakerSize,
       ui::order::speaker, [v] { v->sayAgain(); }, "", ui::kReadableText, root);

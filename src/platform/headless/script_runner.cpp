@@ -236,6 +236,11 @@ bool ScriptRunner::runLine(const std::string& raw) {
         s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}});
     }
     out_ << json{{"sounds", s}}.dump() << std::endl;
+  } else if (cmd == "links" && args == 0) {
+    // The links the game opened since the last `links` (each only after the grown-ups' gate).
+    out_ << json{{"links", e.takeLinksReport()}}.dump(-1, ' ', false,
+                                                      json::error_handler_t::replace)
+         << std::endl;
   } else if (cmd == "quit" && args == 0) {
     return false;
   } else {

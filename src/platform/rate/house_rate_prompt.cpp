@@ -143,27 +143,18 @@ void HouseRatePrompt::build() {
 
 void HouseRatePrompt::askGrownUp() {
   if (!dialog_) return;
-  auto* card = dialog_->findChild("rateCard");
+  if (storeUrl.empty()) {
+    close(true);
+    return;
+  }
+  // The store is a way out of the game: the engine's link gate asks a grown-up first, over
+  // this dialog. Turned away, the dialog closes as "Later".
   for (const char* gone : {"rateYesButton", "rateLaterButton", "rateNoButton"})
     if (auto* o = dialog_->findChild(gone)) o->SetActive(false);
-  if (auto* t = dialog_->findChild("rateText"))
-    t->GetComponent<eng::TextLabel>()->setMessage("rate.gate");
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
-  const int numbers[] = {12, 18, 21};
-  for (int i = 0; i < 3; ++i) {
-    int n = numbers[i];
-    auto* gate = button(
-        card, "rateGate" + std::to_string(n), "btn_secondary.svg", {-1.85f + 1.85f * i, -1.2f, 0},
-        {1.6f, 1.0f}, "",
-        [weak, n] {
-          auto self = weak.lock();
-          if (!self) return;
-          if (n == 18 && !self->storeUrl.empty()) eng::Engine::current().OpenURL(self->storeUrl);
-          self->close(n == 18);
-        },
-        kNavy);
-    gate->findChild("label")->GetComponent<eng::TextLabel>()->text = std::to_string(n);
-  }
+  eng::Engine::current().OpenURL(storeUrl, [weak](bool opened) {
+    if (auto self = weak.lock()) self->close(opened);
+  });
 }
 
 void HouseRatePrompt::close(bool never) {

@@ -2,8 +2,8 @@
 // The game's own rate prompt: a calm dialog addressed to the grown-up, built from engine
 // objects on the screen layer of the current scene ("ratePrompt"). Its buttons: "Rate it"
 // ("rateYesButton"), "Later" ("rateLaterButton") and "No thanks" ("rateNoButton"). Rating
-// leaves the game for the store, so a small grown-up check comes first: what is 6 times 3
-// ("rateGate12", "rateGate18", "rateGate21"); a wrong answer closes the dialog as "Later".
+// leaves the game for the store, which opens through the engine's link gate (the grown-ups'
+// gate in the game); turned away there, the dialog closes as "Later".
 //
 // It is due when all hold: at least `eventsNeeded` custom events since it last showed, at least
 // `daysBetween` days since it last showed (or never shown), and neither "No thanks" nor a rating

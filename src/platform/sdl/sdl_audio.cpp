@@ -86,21 +86,23 @@ void SdlAudio::start(const eng::AudioSource& src) {
     ownerOf_[static_cast<size_t>(ch)] = &src;
     channelOf_[&src] = ch;
   }
-  float v = std::clamp(src.volume, 0.0f, 1.0f);
-  Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+  Mix_Volume(ch, mixVolume(src));
   Mix_PlayChannel(ch, c, src.loop ? -1 : 0);
+}
+
+int SdlAudio::mixVolume(const eng::AudioSource& src) {
+  float v = std::clamp(src.outputVolume(), 0.0f, 1.0f);
+  return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+
+void SdlAudio::volumeChanged(const eng::AudioSource& src) {
+  int ch = channelOf(src);
+  if (ch >= 0) Mix_Volume(ch, mixVolume(src));
 }
 
 void SdlAudio::stop(const eng::AudioSource& src) {
   int ch = channelOf(src);
   if (ch >= 0) Mix_HaltChannel(ch);
-}
-
-void SdlAudio::volumeChanged(const eng::AudioSource& src) {
-  int ch = channelOf(src);
-  if (ch < 0) return;
-  float v = std::clamp(src.volume, 0.0f, 1.0f);
-  Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool SdlAudio::sounding(const eng::AudioSource& src) {

@@ -32,6 +32,7 @@ class SdlAudio : public eng::AudioSink {
   int channelOf(const eng::AudioSource& src) const;
 
  private:
+  static int mixVolume(const eng::AudioSource& src);
   Mix_Chunk* clip(const std::string& name);
   int freeChannel();
 

@@ -341,7 +341,8 @@ var LibraryMoneyMachines = {
       var node = ctx.createBufferSource(), gain = ctx.createGain();
       node.buffer = c.buffer;
       node.loop = !!loop;
-      gain.gain.value = Math.max(0, Math.min(1, volume));
+      // The volume may have changed while the clip was decoding.
+      gain.gain.value = Math.max(0, Math.min(1, v.volume !== undefined ? v.volume : volume));
       v.gain = gain;
       v.clip = c.name;
       node.connect(gain);
@@ -552,6 +553,7 @@ var LibraryMoneyMachines = {
       MM.voices.set(id, v);
     }
     var name = clipName || UTF8ToString(clipP);
+    v.volume = volume;
     // No sound before the first touch (the browser's rule): the context is made only then.
     if (!MM.audio) {
       v.wanted = {clip: name, loop: loop, volume: volume};
@@ -576,11 +578,13 @@ var LibraryMoneyMachines = {
     if (v) v.wanted = null;
   },
 
-  // The music ducking under the voice, and back.
+  // The volume of a source changed (a grown-up's slider, the music under the voice): at once
+  // for what is sounding, and for what still waits for the first touch or its decoding.
   mm_audio_volume__deps: ['$MM'],
   mm_audio_volume: function(id, volume) {
     var v = MM.voices.get(id);
     if (!v) return;
+    v.volume = volume;
     if (v.wanted) v.wanted.volume = volume;
     if (v.gain) v.gain.gain.value = Math.max(0, Math.min(1, volume));
   },

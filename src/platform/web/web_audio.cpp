@@ -12,18 +12,20 @@ int WebAudio::idOf(const eng::AudioSource& src) {
   return it->second;
 }
 
+// What the page plays at: the source's own volume under the grown-up's volume of its kind.
 void WebAudio::start(const eng::AudioSource& src) {
-  mm_audio_start(idOf(src), src.clip.c_str(), src.loop ? 1 : 0, std::clamp(src.volume, 0.0f, 1.0f));
+  mm_audio_start(idOf(src), src.clip.c_str(), src.loop ? 1 : 0,
+                 std::clamp(src.outputVolume(), 0.0f, 1.0f));
+}
+
+void WebAudio::volumeChanged(const eng::AudioSource& src) {
+  auto it = ids_.find(&src);
+  if (it != ids_.end()) mm_audio_volume(it->second, std::clamp(src.outputVolume(), 0.0f, 1.0f));
 }
 
 void WebAudio::stop(const eng::AudioSource& src) {
   auto it = ids_.find(&src);
   if (it != ids_.end()) mm_audio_stop(it->second);
-}
-
-void WebAudio::volumeChanged(const eng::AudioSource& src) {
-  auto it = ids_.find(&src);
-  if (it != ids_.end()) mm_audio_volume(it->second, std::clamp(src.volume, 0.0f, 1.0f));
 }
 
 bool WebAudio::sounding(const eng::AudioSource& src) {

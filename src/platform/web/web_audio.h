@@ -12,8 +12,8 @@ class WebAudio : public eng::AudioSink {
  public:
   void start(const eng::AudioSource& src) override;
   void stop(const eng::AudioSource& src) override;
-  bool sounding(const eng::AudioSource& src) override;
   void volumeChanged(const eng::AudioSource& src) override;
+  bool sounding(const eng::AudioSource& src) override;
   // Hidden page: every sound waits where it is, and goes on when the page shows again.
   void pause(bool paused);
 

@@ -1,0 +1,124 @@
+#include "game/shell/ParentalGate.h"
+
+#include <cmath>
+
+#include "game/media/AudioScript.h"
+#include "game/shell/NumberWords.h"
+
+namespace {
+
+// The gate's numbers are written in the language the game speaks.
+std::string gateLanguage() { return eng::Engine::current().catalog().language(); }
+
+}  // namespace
+
+bool ParentalGate::coolingDown() const { return gameObject().engine().time() < coolDownUntil; }
+
+void ParentalGate::Begin() {
+  newQuestion();
+  if (message) message->setMessage("");
+  shownSeconds_ = -1;
+  showCoolDown();
+}
+
+void ParentalGate::newQuestion() {
+  auto& e = gameObject().engine();
+  const std::string lang = gateLanguage();
+  std::string words;
+  answer_.clear();
+  for (int i = 0; i < kNumbers; ++i) {
+    int n = e.randomInt(10, 100);
+    answer_ += std::to_string(n);
+    if (i) words += ", ";
+    words += shell::numberInWords(n, lang);
+  }
+  typed_.clear();
+  if (question) question->setMessage("gate.ask", {{"numbers", words}});
+  showEntry();
+}
+
+void ParentalGate::showEntry() {
+  if (!entry) return;
+  std::string shown;
+  for (int i = 0; i < kDigits; ++i) {
+    if (i && i % 2 == 0) shown += "   ";
+    shown += i < static_cast<int>(typed_.size()) ? typed_[static_cast<size_t>(i)] : '_';
+  }
+  entry->text = shown;
+}
+
+void ParentalGate::setPad(bool on) {
+  for (auto* b : pad) b->interactable = on;
+}
+
+void ParentalGate::Update() {
+  if (decided_) return;
+  showCoolDown();
+  if (gameObject().engine().backReleased()) Close();
+}
+
+void ParentalGate::showCoolDown() {
+  if (coolingDown()) {
+    int left = static_cast<int>(std::ceil(coolDownUntil - gameObject().engine().time()));
+    if (left != shownSeconds_) {
+      shownSeconds_ = left;
+      setPad(false);
+      if (message) message->setMessage("gate.wait", {{"seconds", std::to_string(left)}});
+    }
+  } else if (shownSeconds_ >= 0) {
+    shownSeconds_ = -1;
+    setPad(true);
+    if (message) message->setMessage("");
+  }
+}
+
+void ParentalGate::EnterDigit(int digit) {
+  if (decided_ || coolingDown() || digit < 0 || digit > 9) return;
+  playCue(-111);
+  if (static_cast<int>(typed_.size()) >= kDigits) return;
+  typed_ += static_cast<char>('0' + digit);
+  showEntry();
+}
+
+void ParentalGate::Delete() {
+  if (decided_ || coolingDown()) return;
+  playCue(-111);
+  if (!typed_.empty()) typed_.pop_back();
+  showEntry();
+}
+
+void ParentalGate::Enter() {
+  if (decided_ || coolingDown()) return;
+  playCue(0);
+  if (static_cast<int>(typed_.size()) < kDigits) {
+    if (message) message->setMessage("gate.incomplete");
+    return;
+  }
+  ++tries;
+  if (typed_ == answer_) {
+    ++passes;
+    wrongInARow = 0;
+    decide(true);
+    return;
+  }
+  // A new question after every wrong answer: trying the same digits again gains nothing.
+  newQuestion();
+  if (++wrongInARow >= kWrongBeforeCoolDown) {
+    wrongInARow = 0;
+    coolDownUntil = gameObject().engine().time() + kCoolDownSeconds;
+    showCoolDown();
+  } else if (message) {
+    message->setMessage("gate.wrong");
+  }
+}
+
+void ParentalGate::Close() {
+  if (decided_) return;
+  playCue(0);
+  decide(false);
+}
+
+void ParentalGate::decide(bool passed) {
+  decided_ = true;
+  if (auto done = std::exchange(onDecided, nullptr)) done(passed);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The parents' area ("ParentsArea"), reached from the main menu's small "Grown-ups" button.
+// The scene opens on the grown-ups' gate; only once it is passed does the area show: the
+// language, spoken instructions, music and effects volumes, personalised ads, opening every
+// lesson, resetting all progress (asked twice) and the privacy text. Each change is stored
+// and applied at once.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+
+class parentsAreaController : public eng::Component {
+ public:
+  // Set in the scene.
+  eng::GameObject* gate = nullptr;  // the gate that covers the area until it is passed
+  eng::GameObject* area = nullptr;  // everything else, hidden until then
+  struct LanguageChoice {
+    std::string code;
+    eng::Button* button = nullptr;
+  };
+  std::vector<LanguageChoice> languages;     // on the language panel
+  eng::GameObject* languagePanel = nullptr;  // the six languages, over the area
+  eng::TextLabel* languageValue = nullptr;   // the language in use, on the button that opens it
+  eng::TextLabel* voiceValue = nullptr;
+  eng::TextLabel* musicValue = nullptr;
+  eng::FillImage* musicBar = nullptr;
+  eng::TextLabel* effectsValue = nullptr;
+  eng::FillImage* effectsBar = nullptr;
+  eng::TextLabel* adsValue = nullptr;
+  eng::TextLabel* status = nullptr;       // what the last action did
+  eng::GameObject* resetPanel = nullptr;  // the two questions before a reset
+  eng::TextLabel* resetQuestion = nullptr;
+  eng::TextLabel* resetYesLabel = nullptr;
+  eng::GameObject* privacyPanel = nullptr;
+
+  void declareReferences(eng::References& r) const override {
+    for (auto [field, ref] : {std::pair<const char*, const void*>{"gate", gate},
+                              {"area", area},
+                              {"languagePanel", languagePanel},
+                              {"languageValue", languageValue},
+                              {"voiceValue", voiceValue},
+                              {"musicValue", musicValue},
+                              {"musicBar", musicBar},
+                              {"effectsValue", effectsValue},
+                              {"effectsBar", effectsBar},
+                              {"adsValue", adsValue},
+                              {"status", status},
+                              {"resetPanel", resetPanel},
+                              {"resetQuestion", resetQuestion},
+                              {"resetYesLabel", resetYesLabel},
+                              {"privacyPanel", privacyPanel}})
+      r.require(field, ref);
+    if (languages.empty()) r.require("languages", nullptr);
+    for (const auto& choice : languages) r.require("languages.button", choice.button);
+  }
+  void Start() override;
+  void Update() override;
+
+  // The gate was passed: the area shows.
+  void GatePassed();
+  bool open() const { return area && area->activeSelf(); }
+
+  void ShowLanguages();
+  void CloseLanguages();
+  void SetLanguage(const std::string& code);
+  void ToggleVoice();
+  void ChangeMusic(int steps);
+  void ChangeEffects(int steps);
+  void ToggleAds();
+  void OpenAll();
+  void AskReset();
+  void ConfirmReset();
+  void KeepProgress();
+  void ShowPrivacy();
+  void ClosePrivacy();
+  void Done();
+
+ private:
+  void refresh();
+  int resetStep_ = 0;
+};

@@ -1,0 +1,222 @@
+#include "game/shell/ParentalGate.h"
+#include "game/shell/parentsAreaController.h"
+#include "scenes/parental_gate_panel.h"
+#include "scenes/privacy_text.h"
+#include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
+#include "scenes/shell_panels.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace kit;
+
+// Laid out for a grown-up: smaller words than the child's screens, the same calm colours, and
+// targets as big and as far apart as the child's (0.9 high, at least 0.15 between them).
+constexpr float kLabel = 0.3f;
+constexpr float kRowLeft = -2.95f;
+constexpr float kRowHeight = 0.9f;
+// Each row's control sits at the right, over this span.
+constexpr float kControlLeft = 0.55f, kControlRight = 2.95f;
+constexpr float kControlX = (kControlLeft + kControlRight) / 2;
+constexpr eng::Vec2 kControlSize{kControlRight - kControlLeft, kRowHeight};
+constexpr int kOrder = 20;
+// The red of the art, deepened so that small words on the light button stay easy to read.
+constexpr eng::Color kDeepRed = eng::Color::hex(0xB8323A);
+
+// Wraps before the row's control (which starts at `right`), however long a language's words.
+eng::TextLabel* rowLabel(eng::Scene& s, const std::string& name, const Msg& words, float y,
+                         eng::GameObject* parent, float right = kControlLeft) {
+  // A wrapping label lines up inside a box centred on its object.
+  const float width = right - 0.2f - kRowLeft;
+  auto* t = screenText(s, name, words, {kRowLeft + width / 2, y, 0}, kLabel, palette::navy, kOrder,
+                       parent, width)
+                ->GetComponent<eng::TextLabel>();
+  t->align = eng::TextLabel::Align::Left;
+  return t;
+}
+
+// `label` is a catalog message, or a sign that no language changes ("+").
+template <class Label>
+eng::GameObject* smallButton(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Vec2 size,
+                             std::function<void()> fn, const Label& label, eng::GameObject* parent,
+                             int order = kOrder) {
+  return button(s, name, "btn_secondary.svg", pos, size, order, std::move(fn), label, kLabel,
+                parent, palette::navy);
+}
+
+// A row with its name at the left and one button at the right; returns the button's words.
+eng::TextLabel* buttonRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
+                          eng::GameObject* parent, std::function<void()> fn, const Msg& value) {
+  rowLabel(s, key + "Label", words, y, parent);
+  return smallButton(s, key + "Button", {kControlX, y, 0}, kControlSize, std::move(fn), value,
+                     parent)
+      ->findChild("label")
+      ->GetComponent<eng::TextLabel>();
+}
+
+// One volume row: the name, then "-", the level bar with its percent, "+".
+void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
+               eng::GameObject* parent, std::function<void(int)> change, eng::TextLabel*& value,
+               eng::FillImage*& bar) {
+  // The keys are square; the bar between them takes what is left, 0.2 from each.
+  const float downLeft = -0.75f, barLeft = downLeft + kRowHeight + 0.2f;
+  const float barRight = kControlRight - kRowHeight - 0.2f, barX = (barLeft + barRight) / 2;
+  const eng::Vec2 barSize{barRight - barLeft, 0.42f};
+  rowLabel(s, key + "Label", words, y, parent, downLeft);
+  smallButton(
+      s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
+      [change] { change(-1); }, "\u2212", parent);
+  auto* track =
+      sprite(s, key + "Track", "shell_bar_track.svg", {barX, y, 0}, barSize, kOrder, parent);
+  track->setLayer(eng::Layer::UI);
+  auto* fill = s.create(key + "Bar", track, {0, 0, 0});
+  fill->setLayer(eng::Layer::UI);
+  bar = fill->AddComponent<eng::FillImage>();
+  bar->picture = "shell_bar_fill.svg";
+  bar->size = barSize;
+  bar->order = kOrder + 1;
+  value = screenText(s, key + "Value", "", {barX, y, 0}, 0.26f, palette::navy, kOrder + 2, parent,
+                     0, true)
+              ->GetComponent<eng::TextLabel>();
+  smallButton(
+      s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
+      [change] { change(1); }, "+", parent);
+}
+
+// A card over the dimmed area with its own Close at the foot.
+eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
+                          std::function<void()> close, eng::GameObject*& card) {
+  auto* root = shell::dimmer(s, name + "Panel", 200);
+  card = panel(s, name + "Card", "panel.svg", {0, 0, 0}, {6.3f, height}, 201, root);
+  button(s, name + "CloseButton", "btn_primary.svg", {0, 1.05f - height / 2, 0}, {3.0f, kRowHeight},
+         203, std::move(close), Msg{"parents.close"}, 0.36f, card);
+  return root;
+}
+
+eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
+  eng::GameObject* card = nullptr;
+  auto* root = overCard(
+      s, "language", 6.2f, [c] { c->CloseLanguages(); }, card);
+  screenText(s, "languageTitle", Msg{"parents.language"}, {0, 2.45f, 0}, 0.42f, palette::navy, 202,
+             card, 5.6f, true);
+  struct Language {
+    const char* code;
+    const char* name;  // each in its own language, so anyone finds theirs
+  };
+  const Language names[] = {{"en", "parents.languageName.en"}, {"es", "parents.languageName.es"},
+                            {"fr", "parents.languageName.fr"}, {"de", "parents.languageName.de"},
+                            {"pt", "parents.languageName.pt"}, {"it", "parents.languageName.it"}};
+  for (int i = 0; i < 6; ++i) {
+    std::string code = names[i].code;
+    auto* b = smallButton(
+        s, "language_" + code, {i % 2 ? 1.4f : -1.4f, 1.4f - 1.1f * (i / 2), 0},
+        {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); }, Msg{names[i].name}, card, 203);
+    c->languages.push_back({code, b->GetComponent<eng::Button>()});
+  }
+  return root;
+}
+
+eng::GameObject* resetPanel(eng::Scene& s, parentsAreaController* c) {
+  auto* root = shell::dimmer(s, "resetPanel", 200);
+  auto* card = panel(s, "resetCard", "panel.svg", {0, 0, 0}, {5.8f, 4.4f}, 201, root);
+  c->resetQuestion =
+      screenText(s, "resetQuestion", "", {0, 0.85f, 0}, 0.34f, palette::navy, 202, card, 5.2f)
+          ->GetComponent<eng::TextLabel>();
+  auto* yes = button(
+      s, "resetYesButton", "btn_secondary.svg", {-1.4f, -1.1f, 0}, {2.4f, 0.95f}, 203,
+      [c] { c->ConfirmReset(); }, Msg{"parents.resetYes"}, 0.32f, card, kDeepRed);
+  c->resetYesLabel = yes->findChild("label")->GetComponent<eng::TextLabel>();
+  button(
+      s, "resetKeepButton", "btn_primary.svg", {1.4f, -1.1f, 0}, {2.4f, 0.95f}, 203,
+      [c] { c->KeepProgress(); }, Msg{"parents.resetKeep"}, 0.32f, card);
+  return root;
+}
+
+eng::GameObject* privacyPanel(eng::Scene& s, parentsAreaController* c) {
+  eng::GameObject* card = nullptr;
+  auto* root = overCard(
+      s, "privacy", 9.0f, [c] { c->ClosePrivacy(); }, card);
+  privacyText(s, card, 3.85f, 202);
+  return root;
+}
+
+}  // namespace
+
+// The parents' area: the gate first, then every setting a grown-up may want, one row each.
+void buildParentsArea(eng::Scene& s) {
+  cuePlayer(s);
+  background(s, "shell_menu_bg.svg");
+  auto* c = s.create("parentsAreaController")->AddComponent<parentsAreaController>();
+
+  auto* area = s.create("area");
+  area->setLayer(eng::Layer::UI);
+  c->area = area;
+  // Below the house banner's strip at the top.
+  panel(s, "areaCard", "panel.svg", {0, -0.3f, 0}, {6.5f, 9.3f}, kOrder - 1, area);
+  // The title, then Done, then the speaker button in its corner.
+  auto* title = screenText(s, "areaTitle", Msg{"parents.title"}, {kRowLeft, 3.75f, 0}, 0.46f,
+                           palette::navy, kOrder, area, 0, true)
+                    ->GetComponent<eng::TextLabel>();
+  title->align = eng::TextLabel::Align::Left;
+  title->box = {2.85f, kRowHeight};
+  button(
+      s, "doneButton", "btn_primary.svg", {1.05f, 3.75f, 0}, {1.9f, kRowHeight}, kOrder,
+      [c] { c->Done(); }, Msg{"parents.done"}, 0.3f, area);
+
+  // Rows 1.05 apart: 0.9 targets with 0.15 between them.
+  const float row = kRowHeight + 0.15f;
+  float y = 2.7f;
+  c->languageValue = buttonRow(
+      s, "language", Msg{"parents.language"}, y, area, [c] { c->ShowLanguages(); },
+      Msg{"parents.languageName.en"});
+  c->voiceValue = buttonRow(
+      s, "voice", Msg{"parents.voice"}, y -= row, area, [c] { c->ToggleVoice(); },
+      Msg{"parents.on"});
+  volumeRow(
+      s, "music", Msg{"parents.music"}, y -= row, area, [c](int d) { c->ChangeMusic(d); },
+      c->musicValue, c->musicBar);
+  volumeRow(
+      s, "effects", Msg{"parents.effects"}, y -= row, area, [c](int d) { c->ChangeEffects(d); },
+      c->effectsValue, c->effectsBar);
+  c->adsValue = buttonRow(
+      s, "ads", Msg{"parents.ads"}, y -= row, area, [c] { c->ToggleAds(); }, Msg{"parents.off"});
+  screenText(s, "adsNote", Msg{"parents.adsNote"}, {0, y - 0.72f, 0}, 0.22f, palette::navy, kOrder,
+             area, 5.8f);
+
+  smallButton(
+      s, "openAllButton", {0, y -= 1.45f, 0}, {5.8f, kRowHeight}, [c] { c->OpenAll(); },
+      Msg{"parents.openAll"}, area);
+  y -= row;
+  smallButton(
+      s, "resetButton", {-1.5f, y, 0}, {2.8f, kRowHeight}, [c] { c->AskReset(); },
+      Msg{"parents.reset"}, area)
+      ->findChild("label")
+      ->GetComponent<eng::TextLabel>()
+      ->color = kDeepRed;
+  smallButton(
+      s, "privacyButton", {1.5f, y, 0}, {2.8f, kRowHeight}, [c] { c->ShowPrivacy(); },
+      Msg{"parents.privacy"}, area);
+  c->status = screenText(s, "status", "", {0, y - 0.68f, 0}, 0.24f, palette::paperTeal, kOrder,
+                         area, 5.8f, true)
+                  ->GetComponent<eng::TextLabel>();
+
+  c->languagePanel = languagePanel(s, c);
+  c->resetPanel = resetPanel(s, c);
+  c->privacyPanel = privacyPanel(s, c);
+  area->SetActive(false);
+
+  c->gate = &parentalGate(
+                 s,
+                 [c](bool passed) {
+                   if (passed)
+                     c->GatePassed();
+                   else
+                     c->Done();
+                 },
+                 100)
+                 ->gameObject();
+}
+
+}  // namespace scenes
