@@ -24,5 +24,7 @@ constexpr int banner = 890;
 constexpr int speaker = 890;
 // The full-screen house panels, over everything.
 constexpr int houseAd = 900;
+// The grown-ups' gate before a way out of the game, over any screen and the rate prompt.
+constexpr int gate = 900;
 
 }  // namespace ui::order
