@@ -10,6 +10,14 @@ using Ten = std::array<const char*, 10>;
 
 // Each language: the words for 10..19, the tens 20..90 (index 2..9), the units 1..9 as they
 // join a ten, and how they join.
+
+// A ten, then its unit after `join` ("fifty-three", "cincuenta y tres").
+std::string tenAndUnit(const Ten& tens, const Ten& units, int n, const char* join) {
+  std::string w = tens[n / 10];
+  if (n % 10) w += std::string(join) + units[n % 10];
+  return w;
+}
+
 std::string english(int n) {
   static const Ten teens = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                             "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
@@ -18,9 +26,7 @@ std::string english(int n) {
   static const Ten units = {"",     "one", "two",   "three", "four",
                             "five", "six", "seven", "eight", "nine"};
   if (n < 20) return teens[n - 10];
-  std::string w = tens[n / 10];
-  if (n % 10) w += std::string("-") + units[n % 10];
-  return w;
+  return tenAndUnit(tens, units, n, "-");
 }
 
 std::string spanish(int n) {
@@ -35,9 +41,7 @@ std::string spanish(int n) {
                             "cinco", "seis", "siete", "ocho", "nueve"};
   if (n < 20) return teens[n - 10];
   if (n < 30) return twenties[n - 20];
-  std::string w = tens[n / 10];
-  if (n % 10) w += std::string(" y ") + units[n % 10];
-  return w;
+  return tenAndUnit(tens, units, n, " y ");
 }
 
 std::string french(int n) {
@@ -80,9 +84,7 @@ std::string portuguese(int n) {
   static const Ten units = {"",      "um",   "dois", "três", "quatro",
                             "cinco", "seis", "sete", "oito", "nove"};
   if (n < 20) return teens[n - 10];
-  std::string w = tens[n / 10];
-  if (n % 10) w += std::string(" e ") + units[n % 10];
-  return w;
+  return tenAndUnit(tens, units, n, " e ");
 }
 
 std::string italian(int n) {

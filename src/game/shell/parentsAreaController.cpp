@@ -31,27 +31,27 @@ void showVolume(int percent, eng::TextLabel* value, eng::FillImage* bar) {
 void parentsAreaController::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
   gameObject().engine().multiTouch = false;
-  if (resetPanel) resetPanel->SetActive(false);
-  if (privacyPanel) privacyPanel->SetActive(false);
-  if (languagePanel) languagePanel->SetActive(false);
+  resetPanel->SetActive(false);
+  privacyPanel->SetActive(false);
+  languagePanel->SetActive(false);
   refresh();
 }
 
 void parentsAreaController::Update() {
   if (!open() || !gameObject().engine().backReleased()) return;
-  if (languagePanel && languagePanel->activeSelf())
+  if (languagePanel->activeSelf())
     CloseLanguages();
-  else if (privacyPanel && privacyPanel->activeSelf())
+  else if (privacyPanel->activeSelf())
     ClosePrivacy();
-  else if (resetPanel && resetPanel->activeSelf())
+  else if (resetPanel->activeSelf())
     KeepProgress();
   else
     Done();
 }
 
 void parentsAreaController::GatePassed() {
-  if (gate) gate->SetActive(false);
-  if (area) area->SetActive(true);
+  gate->SetActive(false);
+  area->SetActive(true);
 }
 
 void parentsAreaController::refresh() {
@@ -63,33 +63,31 @@ void parentsAreaController::refresh() {
     if (auto* label = choice.button->gameObject().findChild("label"))
       showChosen(label->GetComponent<eng::TextLabel>(), choice.code == lang);
   }
-  if (languageValue) languageValue->setMessage("parents.languageName." + lang);
+  languageValue->setMessage("parents.languageName." + lang);
   showSwitch(voiceValue, grownUp::voiceOn());
   showVolume(grownUp::musicVolume(), musicValue, musicBar);
   showVolume(grownUp::effectsVolume(), effectsValue, effectsBar);
   showSwitch(adsValue, grownUp::personalisedAds());
 }
 
-void parentsAreaController::ShowLanguages() {
+void parentsAreaController::showPanel(eng::GameObject* panel, bool on) {
   playCue(0);
-  if (languagePanel) languagePanel->SetActive(true);
+  eng::show(panel, on);
 }
 
-void parentsAreaController::CloseLanguages() {
-  playCue(0);
-  if (languagePanel) languagePanel->SetActive(false);
-}
+void parentsAreaController::ShowLanguages() { showPanel(languagePanel, true); }
+void parentsAreaController::CloseLanguages() { showPanel(languagePanel, false); }
 
 void parentsAreaController::SetLanguage(const std::string& code) {
   playCue(0);
-  if (languagePanel) languagePanel->SetActive(false);
+  languagePanel->SetActive(false);
   auto& e = gameObject().engine();
   e.setLanguage(code);
   // Every word showing now, this screen's and any kept across loads, speaks the new language.
   for (auto* o : e.allObjects())
     if (auto* t = o->GetComponent<eng::TextLabel>(); t && !t->messageId.empty())
       t->setMessage(t->messageId, t->messageArgs);
-  if (status) status->setMessage("");
+  status->setMessage("");
   refresh();
 }
 
@@ -121,16 +119,15 @@ void parentsAreaController::ToggleAds() {
 void parentsAreaController::OpenAll() {
   playCue(0);
   grownUp::openEverything();
-  if (status) status->setMessage("parents.openAllDone");
+  status->setMessage("parents.openAllDone");
 }
 
 void parentsAreaController::AskReset() {
   playCue(0);
   resetStep_ = 1;
-  if (resetQuestion)
-    resetQuestion->setMessage("parents.resetAsk", {{"pin", GameConfig::get().defaultPin}});
-  if (resetYesLabel) resetYesLabel->setMessage("parents.resetYes");
-  if (resetPanel) resetPanel->SetActive(true);
+  resetQuestion->setMessage("parents.resetAsk", {{"pin", GameConfig::get().defaultPin}});
+  resetYesLabel->setMessage("parents.resetYes");
+  resetPanel->SetActive(true);
 }
 
 void parentsAreaController::ConfirmReset() {
@@ -138,31 +135,23 @@ void parentsAreaController::ConfirmReset() {
   playCue(0);
   if (resetStep_ == 1) {
     resetStep_ = 2;
-    if (resetQuestion) resetQuestion->setMessage("parents.resetAskAgain");
-    if (resetYesLabel) resetYesLabel->setMessage("parents.resetYesAgain");
+    resetQuestion->setMessage("parents.resetAskAgain");
+    resetYesLabel->setMessage("parents.resetYesAgain");
     return;
   }
   resetStep_ = 0;
   grownUp::resetProgress();
-  if (resetPanel) resetPanel->SetActive(false);
-  if (status) status->setMessage("parents.resetDone", {{"pin", GameConfig::get().defaultPin}});
+  resetPanel->SetActive(false);
+  status->setMessage("parents.resetDone", {{"pin", GameConfig::get().defaultPin}});
 }
 
 void parentsAreaController::KeepProgress() {
-  playCue(0);
   resetStep_ = 0;
-  if (resetPanel) resetPanel->SetActive(false);
+  showPanel(resetPanel, false);
 }
 
-void parentsAreaController::ShowPrivacy() {
-  playCue(0);
-  if (privacyPanel) privacyPanel->SetActive(true);
-}
-
-void parentsAreaController::ClosePrivacy() {
-  playCue(0);
-  if (privacyPanel) privacyPanel->SetActive(false);
-}
+void parentsAreaController::ShowPrivacy() { showPanel(privacyPanel, true); }
+void parentsAreaController::ClosePrivacy() { showPanel(privacyPanel, false); }
 
 void parentsAreaController::Done() {
   playCue(0);

@@ -78,5 +78,7 @@ class parentsAreaController : public eng::Component {
 
  private:
   void refresh();
+  // A click, then the panel shown or hidden.
+  void showPanel(eng::GameObject* panel, bool on);
   int resetStep_ = 0;
 };
