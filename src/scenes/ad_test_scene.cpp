@@ -10,6 +10,9 @@
 namespace scenes {
 
 namespace {
+
+// This screen's dialogs and loading panel stack up from the dialogs' band.
+constexpr int kDialog = ui::order::dialog;
 eng::GameObject* testButton(eng::Scene& s, const std::string& name, eng::Vec3 pos,
                             std::function<void()> fn, const std::string& label) {
   return kit::button(s, name, "btn_secondary.svg", pos, {3.0f, 0.9f}, 20, std::move(fn), label,
@@ -61,26 +64,26 @@ void buildAdTest(eng::Scene& s) {
       s, "privacyButton", {lx, -2.0f, 0}, [consent] { consent->ShowPrivacy(); }, "Privacy");
   wayBack(s, "MainMenu");
 
-  consent->consentPanel = shell::dimmer(s, "consentPanel", 200);
-  auto* card =
-      panel(s, "consentCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 201, consent->consentPanel);
+  consent->consentPanel = dimmer(s, "consentPanel", kDialog);
+  auto* card = panel(s, "consentCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, kDialog + 1,
+                     consent->consentPanel);
   text(s, "consentText", "Grown-ups: may the game's ads be chosen for you?", {0, 1.2f, 0}, 0.42f,
-       palette::navy, 202, card, 5.2f);
+       palette::navy, kDialog + 2, card, 5.2f);
   button(
-      s, "acceptButton", "btn_primary.svg", {-1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
+      s, "acceptButton", "btn_primary.svg", {-1.4f, -1.0f, 0}, {2.5f, 1.1f}, kDialog + 3,
       [consent] { consent->Accept(); }, "Yes", 0.45f, card);
   button(
-      s, "declineButton", "btn_secondary.svg", {1.4f, -1.0f, 0}, {2.5f, 1.1f}, 203,
+      s, "declineButton", "btn_secondary.svg", {1.4f, -1.0f, 0}, {2.5f, 1.1f}, kDialog + 3,
       [consent] { consent->Decline(); }, "No", 0.45f, card, palette::navy);
 
-  consent->privacyPanel = shell::dimmer(s, "privacyPanel", 210);
-  auto* pcard =
-      panel(s, "privacyCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, 211, consent->privacyPanel);
+  consent->privacyPanel = dimmer(s, "privacyPanel", kDialog + 10);
+  auto* pcard = panel(s, "privacyCard", "panel.svg", {0, 0, 0}, {6.0f, 5.0f}, kDialog + 11,
+                      consent->privacyPanel);
   text(s, "privacyText",
        "Ads here are the game's own panels: nothing is sent and nothing is tracked.", {0, 1.0f, 0},
-       0.4f, palette::navy, 212, pcard, 5.2f);
+       0.4f, palette::navy, kDialog + 12, pcard, 5.2f);
   button(
-      s, "privacyOkButton", "btn_primary.svg", {0, -1.3f, 0}, {2.6f, 1.1f}, 213,
+      s, "privacyOkButton", "btn_primary.svg", {0, -1.3f, 0}, {2.6f, 1.1f}, kDialog + 13,
       [consent] { consent->PrivacyOkay(); }, "OK", 0.45f, pcard);
   consent->privacyPanel->SetActive(false);
 }

@@ -12,17 +12,20 @@ namespace scenes {
 
 namespace {
 
+// This screen's dialogs and loading panel stack up from the dialogs' band.
+constexpr int kDialog = ui::order::dialog;
+
 // The privacy policy: it must be accepted once before the menu answers.
 eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
-  auto* root = shell::dimmer(s, "policy", 200);
-  auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, 201, root);
-  privacyText(s, card, 3.85f, 202);
+  auto* root = dimmer(s, "policy", kDialog);
+  auto* card = panel(s, "policyCard", "panel.svg", {0, 0, 0}, {6.3f, 9.0f}, kDialog + 1, root);
+  privacyText(s, card, 3.85f, kDialog + 2);
   // The child's button stays the one way on; this line is for the grown-up reading along.
-  text(s, "policyParents", Msg{"policy.parentsLine"}, {0, -2.45f, 0}, 0.26f, palette::navy, 202,
-       card, 5.6f);
+  text(s, "policyParents", Msg{"policy.parentsLine"}, {0, -2.45f, 0}, 0.26f, palette::navy,
+       kDialog + 2, card, 5.6f);
   auto* accept = button(
-      s, "PolicyButton", "btn_primary.svg", {0, -3.55f, 0}, {4.0f, 1.2f}, 203,
+      s, "PolicyButton", "btn_primary.svg", {0, -3.55f, 0}, {4.0f, 1.2f}, kDialog + 3,
       [menu] { menu->policy_Ok(); }, Msg{"policy.agree"}, 0.5f, card);
   root->AddComponent<AdsConsent>()->PolicyButton = accept;
   return root;
@@ -30,14 +33,15 @@ eng::GameObject* policyPanel(eng::Scene& s, finalControoler* menu) {
 
 eng::GameObject* exitDialog(eng::Scene& s, finalControoler* menu) {
   using namespace kit;
-  auto* root = shell::dimmer(s, "exitDialogPanel", 250);
-  auto* card = panel(s, "exitCard", "panel.svg", {0, 0.2f, 0}, {5.8f, 4.6f}, 251, root);
-  text(s, "exitQuestion", Msg{"exit.question"}, {0, 1.0f, 0}, 0.5f, palette::navy, 252, card, 5.0f);
+  auto* root = dimmer(s, "exitDialogPanel", kDialog + 50);
+  auto* card = panel(s, "exitCard", "panel.svg", {0, 0.2f, 0}, {5.8f, 4.6f}, kDialog + 51, root);
+  text(s, "exitQuestion", Msg{"exit.question"}, {0, 1.0f, 0}, 0.5f, palette::navy, kDialog + 52,
+       card, 5.0f);
   button(
-      s, "yesButton", "btn_secondary.svg", {-1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
+      s, "yesButton", "btn_secondary.svg", {-1.4f, -1.0f, 0}, {2.4f, 1.2f}, kDialog + 53,
       [menu] { menu->YesQuit(); }, Msg{"common.yes"}, 0.5f, card, palette::navy);
   button(
-      s, "noButton", "btn_primary.svg", {1.4f, -1.0f, 0}, {2.4f, 1.2f}, 253,
+      s, "noButton", "btn_primary.svg", {1.4f, -1.0f, 0}, {2.4f, 1.2f}, kDialog + 53,
       [menu] { menu->NoQuit(); }, Msg{"common.no"}, 0.5f, card);
   return root;
 }
@@ -86,7 +90,7 @@ void buildMainMenu(eng::Scene& s) {
       s, "policyButton", "btn_secondary.svg", {1.65f, -4.1f, 0}, {2.7f, 0.9f}, 20,
       [menu] { menu->policy_btn(); }, Msg{"menu.privacy"}, 0.4f, nullptr, palette::navy);
 
-  auto loading = shell::loadingPanel(s, 220);
+  auto loading = shell::loadingPanel(s, kDialog + 20);
   menu->loadingScreen = loading.panel;
   menu->loadingSilder = loading.slider;
   menu->exitDialogPanel = exitDialog(s, menu);

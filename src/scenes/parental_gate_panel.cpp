@@ -8,7 +8,7 @@ namespace scenes {
 using namespace kit;
 
 ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int order) {
-  auto* root = shell::dimmer(s, "parentalGate", order);
+  auto* root = dimmer(s, "parentalGate", order);
   root->setLayer(eng::Layer::UI);
   auto* gate = root->AddComponent<ParentalGate>();
   auto* card = panel(s, "gateCard", "panel.svg", {0, -0.25f, 0}, {6.2f, 9.1f}, order + 1, root);

@@ -13,7 +13,7 @@ namespace scenes {
 // The gate "parentalGate" on the screen layer of `s`, above everything up to `order`. It
 // shows its first question at once; `decided` hears whether a grown-up passed.
 ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool passed)> decided,
-                           int order = 900);
+                           int order = ui::order::gate);
 
 // The gate over whatever scene is showing, for a link out of the game; it goes away once
 // decided. Only one at a time: asking again while one shows answers the new ask with no.

@@ -10,6 +10,9 @@ namespace scenes {
 
 namespace {
 
+// This screen's dialogs and loading panel stack up from the dialogs' band.
+constexpr int kDialog = ui::order::dialog;
+
 using namespace kit;
 
 // Laid out for a grown-up: smaller words than the child's screens, the same calm colours, and
@@ -88,8 +91,8 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
 // A card over the dimmed area with its own Close at the foot.
 eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
                           std::function<void()> close, eng::GameObject*& card) {
-  auto* root = shell::dimmer(s, name + "Panel", 200);
-  card = panel(s, name + "Card", "panel.svg", {0, 0, 0}, {6.3f, height}, 201, root);
+  auto* root = dimmer(s, name + "Panel", kDialog);
+  card = panel(s, name + "Card", "panel.svg", {0, 0, 0}, {6.3f, height}, kDialog + 1, root);
   button(s, name + "CloseButton", "btn_primary.svg", {0, 1.05f - height / 2, 0}, {3.0f, kRowHeight},
          203, std::move(close), Msg{"parents.close"}, 0.36f, card);
   return root;
@@ -99,8 +102,8 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
   eng::GameObject* card = nullptr;
   auto* root = overCard(
       s, "language", 6.2f, [c] { c->CloseLanguages(); }, card);
-  screenText(s, "languageTitle", Msg{"parents.language"}, {0, 2.45f, 0}, 0.42f, palette::navy, 202,
-             card, 5.6f, true);
+  screenText(s, "languageTitle", Msg{"parents.language"}, {0, 2.45f, 0}, 0.42f, palette::navy,
+             kDialog + 2, card, 5.6f, true);
   struct Language {
     const char* code;
     const char* name;  // each in its own language, so anyone finds theirs
@@ -112,24 +115,25 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
     std::string code = names[i].code;
     auto* b = smallButton(
         s, "language_" + code, {i % 2 ? 1.4f : -1.4f, 1.4f - 1.1f * (i / 2), 0},
-        {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); }, Msg{names[i].name}, card, 203);
+        {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); }, Msg{names[i].name}, card,
+        kDialog + 3);
     c->languages.push_back({code, b->GetComponent<eng::Button>()});
   }
   return root;
 }
 
 eng::GameObject* resetPanel(eng::Scene& s, parentsAreaController* c) {
-  auto* root = shell::dimmer(s, "resetPanel", 200);
-  auto* card = panel(s, "resetCard", "panel.svg", {0, 0, 0}, {5.8f, 4.4f}, 201, root);
-  c->resetQuestion =
-      screenText(s, "resetQuestion", "", {0, 0.85f, 0}, 0.34f, palette::navy, 202, card, 5.2f)
-          ->GetComponent<eng::TextLabel>();
+  auto* root = dimmer(s, "resetPanel", kDialog);
+  auto* card = panel(s, "resetCard", "panel.svg", {0, 0, 0}, {5.8f, 4.4f}, kDialog + 1, root);
+  c->resetQuestion = screenText(s, "resetQuestion", "", {0, 0.85f, 0}, 0.34f, palette::navy,
+                                kDialog + 2, card, 5.2f)
+                         ->GetComponent<eng::TextLabel>();
   auto* yes = button(
-      s, "resetYesButton", "btn_secondary.svg", {-1.4f, -1.1f, 0}, {2.4f, 0.95f}, 203,
+      s, "resetYesButton", "btn_secondary.svg", {-1.4f, -1.1f, 0}, {2.4f, 0.95f}, kDialog + 3,
       [c] { c->ConfirmReset(); }, Msg{"parents.resetYes"}, 0.32f, card, kDeepRed);
   c->resetYesLabel = yes->findChild("label")->GetComponent<eng::TextLabel>();
   button(
-      s, "resetKeepButton", "btn_primary.svg", {1.4f, -1.1f, 0}, {2.4f, 0.95f}, 203,
+      s, "resetKeepButton", "btn_primary.svg", {1.4f, -1.1f, 0}, {2.4f, 0.95f}, kDialog + 3,
       [c] { c->KeepProgress(); }, Msg{"parents.resetKeep"}, 0.32f, card);
   return root;
 }
@@ -138,7 +142,7 @@ eng::GameObject* privacyPanel(eng::Scene& s, parentsAreaController* c) {
   eng::GameObject* card = nullptr;
   auto* root = overCard(
       s, "privacy", 9.0f, [c] { c->ClosePrivacy(); }, card);
-  privacyText(s, card, 3.85f, 202);
+  privacyText(s, card, 3.85f, kDialog + 2);
   return root;
 }
 

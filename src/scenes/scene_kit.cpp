@@ -8,77 +8,6 @@ namespace kit {
 
 using namespace eng;
 
-GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, GameObject* parent) {
-  auto* o = s.create(name, parent, pos);
-  o->AddComponent<SpriteRenderer>(picture, size, order);
-  return o;
-}
-
-GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                 float fontSize, Color color, int order, GameObject* parent, float maxWidth) {
-  auto* o = s.create(name, parent, pos);
-  auto* t = o->AddComponent<TextLabel>(words, fontSize, color, order);
-  t->maxWidth = maxWidth;
-  return o;
-}
-
-GameObject* text(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float fontSize,
-                 Color color, int order, GameObject* parent, float maxWidth) {
-  auto* o = text(s, name, std::string(), pos, fontSize, color, order, parent, maxWidth);
-  o->GetComponent<TextLabel>()->setMessage(words.id, words.args);
-  return o;
-}
-
-GameObject* screenText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
-                       Color color, int order, GameObject* parent, float maxWidth, bool bold) {
-  auto* o = screenText(s, name, std::string(), pos, size, color, order, parent, maxWidth, bold);
-  o->GetComponent<TextLabel>()->setMessage(words.id, words.args);
-  return o;
-}
-
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent, float maxWidth,
-                       bool bold) {
-  auto* o = text(s, name, words, pos, size, color, order, parent, maxWidth);
-  o->setLayer(Layer::UI);
-  o->GetComponent<TextLabel>()->bold = bold;
-  return o;
-}
-
-GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, std::function<void()> onClick, const std::string& label,
-                   float labelSize, GameObject* parent, Color labelColor) {
-  auto* o = sprite(s, name, picture, pos, size, order, parent);
-  o->setLayer(Layer::UI);
-  o->AddComponent<Button>(std::move(onClick));
-  if (!label.empty()) {
-    auto* l =
-        text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
-    l->setLayer(Layer::UI);
-  }
-  return o;
-}
-
-GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, std::function<void()> onClick, const Msg& label,
-                   float labelSize, GameObject* parent, Color labelColor) {
-  auto* o = button(s, name, picture, pos, size, order, std::move(onClick), std::string(), labelSize,
-                   parent, labelColor);
-  auto* l = text(s, "label", label, {0, 0, 0}, labelSize, labelColor, order + 1, o, size.x * 0.92f);
-  l->setLayer(Layer::UI);
-  l->GetComponent<TextLabel>()->box = {size.x * 0.92f, size.y * 0.9f};
-  return o;
-}
-
-GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                  Vec2 size, int order, GameObject* parent) {
-  auto* o = sprite(s, name, picture, pos, size, order, parent);
-  o->setLayer(Layer::UI);
-  o->AddComponent<PointerBlocker>(size);
-  return o;
-}
-
 GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
   auto* mark = s.create("hidden1", nullptr, fieldCentre);
   mark->setLayer(eng::Layer::UI);
@@ -90,10 +19,6 @@ GameObject* doneMark(Scene& s, Vec3 fieldCentre) {
       ->setLayer(eng::Layer::UI);
   mark->SetActive(false);
   return mark;
-}
-
-GameObject* background(Scene& s, const std::string& picture) {
-  return sprite(s, "background", picture, {0, 0, 0}, {6.6667f, 10.0f}, -100);
 }
 
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions a,
@@ -152,7 +77,7 @@ std::function<void()> thenBreak(std::function<void()> next) {
 }
 
 DragHint* hintHand(Scene& s) {
-  auto* hand = sprite(s, "hintHand", "hint_hand.svg", {0, 0, 0}, {0.9f, 1.1f}, 500);
+  auto* hand = sprite(s, "hintHand", "hint_hand.svg", {0, 0, 0}, {0.9f, 1.1f}, ui::order::hintHand);
   hand->setLayer(Layer::UI);
   hand->GetComponent<SpriteRenderer>()->color = Color::clear();
   return hand->AddComponent<DragHint>();

@@ -1,6 +1,7 @@
 #pragma once
-// Layout helpers shared by the scene builders: a picture, a text, a button, a panel, the
-// keypad, the hint arrow, the burst and the cue player, each placed in one call.
+// Layout helpers shared by the scene builders: the UI kit's pictures, captions, buttons and
+// panels, and the game's own pieces made of them (the keypad, the home button, the hints, the
+// burst and the cue player), each placed in one call.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/media/KeyGlow.h"
 #include "game/media/VoicePlayer.h"
 #include "game/media/WayBack.h"
+#include "ui/kit.h"
 
 namespace kit {
 
@@ -20,65 +22,21 @@ using eng::Scene;
 using eng::Vec2;
 using eng::Vec3;
 
-// The art palette.
-namespace palette {
-constexpr Color navy = Color::hex(0x1D2B53);
-constexpr Color blue = Color::hex(0x2E86DE);
-constexpr Color teal = Color::hex(0x10AC84);
-constexpr Color yellow = Color::hex(0xFECA57);
-constexpr Color orange = Color::hex(0xFF9F43);
-constexpr Color red = Color::hex(0xEE5253);
-constexpr Color purple = Color::hex(0x8854D0);
-constexpr Color grey = Color::hex(0xDFE4EA);
-constexpr Color white = Color::hex(0xFFFFFF);
-// Inks for words: the teal, blue and red deepened so that words on white paper or on a
-// light key read at 4.5:1 or better (the art's bright shades are for faces, not for words).
-constexpr Color paperTeal = Color::hex(0x08735A);
-constexpr Color inkBlue = Color::hex(0x1B5FA6);
-constexpr Color inkRed = Color::hex(0xB52F30);
-}  // namespace palette
+// The UI kit's pieces, for the scene builders that use this namespace.
+namespace palette = ui::palette;
+using ui::background;
+using ui::button;
+using ui::dimmer;
+using ui::kReadableText;
+using ui::Msg;
+using ui::panel;
+using ui::screenText;
+using ui::sprite;
+using ui::text;
 
-// A message of the catalog (assets/lang): every word a child or a parent reads is one, so it
-// shows in the player's language. Digits and product codes stay plain strings.
-struct Msg {
-  std::string id;
-  eng::TextArgs args = {};
-};
-
-// Text a child must read is at least this high.
-constexpr float kReadableText = 0.36f;
-
-GameObject* sprite(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, GameObject* parent = nullptr);
-GameObject* text(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                 float fontSize, Color color, int order, GameObject* parent = nullptr,
-                 float maxWidth = 0);
-GameObject* text(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float fontSize,
-                 Color color, int order, GameObject* parent = nullptr, float maxWidth = 0);
-// Words on the screen layer (above the world), wrapped at `maxWidth` (0: never).
-GameObject* screenText(Scene& s, const std::string& name, const std::string& words, Vec3 pos,
-                       float size, Color color, int order, GameObject* parent = nullptr,
-                       float maxWidth = 0, bool bold = false);
-GameObject* screenText(Scene& s, const std::string& name, const Msg& words, Vec3 pos, float size,
-                       Color color, int order, GameObject* parent = nullptr, float maxWidth = 0,
-                       bool bold = false);
-// A button on the screen layer; `label` (optional) is a text child named "label".
-GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, std::function<void()> onClick,
-                   const std::string& label = "", float labelSize = kReadableText,
-                   GameObject* parent = nullptr, Color labelColor = palette::white);
-GameObject* button(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                   Vec2 size, int order, std::function<void()> onClick, const Msg& label,
-                   float labelSize = kReadableText, GameObject* parent = nullptr,
-                   Color labelColor = palette::white);
-// A panel on the screen layer that takes presses over its area (dialogs, covers).
-GameObject* panel(Scene& s, const std::string& name, const std::string& picture, Vec3 pos,
-                  Vec2 size, int order, GameObject* parent = nullptr);
 // A confirmed account number on the service screens: its digits go and the field says it is
 // done ("hidden1", inactive until shown), leaving its middle free for the hint arrow.
 GameObject* doneMark(Scene& s, Vec3 fieldCentre);
-// A full-screen picture behind everything.
-GameObject* background(Scene& s, const std::string& picture);
 
 struct Keypad {
   GameObject* panel = nullptr;
@@ -100,7 +58,7 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
 // one tap from the screen above.
 constexpr Vec3 kHomePlace{-2.87f, -4.5f, 0};
 constexpr Vec2 kHomeSize{0.9f, 0.9f};
-constexpr int kHomeOrder = 90;
+constexpr int kHomeOrder = ui::order::home;
 GameObject* homeButton(Scene& s, std::function<void()> onTap,
                        const std::string& name = "homeButton");
 // The home button and the back key leading to `to`; `beforeLeaving` keeps what was earned and

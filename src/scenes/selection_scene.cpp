@@ -6,6 +6,9 @@
 
 namespace scenes {
 
+// This screen's dialogs and loading panel stack up from the dialogs' band.
+constexpr int kDialog = ui::order::dialog;
+
 // Mode selection: the cash machine, and the vending machine behind its lock until the balance
 // inquiry opens it.
 void buildSelection(eng::Scene& s) {
@@ -41,7 +44,7 @@ void buildSelection(eng::Scene& s) {
 
   wayBack(s, "MainMenu", {}, /*backKey=*/false);  // the controller answers the back key
 
-  auto loading = shell::loadingPanel(s, 220);
+  auto loading = shell::loadingPanel(s, kDialog + 20);
   c->loadingScreen = loading.panel;
   c->loadingSilder = loading.slider;
 }

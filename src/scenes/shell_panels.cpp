@@ -4,13 +4,9 @@ namespace shell {
 
 using namespace kit;
 
-eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order) {
-  return panel(s, name, "panel_dark.svg", {0, 0, 0}, {6.6667f, 10.0f}, order);
-}
-
 LoadingPanel loadingPanel(eng::Scene& s, int order) {
   LoadingPanel out;
-  out.panel = dimmer(s, "loadingScreen", order);
+  out.panel = ui::dimmer(s, "loadingScreen", order);
   auto* card = panel(s, "loadingCard", "panel.svg", {0, 0, 0}, {5.6f, 3.6f}, order + 1, out.panel);
   text(s, "loadingText", Msg{"loading.text"}, {0, 0.75f, 0}, 0.5f, palette::navy, order + 2, card);
   auto* bar = s.create("loadingSilder", card, {0, -0.45f, 0});

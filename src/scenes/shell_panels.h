@@ -1,12 +1,9 @@
 #pragma once
-// Layout pieces that the shell's screens share: the dimmer behind a dialog and the loading
-// panel with its bar. Layout only; the controllers drive them.
+// The loading panel with its bar that the shell's screens share. Layout only; the controllers
+// drive it.
 #include "scenes/scene_kit.h"
 
 namespace shell {
-
-// A full-screen veil on the screen layer that keeps presses off what lies beneath.
-eng::GameObject* dimmer(eng::Scene& s, const std::string& name, int order);
 
 struct LoadingPanel {
   eng::GameObject* panel = nullptr;  // "loadingScreen", hidden

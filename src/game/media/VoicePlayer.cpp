@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ogg_length.h"
+#include "ui/kit.h"
 
 namespace {
 // The digits of a placeholder, spoken one by one as a PIN is read out.
 const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
                                  "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
-constexpr int kSpeakerOrder = 890;  // above every scene's panels, below the house ads
 constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
@@ -29,10 +29,9 @@ VoicePlayer& VoicePlayer::of(eng::Engine& engine) {
   v->source_ = root->AddComponent<eng::AudioSource>();
   // Not an effect: the grown-up turns the voice on and off, and the effects volume leaves it.
   v->source_->kind = eng::SoundKind::Voice;
-  v->speaker_ = engine.create("speakerButton", root, kSpeakerAt);
-  v->speaker_->setLayer(eng::Layer::UI);
-  v->speaker_->AddComponent<eng::SpriteRenderer>("btn_speaker.svg", kSpeakerSize, kSpeakerOrder);
-  v->speaker_->AddComponent<eng::Button>([v] { v->sayAgain(); });
+  v->speaker_ = ui::button(
+      *engine.scene(), "speakerButton", "btn_speaker.svg", kSpeakerAt, kSpeakerSize,
+      ui::order::speaker, [v] { v->sayAgain(); }, "", ui::kReadableText, root);
   v->loadSpoken();
   instance.publish(v);
   return *v;

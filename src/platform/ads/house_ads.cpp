@@ -4,19 +4,18 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "ui/kit.h"
 
 namespace ads {
 
 namespace {
 
-using eng::Color;
 using eng::GameObject;
-using eng::Vec2;
 using eng::Vec3;
+using ui::Msg;
+namespace order = ui::order;
+namespace palette = ui::palette;
 
-constexpr Color kNavy = Color::hex(0x1D2B53);
-constexpr Color kWhite = Color::hex(0xFFFFFF);
-constexpr int kOrder = 900;  // above every scene's own panels
 // The banner: a slim strip along the very top edge (y 4.40 to 4.96). Screens keep their
 // buttons and titles below it.
 constexpr float kBannerY = 4.68f, kBannerWidth = 6.4f, kBannerHeight = 0.56f;
@@ -72,33 +71,13 @@ bool fullScreenShowing() {
   return e.Find("houseInterstitial") || e.Find("houseRewarded");
 }
 
-GameObject* part(eng::Engine& e, GameObject* parent, const std::string& name, Vec3 pos) {
-  return e.create(name, parent, pos);
-}
-
-GameObject* picture(eng::Engine& e, GameObject* parent, const std::string& name,
-                    const std::string& file, Vec3 pos, Vec2 size, int order) {
-  auto* o = part(e, parent, name, pos);
-  o->AddComponent<eng::SpriteRenderer>(file, size, order);
-  return o;
-}
-
-// `id` names the words in the message catalog.
-eng::TextLabel* words(eng::Engine& e, GameObject* parent, const std::string& name,
-                      const std::string& id, Vec3 pos, float size, Color color, int order,
-                      float maxWidth, const eng::TextArgs& args = {}) {
-  auto* o = part(e, parent, name, pos);
-  auto* t = o->AddComponent<eng::TextLabel>("", size, color, order);
-  t->setMessage(id, args);
-  t->maxWidth = maxWidth;
-  return t;
-}
-
-// A root kept across loads on the screen layer; children made after this stay with it.
-GameObject* persistentRoot(eng::Engine& e, const std::string& name, Vec3 pos,
+// A root kept across loads on the screen layer of the current scene; the panel's parts are
+// its children and stay with it.
+GameObject* persistentRoot(eng::Scene& s, const std::string& name, Vec3 pos,
                            std::function<void()> onGone) {
-  auto* root = e.create(name, nullptr, pos);
-  e.DontDestroyOnLoad(root);
+  auto* root = s.create(name, nullptr, pos);
+  root->setLayer(eng::Layer::UI);
+  root->engine().DontDestroyOnLoad(root);
   root->AddComponent<HousePanelLink>()->onGone = std::move(onGone);
   return root;
 }
@@ -113,13 +92,16 @@ void removePersistentRoot(GameObject*& panel) {
 }
 
 // A full-screen dimmer that keeps presses off the scene, and the card in its middle.
-GameObject* modalPanel(eng::Engine& e, GameObject* root, float height) {
-  auto* dim = picture(e, root, "adDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
-  dim->AddComponent<eng::PointerBlocker>(Vec2{6.6667f, 10});
-  auto* card =
-      picture(e, root, "adCard", "shell_house_panel.svg", {0, 0, 0}, {5.8f, height}, kOrder + 1);
-  card->AddComponent<eng::PointerBlocker>(Vec2{5.8f, height});
-  return card;
+GameObject* modalPanel(eng::Scene& s, GameObject* root, float height) {
+  ui::dimmer(s, "adDimmer", order::houseAd, root);
+  return ui::panel(s, "adCard", "shell_house_panel.svg", {0, 0, 0}, {5.8f, height},
+                   order::houseAd + 1, root);
+}
+
+// The panel's one way out.
+void closeButton(eng::Scene& s, GameObject* card, const char* words, std::function<void()> close) {
+  ui::button(s, "adCloseButton", "btn_primary.svg", {0, -2.0f, 0}, {3.6f, 1.3f}, order::houseAd + 3,
+             std::move(close), Msg{words}, 0.55f, card);
 }
 
 // --------------------------------------------------------------------------- banner
@@ -165,16 +147,17 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
       return;
     }
     if (!eng::Engine::hasCurrent()) return;
-    auto& e = eng::Engine::current();
+    auto& s = *eng::Engine::current().scene();
     std::weak_ptr<HouseBanner> weak = weak_from_this();
-    panel_ = persistentRoot(e, "houseBanner", {0, kBannerY, 0}, [weak] {
+    panel_ = persistentRoot(s, "houseBanner", {0, kBannerY, 0}, [weak] {
       if (auto self = weak.lock()) self->panel_ = nullptr;
     });
-    picture(e, panel_, "bannerStrip", "shell_house_banner.svg", {0, 0, 0},
-            {kBannerWidth, kBannerHeight}, kOrder - 10);
-    picture(e, panel_, "bannerCoin", "coin.svg", {-2.88f, 0, 0}, {0.42f, 0.42f}, kOrder - 9);
-    words(e, panel_, "bannerText", "ads.banner", {0.15f, 0, 0}, 0.3f, kNavy, kOrder - 9, 5.6f);
-    panel_->setLayer(eng::Layer::UI);
+    ui::sprite(s, "bannerStrip", "shell_house_banner.svg", {0, 0, 0}, {kBannerWidth, kBannerHeight},
+               order::banner, panel_);
+    ui::sprite(s, "bannerCoin", "coin.svg", {-2.88f, 0, 0}, {0.42f, 0.42f}, order::banner + 1,
+               panel_);
+    ui::text(s, "bannerText", Msg{"ads.banner"}, {0.15f, 0, 0}, 0.3f, palette::navy,
+             order::banner + 1, panel_, 5.6f);
   }
   void removePanel() { removePersistentRoot(panel_); }
   std::shared_ptr<NotificationQueue> queue_;
@@ -205,21 +188,18 @@ class HouseInterstitial : public InterstitialAd,
   void Show() override {
     if (!IsLoaded() || panel_ || !eng::Engine::hasCurrent() || fullScreenShowing()) return;
     loaded_ = false;  // a shown ad is used up
-    auto& e = eng::Engine::current();
+    auto& s = *eng::Engine::current().scene();
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
-    panel_ = persistentRoot(e, "houseInterstitial", {0, 0, 0}, [weak] {
+    panel_ = persistentRoot(s, "houseInterstitial", {0, 0, 0}, [weak] {
       if (auto self = weak.lock()) self->panel_ = nullptr;
     });
-    auto* card = modalPanel(e, panel_, 6.2f);
-    picture(e, card, "adStar", "star.svg", {0, 2.1f, 0}, {1.3f, 1.3f}, kOrder + 2);
-    words(e, card, "adTip", tip_, {0, 0.45f, 0}, 0.45f, kNavy, kOrder + 2, 5.0f);
-    auto* close = picture(e, card, "adCloseButton", "btn_primary.svg", {0, -2.0f, 0}, {3.6f, 1.3f},
-                          kOrder + 3);
-    close->AddComponent<eng::Button>([weak] {
+    auto* card = modalPanel(s, panel_, 6.2f);
+    ui::sprite(s, "adStar", "star.svg", {0, 2.1f, 0}, {1.3f, 1.3f}, order::houseAd + 2, card);
+    ui::text(s, "adTip", Msg{tip_}, {0, 0.45f, 0}, 0.45f, palette::navy, order::houseAd + 2, card,
+             5.0f);
+    closeButton(s, card, "ads.ok", [weak] {
       if (auto self = weak.lock()) self->close();
     });
-    words(e, close, "label", "ads.ok", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
-    panel_->setLayer(eng::Layer::UI);
     OnAdOpening.raise();
   }
   void Destroy() override {
@@ -264,27 +244,23 @@ class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<Hou
       return;
     }
     loaded_ = false;
-    auto& e = eng::Engine::current();
+    auto& s = *eng::Engine::current().scene();
     std::weak_ptr<HouseRewarded> weak = weak_from_this();
-    panel_ = persistentRoot(e, "houseRewarded", {0, 0, 0}, [weak] {
+    panel_ = persistentRoot(s, "houseRewarded", {0, 0, 0}, [weak] {
       if (auto self = weak.lock()) self->panel_ = nullptr;
     });
-    auto* card = modalPanel(e, panel_, 6.2f);
-    picture(e, card, "adStar", "star.svg", {0, 1.9f, 0}, {1.6f, 1.6f}, kOrder + 2);
-    auto* count = words(e, card, "adCountdown", "ads.starIn", {0, 0.3f, 0}, 0.45f, kNavy,
-                        kOrder + 2, 5.0f, {{"seconds", "3"}});
-    auto* close = picture(e, card, "adCloseButton", "btn_primary.svg", {0, -2.0f, 0}, {3.6f, 1.3f},
-                          kOrder + 3);
-    close->AddComponent<eng::Button>([weak] {
+    auto* card = modalPanel(s, panel_, 6.2f);
+    ui::sprite(s, "adStar", "star.svg", {0, 1.9f, 0}, {1.6f, 1.6f}, order::houseAd + 2, card);
+    auto* count = ui::text(s, "adCountdown", Msg{"ads.starIn", {{"seconds", "3"}}}, {0, 0.3f, 0},
+                           0.45f, palette::navy, order::houseAd + 2, card, 5.0f);
+    closeButton(s, card, "ads.close", [weak] {
       if (auto self = weak.lock()) self->close();
     });
-    words(e, close, "label", "ads.close", {0, 0, 0}, 0.55f, kWhite, kOrder + 4, 3.3f);
     auto* timer = panel_->AddComponent<RewardCountdown>();
-    timer->label = count;
+    timer->label = count->GetComponent<eng::TextLabel>();
     timer->done = [weak] {
       if (auto self = weak.lock()) self->OnUserEarnedReward.raise();
     };
-    panel_->setLayer(eng::Layer::UI);
     OnAdOpening.raise();
   }
 

@@ -3,19 +3,17 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "ui/kit.h"
 
 namespace rate {
 
 namespace {
 
-using eng::Color;
-using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
-
-constexpr Color kNavy = Color::hex(0x1D2B53);
-constexpr Color kWhite = Color::hex(0xFFFFFF);
-constexpr int kOrder = 800;
+using ui::Msg;
+namespace palette = ui::palette;
+constexpr int kOrder = ui::order::ratePrompt;
 
 std::shared_ptr<RatePrompt>& current() {
   static eng::PerRun<std::shared_ptr<RatePrompt>> p;
@@ -31,32 +29,11 @@ class DialogLink : public eng::Component {
   }
 };
 
-GameObject* picture(GameObject* parent, const std::string& name, const std::string& file, Vec3 pos,
-                    Vec2 size, int order) {
-  auto* o = eng::Engine::current().create(name, parent, pos);
-  o->AddComponent<eng::SpriteRenderer>(file, size, order);
-  o->setLayer(eng::Layer::UI);
-  return o;
-}
-
-// `id` names the words in the message catalog.
-eng::TextLabel* words(GameObject* parent, const std::string& name, const std::string& id, Vec3 pos,
-                      float size, Color color, int order, float maxWidth) {
-  auto* o = eng::Engine::current().create(name, parent, pos);
-  auto* t = o->AddComponent<eng::TextLabel>("", size, color, order);
-  t->setMessage(id);
-  t->maxWidth = maxWidth;
-  o->setLayer(eng::Layer::UI);
-  return t;
-}
-
-GameObject* button(GameObject* parent, const std::string& name, const std::string& file, Vec3 pos,
-                   Vec2 size, const std::string& label, std::function<void()> onClick,
-                   Color labelColor = kWhite) {
-  auto* b = picture(parent, name, file, pos, size, kOrder + 3);
-  b->AddComponent<eng::Button>(std::move(onClick));
-  words(b, "label", label, {0, 0, 0}, 0.42f, labelColor, kOrder + 4, size.x * 0.9f);
-  return b;
+// One of the dialog's answers; `primary` is the one it leads to.
+void answer(eng::Scene& s, eng::GameObject* card, const std::string& name, bool primary, Vec3 pos,
+            Vec2 size, const char* words, std::function<void()> onClick) {
+  ui::button(s, name, primary ? "btn_primary.svg" : "btn_secondary.svg", pos, size, kOrder + 3,
+             std::move(onClick), Msg{words}, 0.42f, card, primary ? palette::white : palette::navy);
 }
 
 }  // namespace
@@ -109,36 +86,30 @@ void HouseRatePrompt::Show(std::function<void()> onClosed) {
 }
 
 void HouseRatePrompt::build() {
-  auto& e = eng::Engine::current();
-  dialog_ = e.create("ratePrompt", nullptr, {0, 0, 0});
+  auto& s = *eng::Engine::current().scene();
+  dialog_ = s.create("ratePrompt", nullptr, {0, 0, 0});
   dialog_->setLayer(eng::Layer::UI);
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
   dialog_->AddComponent<DialogLink>()->onGone = [weak] {
     if (auto self = weak.lock()) self->dialog_ = nullptr;
   };
-  auto* dim = picture(dialog_, "rateDimmer", "panel_dark.svg", {0, 0, 0}, {6.6667f, 10}, kOrder);
-  dim->AddComponent<eng::PointerBlocker>(Vec2{6.6667f, 10});
-  auto* card = picture(dialog_, "rateCard", "panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1);
-  card->AddComponent<eng::PointerBlocker>(Vec2{6.0f, 7.2f});
-  picture(card, "rateStar", "star.svg", {0, 2.75f, 0}, {1.0f, 1.0f}, kOrder + 2);
-  words(card, "rateTitle", "rate.title", {0, 1.85f, 0}, 0.5f, kNavy, kOrder + 2, 5.4f);
-  words(card, "rateText", "rate.text", {0, 0.75f, 0}, 0.36f, kNavy, kOrder + 2, 5.2f);
-  button(card, "rateYesButton", "btn_primary.svg", {0, -0.75f, 0}, {4.2f, 1.0f}, "rate.yes",
+  ui::dimmer(s, "rateDimmer", kOrder, dialog_);
+  auto* card = ui::panel(s, "rateCard", "panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1, dialog_);
+  ui::sprite(s, "rateStar", "star.svg", {0, 2.75f, 0}, {1.0f, 1.0f}, kOrder + 2, card);
+  ui::text(s, "rateTitle", Msg{"rate.title"}, {0, 1.85f, 0}, 0.5f, palette::navy, kOrder + 2, card,
+           5.4f);
+  ui::text(s, "rateText", Msg{"rate.text"}, {0, 0.75f, 0}, 0.36f, palette::navy, kOrder + 2, card,
+           5.2f);
+  answer(s, card, "rateYesButton", true, {0, -0.75f, 0}, {4.2f, 1.0f}, "rate.yes", [weak] {
+    if (auto self = weak.lock()) self->askGrownUp();
+  });
+  answer(s, card, "rateLaterButton", false, {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.later",
          [weak] {
-           if (auto self = weak.lock()) self->askGrownUp();
+           if (auto self = weak.lock()) self->close(false);
          });
-  button(
-      card, "rateLaterButton", "btn_secondary.svg", {-1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.later",
-      [weak] {
-        if (auto self = weak.lock()) self->close(false);
-      },
-      kNavy);
-  button(
-      card, "rateNoButton", "btn_secondary.svg", {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.no",
-      [weak] {
-        if (auto self = weak.lock()) self->close(true);
-      },
-      kNavy);
+  answer(s, card, "rateNoButton", false, {1.35f, -2.3f, 0}, {2.5f, 0.95f}, "rate.no", [weak] {
+    if (auto self = weak.lock()) self->close(true);
+  });
 }
 
 void HouseRatePrompt::askGrownUp() {

@@ -1,0 +1,2 @@
+// Control: the house ads are made of the UI kit's pieces.
+#include "ui/kit.h"

@@ -1,0 +1,2 @@
+// Control: the rate prompt is made of the UI kit's pieces.
+#include "ui/kit.h"
