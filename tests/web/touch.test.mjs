@@ -197,8 +197,11 @@ test('a grown-up changes the settings by touch behind the gate, and no link open
       if (pass) await typeAnswer();
       else await touch('tap gateCloseButton');
       await touch('frames 3');
-      assert.deepEqual(await opened(), pass ? ['market://details?id=org.moneymachines.game'] : []);
-      assert.deepEqual((await command(page, 'links')).links, await opened());
+      // The game asks for its store link; the page opens the store's web page for it.
+      assert.deepEqual(await opened(),
+        pass ? ['https://play.google.com/store/apps/details?id=org.moneymachines.game'] : []);
+      assert.deepEqual((await command(page, 'links')).links,
+        pass ? ['market://details?id=org.moneymachines.game'] : []);
       // A prompt answered "Later" comes back at once only when asked from the menu again.
       await command(page, 'scene MainMenu');
       await command(page, 'frames 2');

@@ -635,8 +635,13 @@ var LibraryMoneyMachines = {
     stringToUTF8(list.join(','), out, size);
   },
 
+  // A browser has no app store of its own to hand a store link to: the store's page for the
+  // same app opens instead. Any other link opens as the game asked.
   mm_open_url: function(urlP) {
-    window.open(UTF8ToString(urlP), '_blank', 'noopener');
+    var url = UTF8ToString(urlP);
+    var app = /^market:\/\/details\?id=([A-Za-z0-9._]+)$/.exec(url);
+    if (app) url = 'https://play.google.com/store/apps/details?id=' + app[1];
+    window.open(url, '_blank', 'noopener');
   },
 
   mm_game_over: function() {
