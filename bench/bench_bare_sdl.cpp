@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/game_driver.h"
-#include "platform/sdl/frame_stats.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/sdl/frame_stats.h"
 #include "stress_layout.h"
 
 namespace {

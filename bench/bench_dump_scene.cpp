@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/render/draw_list.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/render/draw_list.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--first-scene") {

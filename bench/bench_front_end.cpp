@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/render/draw_list.h"
-#include "platform/sdl/painter.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/painter.h"
 
 namespace {
 

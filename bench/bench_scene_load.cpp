@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/render/draw_list.h"
-#include "platform/sdl/painter.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/painter.h"
 
 namespace {
 

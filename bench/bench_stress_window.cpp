@@ -6,8 +6,8 @@
 
 #include "app/game.h"
 #include "engine/engine.h"
-#include "platform/headless/game_driver.h"
-#include "platform/sdl/sdl_app.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/sdl/sdl_app.h"
 #include "stress_layout.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "frontends/headless/game_driver.h"
 #include "game/shell/GameManager.h"
-#include "platform/headless/game_driver.h"
 
 namespace {
 

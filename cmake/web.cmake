@@ -6,8 +6,8 @@ target_link_options(money-machines PRIVATE -sWASM_ASYNC_COMPILATION=0 -sNODERAWF
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
 
 # The web front end: on engine and render only, handed the game by src/app/web.
-mm_layer(mm_web STATIC platform/web mm_engine mm_render)
-set(MM_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+mm_layer(mm_web STATIC frontends/web mm_engine mm_render)
+set(MM_WEB_DIR ${CMAKE_SOURCE_DIR}/src/frontends/web)
 add_executable(mm-web src/app/web/main.cpp)
 target_link_libraries(mm-web PRIVATE mm_app mm_web)
 target_link_options(mm-web PRIVATE

@@ -8,10 +8,10 @@
 
 #include "app/game.h"
 #include "app/help.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
 #ifdef MM_HAVE_SDL
-#include "platform/sdl/sdl_app.h"
+#include "frontends/sdl/sdl_app.h"
 #endif
 
 namespace {

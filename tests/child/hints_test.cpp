@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "frontends/headless/game_driver.h"
 #include "game/media/DragHint.h"
 #include "game/media/Effects.h"
 #include "game/media/KeyGlow.h"
 #include "game/shell/GameManager.h"
-#include "platform/headless/game_driver.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

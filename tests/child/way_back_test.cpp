@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "frontends/headless/game_driver.h"
 #include "game/shell/GameManager.h"
-#include "platform/headless/game_driver.h"
 #include "scenes/scene_kit.h"
 #include "support/temp_dir.h"
 

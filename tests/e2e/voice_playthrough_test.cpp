@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
 #include "game/media/VoicePlayer.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/font_metrics.h"
 #include "engine/log.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 
 namespace {
 

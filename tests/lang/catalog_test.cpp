@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/log.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 #include "support/files.h"
 #include "support/game_options.h"
 #include "support/temp_dir.h"

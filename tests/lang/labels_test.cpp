@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 #include "platform/rate/rate_prompt.h"
 #include "support/game_options.h"
 

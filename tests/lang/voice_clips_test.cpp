@@ -8,7 +8,7 @@
 
 #include "engine/catalog.h"
 #include "engine/ogg_length.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/game.h"
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 

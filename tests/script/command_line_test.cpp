@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/script_runner.h"
 #include "reliability/child_process.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_audio.h"
+#include "frontends/sdl/sdl_audio.h"
 #include "sdl_fixture.h"
 
 using eng::Scene;

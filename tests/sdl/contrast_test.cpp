@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/render/draw_list.h"
-#include "platform/sdl/painter.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/painter.h"
 #include "sdl_fixture.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // The draw list: what is drawn, in which order, and where on the window.
-#include "platform/render/draw_list.h"
+#include "frontends/render/draw_list.h"
 
 #include <gtest/gtest.h>
 

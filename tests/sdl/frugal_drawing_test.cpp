@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/render/draw_list.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/picture_cache.h"
-#include "platform/sdl/raster_store.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/painter.h"
+#include "frontends/sdl/picture_cache.h"
+#include "frontends/sdl/raster_store.h"
 #include "sdl_fixture.h"
 #include "support/game_options.h"
 #include "support/temp_dir.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/sdl/sdl_input.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/sdl/sdl_input.h"
 #include "sdl_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Drawing with the software renderer into a surface: pictures where the draw list puts them,
 // turned and mirrored, a visible placeholder (and one log line) for a bad picture, texts.
-#include "platform/sdl/painter.h"
+#include "frontends/sdl/painter.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

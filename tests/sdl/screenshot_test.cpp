@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/sdl/sdl_app.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/sdl/sdl_app.h"
 #include "sdl_fixture.h"
 
 namespace fs = std::filesystem;

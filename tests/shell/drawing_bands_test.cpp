@@ -3,9 +3,9 @@
 // an order outside its band would show through them (or take their taps' place on screen).
 #include <sstream>
 
+#include "frontends/render/draw_list.h"
 #include "platform/ads/house_ads.h"
 #include "platform/rate/rate_prompt.h"
-#include "platform/render/draw_list.h"
 #include "shell_fixture.h"
 
 namespace {

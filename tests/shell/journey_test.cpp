@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/script_runner.h"
 #include "shell_fixture.h"
 
 TEST(ShellJourney, TheScriptModeGoesFromAFreshFolderThroughThePolicyAndPlayToTheLogin) {

@@ -1,7 +1,7 @@
 #pragma once
 // The headless driver's options with the real game handed over, as the program does it.
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 
 namespace mm::test {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "frontends/headless/game_driver.h"
 #include "game/shell/NumberWords.h"
-#include "platform/headless/game_driver.h"
 
 namespace mm::test {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
 #include "support/temp_dir.h"
 
 TEST(VendingScript, PlaysAllThreeMachinesInOrderEachUnlockingTheNext) {

@@ -1,6 +1,6 @@
 // The browser's fallback decoder (for browsers that cannot decode Ogg Vorbis themselves) must
 // read every clip the game ships, and refuse what is not a whole Ogg Vorbis stream.
-#include "platform/web/ogg_decoder.h"
+#include "frontends/web/ogg_decoder.h"
 
 #include <gtest/gtest.h>
 

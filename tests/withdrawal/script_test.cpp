@@ -1,7 +1,7 @@
 // The script mode drives the whole service with the same commands a developer types.
 #include <sstream>
 
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/script_runner.h"
 #include "withdrawal_fixture.h"
 
 namespace wdtest {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
 
 namespace {
 // Long runs are the script's right but teach the fuzzer nothing: skip lines that ask for

@@ -18,10 +18,10 @@
 #include <typeinfo>
 
 #include "app/game.h"
+#include "frontends/headless/game_driver.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/ParentalGate.h"
 #include "game/shell/StaticVariables.h"
-#include "platform/headless/game_driver.h"
 #if __has_include("game/media/MobAdsNetwork.h")
 #include "game/media/MobAdsNetwork.h"
 #define MM_SOAK_ADS 1

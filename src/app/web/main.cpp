@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
-#include "platform/web/web_app.h"
-#include "platform/web/web_bridge.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
+#include "frontends/web/web_app.h"
+#include "frontends/web/web_bridge.h"
 
 int main() {
   // They live as long as the page: the browser calls into them after main has returned.

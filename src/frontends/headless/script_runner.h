@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 
 namespace mm {
 

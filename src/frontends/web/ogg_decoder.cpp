@@ -1,4 +1,4 @@
-#include "platform/web/ogg_decoder.h"
+#include "frontends/web/ogg_decoder.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/sdl/stop_signals.h"
+#include "frontends/sdl/stop_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>

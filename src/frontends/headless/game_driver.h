@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_hooks.h"
-#include "platform/headless/assets_folder.h"
+#include "frontends/headless/assets_folder.h"
 
 namespace mm {
 

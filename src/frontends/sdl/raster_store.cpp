@@ -1,4 +1,4 @@
-#include "platform/sdl/raster_store.h"
+#include "frontends/sdl/raster_store.h"
 
 #include <zlib.h>
 

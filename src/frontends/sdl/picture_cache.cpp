@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_cache.h"
+#include "frontends/sdl/picture_cache.h"
 
 #include <SDL_image.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_hooks.h"
-#include "platform/render/draw_list.h"
+#include "frontends/render/draw_list.h"
 
 namespace mmweb {
 

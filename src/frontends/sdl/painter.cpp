@@ -1,4 +1,4 @@
-#include "platform/sdl/painter.h"
+#include "frontends/sdl/painter.h"
 
 #include <algorithm>
 #include <cmath>

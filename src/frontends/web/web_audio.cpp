@@ -1,8 +1,8 @@
-#include "platform/web/web_audio.h"
+#include "frontends/web/web_audio.h"
 
 #include <algorithm>
 
-#include "platform/web/web_bridge.h"
+#include "frontends/web/web_bridge.h"
 
 namespace mmweb {
 

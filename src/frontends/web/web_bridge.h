@@ -1,5 +1,5 @@
 #pragma once
-// The page's script functions that the web front end calls (src/platform/web/mm_web.js).
+// The page's script functions that the web front end calls (src/frontends/web/mm_web.js).
 #include <cstdint>
 
 extern "C" {

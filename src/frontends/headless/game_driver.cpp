@@ -1,4 +1,4 @@
-#include "platform/headless/game_driver.h"
+#include "frontends/headless/game_driver.h"
 
 namespace mm {
 

@@ -1,4 +1,4 @@
-#include "platform/render/draw_list.h"
+#include "frontends/render/draw_list.h"
 
 #include <algorithm>
 #include <cmath>

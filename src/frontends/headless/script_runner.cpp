@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "frontends/headless/script_runner.h"
 
 #include <charconv>
 #include <cmath>

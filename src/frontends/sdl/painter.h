@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/draw_list.h"
-#include "platform/sdl/picture_cache.h"
-#include "platform/sdl/text_cache.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/picture_cache.h"
+#include "frontends/sdl/text_cache.h"
 
 namespace mmsdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/window_cover.h"
+#include "frontends/sdl/window_cover.h"
 
 #include <SDL_syswm.h>
 

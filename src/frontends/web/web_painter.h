@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/draw_list.h"
+#include "frontends/render/draw_list.h"
 
 namespace mmweb {
 

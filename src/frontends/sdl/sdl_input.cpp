@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_input.h"
+#include "frontends/sdl/sdl_input.h"
 
 #include <algorithm>
 

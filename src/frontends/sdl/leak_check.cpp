@@ -1,4 +1,4 @@
-#include "platform/sdl/leak_check.h"
+#include "frontends/sdl/leak_check.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MM_LEAK_CHECK 1

@@ -1,4 +1,4 @@
-#include "platform/web/web_app.h"
+#include "frontends/web/web_app.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
@@ -12,10 +12,10 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/web/ogg_decoder.h"
-#include "platform/web/web_audio.h"
-#include "platform/web/web_bridge.h"
-#include "platform/web/web_painter.h"
+#include "frontends/web/ogg_decoder.h"
+#include "frontends/web/web_audio.h"
+#include "frontends/web/web_bridge.h"
+#include "frontends/web/web_painter.h"
 
 namespace mmweb {
 

@@ -1,9 +1,9 @@
-#include "platform/web/web_painter.h"
+#include "frontends/web/web_painter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/web/web_bridge.h"
+#include "frontends/web/web_bridge.h"
 
 namespace mmweb {
 

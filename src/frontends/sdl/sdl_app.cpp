@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_app.h"
+#include "frontends/sdl/sdl_app.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,16 +16,16 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "platform/headless/game_driver.h"
-#include "platform/headless/script_runner.h"
-#include "platform/render/draw_list.h"
-#include "platform/sdl/frame_stats.h"
-#include "platform/sdl/leak_check.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/stop_signals.h"
-#include "platform/sdl/window_cover.h"
+#include "frontends/headless/game_driver.h"
+#include "frontends/headless/script_runner.h"
+#include "frontends/render/draw_list.h"
+#include "frontends/sdl/frame_stats.h"
+#include "frontends/sdl/leak_check.h"
+#include "frontends/sdl/painter.h"
+#include "frontends/sdl/sdl_audio.h"
+#include "frontends/sdl/sdl_input.h"
+#include "frontends/sdl/stop_signals.h"
+#include "frontends/sdl/window_cover.h"
 
 namespace mmsdl {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/assets_folder.h"
+#include "frontends/headless/assets_folder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/raster_store.h"
+#include "frontends/sdl/raster_store.h"
 
 namespace eng {
 class Log;

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_audio.h"
+#include "frontends/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
