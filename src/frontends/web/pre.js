@@ -42,8 +42,14 @@ Module['gameReady'] = function() {
   performance.mark('mm-ready');
   var api = window['moneyMachines'] = window['moneyMachines'] || {};
   // One script command (as in the script mode), answered with its JSON lines.
+  // The line goes through the stack, which a few megabytes would overrun: the game's own
+  // bound is checked here first, with the game's own answer.
+  var maxLine = 4096;
   api['command'] = function(line) {
-    var text = Module['ccall']('mm_web_command', 'string', ['string'], [String(line)]);
+    line = String(line);
+    if (line.length > maxLine)
+      return {error: 'a command line holds at most ' + maxLine + ' characters'};
+    var text = Module['ccall']('mm_web_command', 'string', ['string'], [line]);
     var out = text.split('\n').filter(function(l) { return l.length > 0; }).map(JSON.parse);
     return out.length === 1 ? out[0] : out;
   };

@@ -12,7 +12,7 @@
 #include <limits>
 #include <string_view>
 
-#include "frontends/web/ogg_decoder.h"
+#include "engine/ogg_decode.h"
 #include "frontends/web/web_audio.h"
 #include "frontends/web/web_bridge.h"
 #include "frontends/web/web_painter.h"
@@ -369,8 +369,11 @@ EMSCRIPTEN_KEEPALIVE const char* mm_web_command(const char* line) {
 // frames. The caller frees the samples.
 EMSCRIPTEN_KEEPALIVE short* mm_decode_ogg(const unsigned char* data, int size, int* info) {
   info[0] = info[1] = info[2] = 0;
-  mmweb::Pcm pcm;
-  if (size <= 0 || !mmweb::decodeOgg(data, static_cast<size_t>(size), pcm)) return nullptr;
+  eng::Pcm pcm;
+  std::string why;
+  // The page's own decoder has no word of whether the clip loops: the longer bound holds.
+  if (size <= 0 || !eng::decodeOgg(data, static_cast<size_t>(size), eng::kMaxLoopSeconds, pcm, why))
+    return nullptr;
   auto* out = static_cast<short*>(std::malloc(pcm.samples.size() * sizeof(short)));
   if (!out) return nullptr;
   std::memcpy(out, pcm.samples.data(), pcm.samples.size() * sizeof(short));
