@@ -63,8 +63,7 @@ void Catalog::setLanguage(const std::string& code) {
   language_ = code;
 }
 
-bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out,
-                 std::string& error,
+bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out, std::string& error,
                  std::vector<std::pair<std::string, std::string>>* dropped) {
   std::error_code ec;
   auto size = fs::file_size(file, ec);

@@ -70,8 +70,8 @@ bool decodeOgg(const unsigned char* data, size_t size, double maxSeconds, Pcm& o
     out = {};
     char longest[32];
     std::snprintf(longest, sizeof longest, "%g", maxSeconds);
-    why = tooLong ? std::string("it plays longer than ") + longest + " s"
-                  : "not an Ogg Vorbis sound";
+    why =
+        tooLong ? std::string("it plays longer than ") + longest + " s" : "not an Ogg Vorbis sound";
     return false;
   }
   out.channels = info.channels;

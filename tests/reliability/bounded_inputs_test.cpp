@@ -31,11 +31,14 @@ std::vector<nlohmann::json> answers(const std::string& out) {
   return all;
 }
 
+// The text of the object `name`, or "parent/name" for an object of a common name.
 std::string textOf(const std::vector<nlohmann::json>& all, const std::string& name) {
   for (auto& a : all)
     if (a.contains("objects"))
-      for (auto& o : a["objects"])
-        if (o["name"] == name && o.contains("text")) return o["text"];
+      for (auto& o : a["objects"]) {
+        std::string path = o["path"].get<std::string>() + "/" + o["name"].get<std::string>();
+        if ((o["name"] == name || path == name) && o.contains("text")) return o["text"];
+      }
   return "<no " + name + ">";
 }
 
@@ -82,8 +85,7 @@ TEST(BoundedInputs, AnEndlessScriptLineIsAnsweredWithAnErrorAndTheScriptGoesOn) 
   ASSERT_EQ(all.size(), 5u) << r.out.substr(0, 2000);
   for (size_t i : {1, 2, 4}) {
     ASSERT_TRUE(all[i].contains("error")) << all[i];
-    EXPECT_NE(all[i]["error"].get<std::string>().find("at most 4096"), std::string::npos)
-        << all[i];
+    EXPECT_NE(all[i]["error"].get<std::string>().find("at most 4096"), std::string::npos) << all[i];
   }
   EXPECT_TRUE(all[3].contains("scene")) << "the line after it ran: " << all[3];
   EXPECT_LT(r.out.size(), 4000u) << "the line is never echoed back whole";
@@ -94,26 +96,59 @@ TEST(BoundedInputs, BadOrEnormousCatalogEntriesCostOnlyThemselvesInTheWindow) {
   fs::path assets = copyAssets(dir.path());
   const fs::path fr = assets / "lang" / "fr.json";
   auto j = nlohmann::json::parse(testing_support::slurp(fr));
-  j["menu"]["subtitle"] = 5;                                  // not a text
-  j["game"]["title"] = std::string(240 << 10, 'M');           // far too long
+  j["menu"]["subtitle"] = 5;                         // not a text
+  j["game"]["title"] = std::string(240 << 10, 'M');  // far too long
   std::string many;
-  for (int i = 0; i < 40000; ++i) many += "{{pin}} ";          // ~320 KB once filled
-  j["login"]["pinHint"] = many.substr(0, 2000);               // short, but fills long
+  for (int i = 0; i < 180; ++i) many += "{{numbers}}";  // 2 KB that fill to some 10 KB
+  j["gate"]["ask"] = many;
   testing_support::spit(fr, j.dump());
   const std::string play =
-      "wait 1\ndump subtitle\ndump title\ndump playButton\nscene AtmLogin\nwait 1\ndump hint\n";
-  GameRun r = run({}, {"--assets", assets.string(), "--data-dir", (dir.path() / "d").string(),
-                       "--lang", "fr", "--window", "360x540", "--script", "-", "--verbose"},
+      "wait 1.2\ndump subtitle\ndump title\ndump label\ntap PolicyButton\ntap grownUpsButton\nwait "
+      "1\n"
+      "dump gateQuestion\n";
+  GameRun r = run({},
+                  {"--assets", assets.string(), "--data-dir", (dir.path() / "d").string(), "--lang",
+                   "fr", "--window", "360x540", "--script", "-", "--verbose"},
                   play, 60);
   ASSERT_EQ(r.status, 0) << "the window hung or failed\n" << r.out.substr(0, 3000);
   auto all = answers(r.out);
   // The bad entries fall back to English; the good ones stay French.
   EXPECT_EQ(textOf(all, "subtitle"), "Play and learn about money!");
   EXPECT_EQ(textOf(all, "title"), "Money Machines");
-  EXPECT_EQ(textOf(all, "playButton").find("Play"), std::string::npos) << textOf(all, "playButton");
-  EXPECT_LE(textOf(all, "hint").size(), 4096u);
-  EXPECT_EQ(textOf(all, "hint").rfind("7395", 0), 0u) << textOf(all, "hint").substr(0, 100);
+  EXPECT_EQ(textOf(all, "playButton/label"), "Jouer");
+  const std::string asked = textOf(all, "gateQuestion");
+  EXPECT_GT(asked.size(), 4000u) << asked.substr(0, 100);
+  EXPECT_LE(asked.size(), 4096u);
   EXPECT_EQ(linesWith(r.out, "'menu.subtitle'"), 1) << r.out.substr(0, 3000);
   EXPECT_EQ(linesWith(r.out, "'game.title'"), 1) << r.out.substr(0, 3000);
-  EXPECT_EQ(linesWith(r.out, "'login.pinHint'"), 1) << r.out.substr(0, 3000);
+  EXPECT_EQ(linesWith(r.out, "'gate.ask'"), 1) << r.out.substr(0, 3000);
+}
+
+TEST(BoundedInputs, ASmallSoundFileHoldingHoursOfAudioIsRefusedNotDecoded) {
+  testing_support::TempDir dir;
+  fs::path assets = copyAssets(dir.path());
+  // Quiet audio at a low rate packs an hour into a few megabytes, under the file-size cap.
+  struct Case {
+    const char* file;
+    int seconds;
+    const char* why;
+  };
+  const Case cases[] = {{"bgMusic.ogg", 3600, "longer than 300 s"},
+                        {"buttonClick.ogg", 120, "longer than 30 s"}};
+  for (const auto& c : cases) {
+    const fs::path file = assets / "sounds" / c.file;
+    const std::string make = "sox -n -r 8000 -c 1 '" + file.string() + "' trim 0 " +
+                             std::to_string(c.seconds) + " 2>/dev/null";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no sox here to make the sound";
+    ASSERT_LT(fs::file_size(file), 16u << 20);
+  }
+  GameRun r = run({},
+                  {"--assets", assets.string(), "--data-dir", (dir.path() / "d").string(),
+                   "--window", "360x540", "--script", "-", "--verbose"},
+                  "wait 1.2\ntap PolicyButton\nwait 0.5\ntap playButton\nwait 0.5\n", 60);
+  EXPECT_EQ(r.status, 0) << r.out.substr(0, 3000);
+  for (const auto& c : cases) {
+    EXPECT_EQ(linesWith(r.out, c.file), 1) << r.out.substr(0, 3000);
+    EXPECT_EQ(linesWith(r.out, c.why), 1) << r.out.substr(0, 3000);
+  }
 }

@@ -12,17 +12,18 @@
 #include <thread>
 
 #include "child_process.h"
-#include "game_run.h"
 #include "game_files.h"
+#include "game_run.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using reliability::ChildProcess;
+using reliability::command;
 using reliability::copyAssets;
+using reliability::GameRun;
 using reliability::linesWith;
 using reliability::run;
-using reliability::GameRun;
 
 TEST(HostilePlaces, AFileSizeLimitIsAFullDiskNotAKill) {
   std::signal(SIGPIPE, SIG_IGN);

@@ -66,7 +66,8 @@ Mix_Chunk* toChunk(const eng::Pcm& pcm, std::string& why) {
   }
   SDL_memcpy(cvt.buf, pcm.samples.data(), static_cast<size_t>(cvt.len));
   Mix_Chunk* c = nullptr;
-  if (SDL_ConvertAudio(&cvt) != 0 || !(c = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt)))) {
+  if (SDL_ConvertAudio(&cvt) != 0 ||
+      !(c = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt)))) {
     why = SDL_GetError();
     SDL_free(cvt.buf);
     return nullptr;
