@@ -29,8 +29,8 @@ class GateAcrossRuns : public ::testing::Test {
   // A new run of the game on the same data folder, at the gate.
   mm::GameDriver& start() {
     driver.reset();
-    driver = std::make_unique<mm::GameDriver>(
-        mm::GameDriver::Options{.game = app::game(), .dataDir = dir.path(), .scene = "ParentsArea"});
+    driver = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
+        .game = app::game(), .dataDir = dir.path(), .scene = "ParentsArea"});
     driver->frames(1);
     return *driver;
   }
@@ -90,6 +90,7 @@ TEST_F(GateAcrossRuns, OneWrongAnswerIsRememberedAndARightOneStartsTheCountAfres
   answerWrong();
   EXPECT_TRUE(locked());
   driver->wait(30.1);
+  g_wall += 30.1;
 
   // A wrong answer, a right one, then a wrong one again: no cool-down, in this run or the next.
   for (bool restartBetween : {false, true}) {
@@ -98,10 +99,12 @@ TEST_F(GateAcrossRuns, OneWrongAnswerIsRememberedAndARightOneStartsTheCountAfres
     answerWrong();
     EXPECT_FALSE(locked());
     ASSERT_TRUE(passGate(*driver));
-    if (restartBetween) start();
-    else driver->loadScene("ParentsArea");
+    if (restartBetween)
+      start();
+    else
+      driver->loadScene("ParentsArea");
     answerWrong();
     EXPECT_FALSE(locked());
-    g_wall += 60;
+    ASSERT_TRUE(passGate(*driver));
   }
 }

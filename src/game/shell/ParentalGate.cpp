@@ -28,8 +28,8 @@ void ParentalGate::restoreStored() {
   restored = true;
   auto& e = gameObject().engine();
   auto& stored = e.settings();
-  wrongInARow = std::max<int>(wrongInARow, std::clamp(stored.GetInt(kStoredWrong), 0,
-                                                      kWrongBeforeCoolDown - 1));
+  wrongInARow = std::max<int>(wrongInARow,
+                              std::clamp(stored.GetInt(kStoredWrong), 0, kWrongBeforeCoolDown - 1));
   const std::string end = stored.GetString(kStoredCoolDownEnd);
   char* rest = nullptr;
   const double until = std::strtod(end.c_str(), &rest);
@@ -39,7 +39,9 @@ void ParentalGate::restoreStored() {
   if (left > 0) coolDownUntil = std::max<double>(coolDownUntil, e.time() + left);
 }
 
-void ParentalGate::storeWrong() { gameObject().engine().settings().SetInt(kStoredWrong, wrongInARow); }
+void ParentalGate::storeWrong() {
+  gameObject().engine().settings().SetInt(kStoredWrong, wrongInARow);
+}
 
 bool ParentalGate::coolingDown() const { return gameObject().engine().time() < coolDownUntil; }
 
@@ -138,7 +140,7 @@ void ParentalGate::Enter() {
     wrongInARow = 0;
     coolDownUntil = gameObject().engine().time() + kCoolDownSeconds;
     char end[32];
-    std::snprintf(end, sizeof end, "%.0f", std::ceil(wallNow() + kCoolDownSeconds));
+    std::snprintf(end, sizeof end, "%.3f", wallNow() + kCoolDownSeconds);
     gameObject().engine().settings().SetString(kStoredCoolDownEnd, end);
     showCoolDown();
   } else if (message) {
