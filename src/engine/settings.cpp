@@ -148,6 +148,7 @@ void Settings::SetString(const std::string& key, const std::string& value) {
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
   unsaved_.insert(key);
+  unstored_.insert(key);
   save();
 }
 
@@ -156,6 +157,7 @@ void Settings::SetInt(const std::string& key, int value) {
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
   unsaved_.insert(key);
+  unstored_.insert(key);
   save();
 }
 
@@ -205,6 +207,31 @@ void Settings::write(bool locked) {
     log_.error("settings: " + file_->lockProblem() + "; saved without it");
   }
   if (onSaved) onSaved();
+}
+
+std::string Settings::mergeStored(const std::string& stored, int transaction) {
+  // What this copy changed and has not seen committed wins over the stored value.
+  std::set<std::string> mine = unstored_;
+  for (auto& [t, keys] : inFlight_) mine.insert(keys.begin(), keys.end());
+  if (!stored.empty()) {
+    auto decoded = settings_json::decode(stored);
+    if (decoded.readable) values_ = settings_json::merge(decoded.values, values_, mine);
+  }
+  inFlight_[transaction].insert(unstored_.begin(), unstored_.end());
+  unstored_.clear();
+  auto text = settings_json::encode(values_);
+  if (!text) return {};
+  // The folder's file follows, so the next write of this copy starts from the merged values.
+  std::string why;
+  if (writable_ && file_) file_->write(*text, why);
+  return *text;
+}
+
+void Settings::storedDone(int transaction, bool committed) {
+  auto it = inFlight_.find(transaction);
+  if (it == inFlight_.end()) return;
+  if (!committed) unstored_.insert(it->second.begin(), it->second.end());
+  inFlight_.erase(it);
 }
 
 }  // namespace eng

@@ -49,6 +49,15 @@ class Settings {
   // Tries the waiting save at once; true when nothing waits any more.
   bool saveNow();
 
+  // The browser's lasting copy (IndexedDB), which every tab of the game on the profile
+  // writes. `stored` is its text as one write's transaction found it (empty: none yet): it is
+  // merged in by the same rule as another copy's file, and the text to put back is returned
+  // (empty: nothing to put). The keys this copy changed go with `transaction` until
+  // storedDone says whether it committed; a failed one's keys go with the next.
+  std::string mergeStored(const std::string& stored, int transaction);
+  void storedDone(int transaction, bool committed);
+  bool storedPending() const { return !unstored_.empty() || !inFlight_.empty(); }
+
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
   // Reads the file as it is now (under the lock); false when nothing may be written any more.
@@ -69,6 +78,9 @@ class Settings {
   double now_ = 0, retryAt_ = 0;
   Values values_;
   std::set<std::string> unsaved_;  // keys set since the last write that reached the file
+  // Keys set since the last merge into the browser's copy, and those of its writes on the way.
+  std::set<std::string> unstored_;
+  std::map<int, std::set<std::string>> inFlight_;
 };
 
 }  // namespace eng

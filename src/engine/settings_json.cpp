@@ -170,11 +170,28 @@ std::optional<std::string> encode(const Values& values) {
 }
 
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written) {
+  auto resets = [](const Values& v) {
+    auto it = v.find(kResetKey);
+    const int* n = it == v.end() ? nullptr : std::get_if<int>(&it->second);
+    return n ? *n : 0;
+  };
+  const int diskResets = resets(disk), myResets = resets(mine);
   Values out = disk;
   const Value earned = std::string("true");
   for (auto& [k, v] : mine) {
     auto it = out.find(k);
-    if (it == out.end() || (it->second != earned && (v == earned || written.count(k)))) out[k] = v;
+    bool mineWins;
+    if (it == out.end())
+      mineWins = true;
+    else if (k == kResetKey)
+      mineWins = myResets > diskResets;
+    else if (myResets > diskResets)  // what the disk earned, it earned before this reset
+      mineWins = written.count(k) || it->second == earned;
+    else if (diskResets > myResets)  // what this copy earned before the other's reset is void
+      mineWins = written.count(k) > 0;
+    else
+      mineWins = it->second != earned && (v == earned || written.count(k));
+    if (mineWins) out[k] = v;
   }
   return out;
 }

@@ -1,29 +1,29 @@
-// Runs inside the game's module before it starts: the saves folder comes back from IndexedDB
-// first, then the game opens; the page's script protocol and counters are set up here.
+// Runs inside the game's module before it starts: the saves come back from IndexedDB first
+// (mm_saves.js), then the game opens; the page's script protocol and counters are set up here.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   performance.mark('mm-prerun');
   FS.mkdir('/save');
   Module['savesPersistent'] = false;
+  Module['savesProblem'] = '';
   var unavailable = function(why) {
+    Module['savesProblem'] = String(why);
     console.warn('money-machines: progress cannot be kept on this device (' + why + '); ' +
                  'playing on without saving');
   };
-  if (typeof indexedDB === 'undefined' || typeof IDBFS === 'undefined') {
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
     unavailable('no IndexedDB');
     return;
   }
-  try {
-    FS.mount(IDBFS, {}, '/save');
-  } catch (err) {
-    unavailable(err);
-    return;
-  }
   addRunDependency('saves');
-  FS.syncfs(true, function(err) {
+  MMSaves.open(function(err, text) {
     performance.mark('mm-saves');
-    if (err) unavailable(err);
-    else Module['savesPersistent'] = true;
+    if (err) {
+      unavailable(err);
+    } else {
+      Module['savesPersistent'] = true;
+      if (typeof text === 'string') FS.writeFile('/save/settings.json', text);
+    }
     removeRunDependency('saves');
   });
   // Without this a browser may clear the progress of a site not visited for a while.
@@ -56,10 +56,10 @@ Module['gameReady'] = function() {
   api['framesDrawn'] = function() { return Module['framesDrawn']; };
   api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
   // Whether a save is still on its way to IndexedDB.
-  api['savesPending'] = function() {
-    var s = Module['saves'];
-    return !!(s && (s.running || s.again));
-  };
+  api['savesPending'] = function() { return MMSaves.running > 0 || MMSaves.retryTimer !== 0; };
+  // Why progress is not kept here (empty when it is), and each write's change-to-commit time.
+  api['savesProblem'] = function() { return Module['savesProblem']; };
+  api['saveWindows'] = function() { return MMSaves.windows.slice(); };
   // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
   api['frameStats'] = function() {
     var out = _malloc(40);

@@ -357,6 +357,20 @@ EMSCRIPTEN_KEEPALIVE void mm_web_redraw_always(int on) {
   }
 }
 
+// The page's saves (src/frontends/web/mm_saves.js): one write's transaction hands in what it
+// found stored and puts back the merge; the answer stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mm_saves_merge(const char* stored, int transaction) {
+  static std::string answer;
+  auto* app = mmweb::WebApp::current();
+  answer = app ? app->engine().settings().mergeStored(stored ? stored : "", transaction) : "";
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void mm_saves_done(int transaction, int committed) {
+  if (auto* app = mmweb::WebApp::current())
+    app->engine().settings().storedDone(transaction, committed != 0);
+}
+
 // The answer stays valid until the next command.
 EMSCRIPTEN_KEEPALIVE const char* mm_web_command(const char* line) {
   static std::string answer;
