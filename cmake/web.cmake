@@ -14,7 +14,7 @@ target_link_options(mm-web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency"
-  --js-library ${MM_WEB_DIR}/mm_web.js --js-library ${MM_WEB_DIR}/mm_saves.js
+  "SHELL:--js-library ${MM_WEB_DIR}/mm_web.js" "SHELL:--js-library ${MM_WEB_DIR}/mm_saves.js"
   --pre-js ${MM_WEB_DIR}/pre.js)
 set_target_properties(mm-web PROPERTIES LINK_DEPENDS
   "${MM_WEB_DIR}/mm_web.js;${MM_WEB_DIR}/mm_saves.js;${MM_WEB_DIR}/pre.js")

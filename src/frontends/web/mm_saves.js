@@ -9,7 +9,7 @@
 'use strict';
 
 var LibraryMoneyMachinesSaves = {
-  $MMSaves__deps: ['$stringToNewUTF8', '$UTF8ToString', 'free'],
+  $MMSaves__deps: ['$stringToNewUTF8', 'free'],
   $MMSaves: {
     db: null,
     next: 1,
@@ -109,7 +109,7 @@ var LibraryMoneyMachinesSaves = {
       }
       var id = MMSaves.next++, t;
       try {
-        t = MMSaves.db.transaction(MMSaves.STORE, 'readwrite', {durability: 'strict'});
+        t = MMSaves.db.transaction(MMSaves.STORE, 'readwrite', {durability: 'relaxed'});
       } catch (err) {
         return MMSaves.failed(err);
       }
@@ -126,6 +126,8 @@ var LibraryMoneyMachinesSaves = {
           store.put(merged, MMSaves.KEY);
           put = true;
         }
+        // Nothing more to ask: commit without waiting for the put's own event.
+        if (t.commit) t.commit();
       };
       t.oncomplete = function() {
         --MMSaves.running;

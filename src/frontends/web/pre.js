@@ -57,9 +57,10 @@ Module['gameReady'] = function() {
   api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
   // Whether a save is still on its way to IndexedDB.
   api['savesPending'] = function() { return MMSaves.running > 0 || MMSaves.retryTimer !== 0; };
-  // Why progress is not kept here (empty when it is), and each write's change-to-commit time.
+  // Why progress is not kept here (empty when it is), and the change-to-commit time of each
+  // write since the last call.
   api['savesProblem'] = function() { return Module['savesProblem']; };
-  api['saveWindows'] = function() { return MMSaves.windows.slice(); };
+  api['saveWindows'] = function() { return MMSaves.windows.splice(0); };
   // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
   api['frameStats'] = function() {
     var out = _malloc(40);
