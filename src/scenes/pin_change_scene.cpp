@@ -98,6 +98,7 @@ void buildPinChange(eng::Scene& s) {
   pc->ArrayOfPadButtons = pad.digits;
   pc->enterButton = pad.enter;
   pad.enter->GetComponent<eng::Button>()->interactable = false;
+  pad.enter->GetComponent<eng::Button>()->onClickWhileOff = [pc] { pc->enterTooSoon(); };
   pad.panel->SetActive(false);
 
   hitBurst(s, {0, -1.1f, 0});

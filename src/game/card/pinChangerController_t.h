@@ -50,6 +50,8 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   void clear();
   void Cancel();
   void Enter();
+  // Enter pressed before the field holds four digits: it cannot act yet.
+  void enterTooSoon();
   void nextScene();
 
  private:
