@@ -122,15 +122,14 @@ bool readCurrency(const fs::path& file, Currency& out, std::string& error) {
   }
   Currency c;
   c.code = str(j, "code");
-  if (c.code.size() != 3 || !std::all_of(c.code.begin(), c.code.end(), [](char ch) {
-        return ch >= 'A' && ch <= 'Z';
-      })) {
+  if (c.code.size() != 3 ||
+      !std::all_of(c.code.begin(), c.code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
     error = "it has no ISO 4217 code";
     return false;
   }
-  if (!j.contains("minor") || !j["minor"].is_number_integer() || j["minor"] < 0 ||
-      j["minor"] > 3 || !j.contains("scale") || !j["scale"].is_number_integer() ||
-      j["scale"] < 1 || j["scale"] > 10000) {
+  if (!j.contains("minor") || !j["minor"].is_number_integer() || j["minor"] < 0 || j["minor"] > 3 ||
+      !j.contains("scale") || !j["scale"].is_number_integer() || j["scale"] < 1 ||
+      j["scale"] > 10000) {
     error = "its minor unit or scale is missing or out of range";
     return false;
   }
@@ -151,9 +150,8 @@ bool readCurrency(const fs::path& file, Currency& out, std::string& error) {
   }
   std::stable_sort(c.pieces.begin(), c.pieces.end(),
                    [](const MoneyPiece& a, const MoneyPiece& b) { return a.value < b.value; });
-  if (!c.smallestCoin() || std::none_of(c.pieces.begin(), c.pieces.end(), [](const auto& p) {
-        return p.isNote() && p.atm;
-      })) {
+  if (!c.smallestCoin() || std::none_of(c.pieces.begin(), c.pieces.end(),
+                                        [](const auto& p) { return p.isNote() && p.atm; })) {
     error = "it needs a coin and a note that a cash machine pays out";
     return false;
   }

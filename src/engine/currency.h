@@ -21,9 +21,9 @@ struct MoneyPiece {
   enum class Kind { coin, note };
   Amount value = 0;  // minor units
   Kind kind = Kind::coin;
-  std::string colour;         // "#RRGGBB"
+  std::string colour;           // "#RRGGBB"
   float width = 0, height = 0;  // mm; a coin's diameter is both
-  bool atm = false;           // a cash machine pays this note out
+  bool atm = false;             // a cash machine pays this note out
   bool isNote() const { return kind == Kind::note; }
   // "coin_50", "note_1000": the name of its picture and of its objects.
   std::string id() const;
@@ -39,12 +39,12 @@ struct CurrencyNames {
 };
 
 struct Currency {
-  std::string code;   // "EUR"
-  int minor = 2;      // digits of the minor unit
-  int scale = 1;      // the game's amounts are main units times this
+  std::string code;  // "EUR"
+  int minor = 2;     // digits of the minor unit
+  int scale = 1;     // the game's amounts are main units times this
   std::string symbol;
-  std::vector<std::string> regions;  // where it is the home currency ("DE", "FR", ...)
-  std::vector<MoneyPiece> pieces;    // smallest first
+  std::vector<std::string> regions;            // where it is the home currency ("DE", "FR", ...)
+  std::vector<MoneyPiece> pieces;              // smallest first
   std::map<std::string, CurrencyNames> names;  // by game language
 
   // One main unit in minor units: 100 for cents, 1 for yen.

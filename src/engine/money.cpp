@@ -41,8 +41,7 @@ const Currency* Money::find(const std::string& code) {
   std::string why;
   if (!readCurrency(dir_ / (code + ".json"), c, why) || c.code != code) {
     if (why.empty()) why = "it names another currency";
-    log_.error("Currency file " + (dir_ / (code + ".json")).string() + " couldn't be read: " +
-               why);
+    log_.error("Currency file " + (dir_ / (code + ".json")).string() + " couldn't be read: " + why);
     complained_.insert(code);
     return nullptr;
   }
@@ -90,8 +89,7 @@ std::string Money::text(Amount minorUnits) {
   return text(currency(), catalog_.language(), minorUnits);
 }
 
-std::string Money::text(const Currency& currency, const std::string& language,
-                        Amount minorUnits) {
+std::string Money::text(const Currency& currency, const std::string& language, Amount minorUnits) {
   return formatAmount(*format_, currency, language, minorUnits);
 }
 

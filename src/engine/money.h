@@ -27,8 +27,7 @@ class Settings;
 class Money {
  public:
   Money(std::filesystem::path dir, Settings& settings, const Catalog& catalog,
-        std::vector<std::string> preferredLocales, std::shared_ptr<NumberFormat> format,
-        Log& log);
+        std::vector<std::string> preferredLocales, std::shared_ptr<NumberFormat> format, Log& log);
 
   // The currency the game plays in now (follows the stored setting and the language).
   const Currency& currency();

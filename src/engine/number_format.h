@@ -10,13 +10,22 @@
 
 namespace eng {
 
+// How one amount is to be written.
+struct AmountStyle {
+  std::string locale;      // a BCP 47 tag: "fr-CA"
+  std::string code;        // ISO 4217
+  int minorDigits = 2;     // of the currency
+  int fractionDigits = 2;  // written after the decimal separator: 0 or minorDigits
+  // Digits grouped only from five on ("1234,56 €", "12.345,56 €"), whatever the locale's data
+  // of this library's age says.
+  bool groupFromFive = false;
+};
+
 class NumberFormat {
  public:
   virtual ~NumberFormat() = default;
-  // `minorUnits` of the currency `code` written for `locale` (a BCP 47 tag) with exactly
-  // `fractionDigits` digits after the decimal separator.
-  virtual std::string currency(const std::string& locale, const std::string& code,
-                               Amount minorUnits, int minorDigits, int fractionDigits) = 0;
+  // `minorUnits` of a currency written as `style` says.
+  virtual std::string currency(const AmountStyle& style, Amount minorUnits) = 0;
   // The CLDR plural category ("zero", "one", "two", "few", "many", "other") of a whole number.
   virtual std::string pluralCategory(const std::string& language, Amount n) = 0;
 };
@@ -32,6 +41,10 @@ std::shared_ptr<NumberFormat> plainNumberFormat();
 // Where platform libraries of different ages write the same amount differently, the one form
 // the game shows: Swiss grouping with U+0027 (the newer CLDR data), not U+2019.
 std::string normaliseAmountText(std::string text);
+
+// An amount as a plain decimal text, "-1234.05" for -123405 with two minor digits: the
+// platform libraries read it exactly, where a double could round.
+std::string decimalText(Amount minorUnits, int minorDigits);
 
 // The locale an amount is written for: the currency's own locale for the language where the
 // pair has one (French + CAD -> "fr-CA"), else the language itself.
