@@ -50,7 +50,7 @@ TEST(CurrencyFiles, EachReadsWithItsScaleCashMachineNotesAndNames) {
     EXPECT_EQ(atmNotes(*cur), c.atm) << c.code;
     EXPECT_TRUE(std::is_sorted(cur->pieces.begin(), cur->pieces.end(),
                                [](const auto& a, const auto& b) { return a.value < b.value; }));
-    for (const auto& lang : eng::Catalog::languages()) {
+    for (const auto& lang : rig.catalog.languages()) {
       ASSERT_TRUE(cur->names.count(lang)) << c.code << " has no names in " << lang;
       EXPECT_EQ(cur->names.at(lang).minorOne.empty(), c.minor == 0) << c.code << " " << lang;
     }

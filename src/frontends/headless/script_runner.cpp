@@ -255,7 +255,7 @@ bool ScriptRunner::runLine(const std::string& raw) {
     const auto* currency = e.money().find(words[1]);
     if (!currency)
       error("no currency '" + words[1] + "'");
-    else if (!eng::Catalog::known(words[2]))
+    else if (!e.catalog().known(words[2]))
       error("no language '" + words[2] + "'");
     else if (!parseInt(words[3], minor))
       error("malformed amount '" + words[3] + "'");
