@@ -118,5 +118,25 @@ TEST(PluralCategory, CldrRulesOfEachLanguage) {
     EXPECT_EQ(rig.money.format().pluralCategory(c.lang, c.n), c.category) << c.lang << c.n;
 }
 
+// A message with a number takes the language's plural form for it: "1 second", "2 seconds",
+// and French's "0 seconde".
+TEST(PluralCategory, PicksTheCatalogsFormForTheCount) {
+  struct Case {
+    const char* lang;
+    const char* count;
+    const char* ends;
+  } cases[] = {{"en", "1", "wait 1 second."},       {"en", "2", "wait 2 seconds."},
+               {"en", "0", "wait 0 seconds."},      {"fr", "0", "Patientez 0 seconde."},
+               {"fr", "1", "Patientez 1 seconde."}, {"fr", "30", "Patientez 30 secondes."},
+               {"de", "1", "1 Sekunde."},           {"de", "21", "21 Sekunden."},
+               {"es", "1", "1 segundo."},           {"it", "2", "2 secondi."},
+               {"pt", "1", "1 segundo."},           {"pt", "5", "5 segundos."}};
+  for (const auto& c : cases) {
+    MoneyRig rig(c.lang);
+    auto text = rig.catalog.text("gate.wait", {{"count", c.count}});
+    EXPECT_TRUE(text.ends_with(c.ends)) << c.lang << " " << c.count << ": " << text;
+  }
+}
+
 }  // namespace
 }  // namespace mm::test

@@ -23,6 +23,9 @@ struct MoneyRig {
         money(std::move(dir), settings, catalog, std::move(locales), eng::systemNumberFormat(),
               log) {
     catalog.setLanguage(language);
+    catalog.pluralOf = [this](const std::string& lang, long long n) {
+      return money.format().pluralCategory(lang, n);
+    };
   }
   eng::Log log;
   eng::Settings settings;
