@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -144,12 +145,29 @@ std::string Catalog::text(const std::string& id) const {
 }
 
 std::string Catalog::text(const std::string& id, const TextArgs& args) const {
-  bool cut = false;
-  std::string out = fillPlaceholders(text(id), args, kMaxFilledBytes, &cut);
-  if (cut && reportedCut_.insert(language_ + '\x1f' + id).second)
-    log_.error("Message '" + id + "' of " + language_ + ".json fills to more than " +
-               std::to_string(kMaxFilledBytes) + " bytes: cut there");
-  return out;
+  // Filled within its bound, said once a message that had to be cut.
+  auto filled = [&](const std::string& raw) {
+    bool cut = false;
+    std::string out = fillPlaceholders(raw, args, kMaxFilledBytes, &cut);
+    if (cut && reportedCut_.insert(language_ + '\x1f' + id).second)
+      log_.error("Message '" + id + "' of " + language_ + ".json fills to more than " +
+                 std::to_string(kMaxFilledBytes) + " bytes: cut there");
+    return out;
+  };
+  auto count = std::find_if(args.begin(), args.end(), [](auto& a) { return a.first == "count"; });
+  if (count != args.end() && !has(id)) {
+    long long n = 0;
+    auto [end, ec] =
+        std::from_chars(count->second.data(), count->second.data() + count->second.size(), n);
+    std::string category = ec == std::errc() && pluralOf ? pluralOf(language_, n) : "other";
+    // The language's own form, else its "other", else English's, as for any message.
+    for (const auto& form : {id + "_" + category, id + "_other"})
+      if (find(language_, form)) return filled(text(form));
+    if (language_ != kFallback && pluralOf && has(id + "_" + pluralOf(kFallback, n)))
+      return filled(text(id + "_" + pluralOf(kFallback, n)));
+    return filled(text(id + "_other"));
+  }
+  return filled(text(id));
 }
 
 std::string fillPlaceholders(const std::string& text, const TextArgs& args, std::size_t most,
