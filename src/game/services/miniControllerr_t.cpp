@@ -1,6 +1,7 @@
 #include "game/services/miniControllerr_t.h"
 
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 
 using eng::show;
 
@@ -19,8 +20,11 @@ eng::Routine miniControllerr_t::waitForSlip() {
   co_await eng::wait(2.0);
   show(nextButton, true);
   if (eng::ActiveSceneName() == "BalanceInquiry") {
-    int balance = eng::Engine::current().randomInt(5000, 7000);
-    balanceTxt->setMessage("balance.yourBalance", {{"balance", std::to_string(balance)}});
+    // From the first money step on the account is the child's own.
+    const std::string balance = childMoney::stepsOn()
+                                    ? childMoney::digits(childMoney::balances().account)
+                                    : std::to_string(eng::Engine::current().randomInt(5000, 7000));
+    balanceTxt->setMessage("balance.yourBalance", {{"balance", balance}});
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
