@@ -79,7 +79,6 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
-  noteFrameEnd();
   inStep_ = false;
 }
 
