@@ -166,7 +166,7 @@ void PriceStep::pay(int index) {
         inSlot_ -= piece;
         machine->moneyTxt->text = childMoney::digits(inSlot_);
         showPurse();
-        mistake("vending.money.tooMuch", p - inSlot_);
+        mistake("vending.money.tooMuch", piece);
       } else if (inSlot_ == p) {
         coinGlow->SetActive(false);
         say("vending.money.paid", p);
