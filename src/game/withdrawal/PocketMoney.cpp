@@ -1,6 +1,7 @@
 #include "game/withdrawal/PocketMoney.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
 #include "game/shell/ChildMoney.h"
@@ -29,6 +30,9 @@ std::int64_t fromTyped(std::int64_t typed) {
   auto u = childMoney::units(childMoney::currency());
   std::int64_t per = 1;
   for (int i = 0; i < u.minor; ++i) per *= 10;
+  // A child may type any number of digits: more than anyone holds is refused as that.
+  if (typed > std::numeric_limits<std::int64_t>::max() / per)
+    return std::numeric_limits<std::int64_t>::max();
   return typed * per;
 }
 
