@@ -5,6 +5,7 @@
 #include "game/vending/VendingSteps.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
+#include "scenes/vending_money_kit.h"
 
 namespace scenes {
 
@@ -180,6 +181,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
       "", kReadableText, finals);
   finals->SetActive(false);
   c->FinalButtons = finals;
+  buildPriceStep(s, c);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "game/services/miniControllerr_t.h"
 
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 
 using eng::show;
 
@@ -19,11 +20,13 @@ eng::Routine miniControllerr_t::waitForSlip() {
   co_await eng::wait(2.0);
   show(nextButton, true);
   if (eng::ActiveSceneName() == "BalanceInquiry") {
-    // A balance of 5000 to 7000 of the game's own amounts, in the family's money.
-    int balance = eng::Engine::current().randomInt(5000, 7000);
-    balanceTxt->setMessage(
-        "balance.yourBalance",
-        {{"balance", eng::MoneyText(eng::CurrentCurrency().gameAmount(balance))}});
+    // From the first money step on the account is the child's own; before it, a balance of
+    // 5000 to 7000 of the game's own amounts. Either way in the family's money.
+    const money::Amount balance =
+        childMoney::stepsOn()
+            ? childMoney::balances().account
+            : eng::CurrentCurrency().gameAmount(eng::Engine::current().randomInt(5000, 7000));
+    balanceTxt->setMessage("balance.yourBalance", {{"balance", eng::MoneyText(balance)}});
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/settings_json.h"
 #include "game/media/MobAdsNetwork.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/GameConfig.h"
 
 namespace grownUp {
@@ -55,6 +56,7 @@ void resetProgress() {
   for (const char* k : kProgressKeys) prefs.SetString(k, "false");
   prefs.SetInt("unlock", 0);
   prefs.SetString("pinNumber", GameConfig::get().defaultPin);
+  childMoney::clearAll();
 }
 
 void openEverything() {

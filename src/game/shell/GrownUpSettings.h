@@ -28,7 +28,8 @@ void setVoice(bool on);
 void chooseDeviceVoice(bool device);
 void setPersonalisedAds(bool on);
 
-// Every lesson and machine locked again and the PIN back to the default.
+// Every lesson and machine locked again, the PIN back to the default, and the child's money
+// and money steps begun again.
 void resetProgress();
 // Every lesson and machine open (for teachers and parents).
 void openEverything();

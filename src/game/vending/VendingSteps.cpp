@@ -1,6 +1,7 @@
 #include "game/vending/VendingSteps.h"
 
 #include "game/vending/ObjectTap.h"
+#include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"
 
 void VendingSteps::Update() {
@@ -8,8 +9,9 @@ void VendingSteps::Update() {
   const bool done = machine->nextButton && machine->nextButton->activeSelf();
   const bool inTray = machine->tempObj && machine->tempObj->GetComponent<ObjectTap>();
   eng::GameObject* step = nullptr;
-  if (done)
-    step = nullptr;
+  auto* money = PriceStep::obj.get();
+  if (done || (money && money->on()))
+    step = nullptr;  // the money step says its own
   else if (inTray)
     step = takeTreat;
   else if (machine->padStoper)

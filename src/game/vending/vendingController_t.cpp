@@ -2,7 +2,9 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
+#include "game/shell/ChildMoney.h"
 #include "game/vending/ObjectTap.h"
+#include "game/vending/PriceStep.h"
 
 namespace {
 // The coin's path: from the purse to just below the slot, then up into it.
@@ -38,22 +40,31 @@ void vendingController_t::Press(eng::Button* val) {
   const std::string name = val ? val->gameObject().name() : std::string();
   eng::Debug(name);
   playCue(cue::click);
-  if (moenyCount < 1) return;  // without a coin the letters only click
+  auto* money = moneyStep();
+  if (!money && moenyCount < 1) return;  // without a coin the letters only click
   orderName = name;
   choose(charButtons, val);
+  if (money) money->codeChosen(orderName + orderNumber);
 }
 
 void vendingController_t::PressInt(eng::Button* val) {
   playCue(cue::click);
-  if (moenyCount < 1) return;
+  auto* money = moneyStep();
+  if (!money && moenyCount < 1) return;
   orderNumber = val ? val->gameObject().name() : std::string();
   choose(intButtons, val);
+  if (money) money->codeChosen(orderName + orderNumber);
 }
 
 void vendingController_t::Ok() {
   playCue(cue::click);
   arrangedName = orderName + orderNumber;
   eng::Debug(arrangedName);
+  if (auto* money = moneyStep()) {
+    // Paid exactly or not at all: the choice stays while the child pays the rest.
+    if (padStoper || !money->checkout(arrangedName)) return;
+    moenyCount = 1;
+  }
   enableAll(intButtons);
   enableAll(charButtons);
   bool found = false;
@@ -92,7 +103,13 @@ void vendingController_t::dispense(const eng::GameObject* product) {
   });
 }
 
+PriceStep* vendingController_t::moneyStep() {
+  auto* m = PriceStep::obj.get();
+  return m && m->on() ? m : nullptr;
+}
+
 void vendingController_t::Coin() {
+  if (auto* money = moneyStep()) return money->pay(0);
   if (!generateCoin) return;  // one coin at a time, none while a product waits in the tray
   generateCoin = false;
   auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
@@ -110,7 +127,10 @@ void vendingController_t::Coin() {
   });
 }
 
-void vendingController_t::showMoney() { moneyTxt->text = std::to_string(moenyCount); }
+void vendingController_t::showMoney() {
+  auto* money = moneyStep();
+  moneyTxt->text = money ? childMoney::digits(money->inSlot()) : std::to_string(moenyCount);
+}
 
 void vendingController_t::showNextButton() {
   if (auto* hit = eng::Find("Hit"))

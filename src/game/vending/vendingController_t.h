@@ -7,6 +7,8 @@
 
 #include "engine/engine.h"
 
+class PriceStep;
+
 class vendingController_t : public eng::Component {
  public:
   // The controller of the current machine scene, for ObjectTap.
@@ -66,5 +68,7 @@ class vendingController_t : public eng::Component {
   static void choose(const std::vector<eng::GameObject*>& row, eng::Button* pressed);
   static void enableAll(const std::vector<eng::GameObject*>& row);
   void showMoney();
+  // The machine's money step, when it plays one (the treats have prices).
+  static PriceStep* moneyStep();
   void dispense(const eng::GameObject* product);
 };

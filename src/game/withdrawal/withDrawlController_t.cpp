@@ -8,6 +8,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/StaticVariables.h"
 #include "game/withdrawal/GreyBlink.h"
+#include "game/withdrawal/PocketMoney.h"
 #include "game/withdrawal/cashDrag.h"
 #include "game/withdrawal/rollDrag.h"
 #include "game/withdrawal/screwDriverDrag.h"
@@ -51,6 +52,7 @@ void withDrawlController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
   obj.publish(this);
   setText("");
+  if (pocketMoney::on()) pocketMoney::showRoom(hint);
 }
 
 void withDrawlController_t::OnDestroy() { obj.retract(this); }
@@ -110,13 +112,16 @@ void withDrawlController_t::Enter() {
   // An empty text, or more digits than 64 bits hold, is no amount at all: refused like one
   // that is not a multiple of 50, so the child sees the hint and can correct it.
   if (!amount) return refuse();
-  if (*amount > kMaxAmount) {
+  if (pocketMoney::on()) {
+    if (*amount <= 0) pocketMoney::showRoom(hint);
+    if (*amount <= 0 || pocketMoney::refuses(*amount, hint)) return refuse();
+  } else if (*amount > kMaxAmount) {
     playCue(cue::refused);
     setText("");
     stopPressing = false;
     return;
   }
-  if (*amount % 50 != 0 || *amount <= 0) return refuse();
+  if (!pocketMoney::on() && (*amount % 50 != 0 || *amount <= 0)) return refuse();
 
   auto* machine = GameManager::Instance();
   if (!machine->IsCash) {
@@ -130,6 +135,8 @@ void withDrawlController_t::Enter() {
     show(outofRecepit, true);
     StartCoroutine(receiptAdding());
   } else {
+    // The money is the child's from here on, whatever happens to the notes on their way out.
+    if (pocketMoney::on()) pocketMoney::payOut(*amount);
     prefix = *amount / 100;
     postfix = *amount - 100 * prefix;
     planPayout();
@@ -159,6 +166,7 @@ void withDrawlController_t::leaving() {
 }
 
 eng::Routine withDrawlController_t::closingPop() {
+  if (pocketMoney::on()) pocketMoney::payWage();
   co_await eng::wait(1);
   show(cashpopup, false);
   show(recepitPopup, false);
@@ -194,7 +202,8 @@ eng::Vec3 withDrawlController_t::notePlace(int index, int count) {
   return {left + gap * index, kNoteRowY, 0};
 }
 
-void withDrawlController_t::spawnNote(const eng::GameObject* note, std::int64_t bundle) {
+eng::GameObject* withDrawlController_t::spawnNote(const eng::GameObject* note,
+                                                  std::int64_t bundle) {
   auto* copy = gameObject().engine().Instantiate(note, kNoteOut, 0);
   // The notes lie in front of the cash slot once out, so nothing of them is hidden.
   copy->setLayer(eng::Layer::UI);
@@ -210,6 +219,7 @@ void withDrawlController_t::spawnNote(const eng::GameObject* note, std::int64_t 
     }
   const eng::Vec3 place = notePlace(payout_.placed++, payout_.notes);
   eng::tween::move(copy, place, std::min(2.0, std::max(payout_.step, 0.5)));
+  return copy;
 }
 
 void withDrawlController_t::showSlip() {
@@ -241,7 +251,8 @@ eng::Routine withDrawlController_t::generate100() {
 }
 
 eng::Routine withDrawlController_t::generate50() {
-  spawnNote(fifty);
+  auto* note = spawnNote(fifty);
+  if (pocketMoney::on()) pocketMoney::labelNote(note, postfix);
   co_await eng::wait(payout_.step);
   show(textLid, false);
   show(closeLid, true);

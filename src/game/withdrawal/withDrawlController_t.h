@@ -121,7 +121,7 @@ class withDrawlController_t : public eng::Component {
   void addCash();
   void planPayout();
   // A copy of `note` sliding out to its place; `bundle` > 1 marks it as that many notes.
-  void spawnNote(const eng::GameObject* note, std::int64_t bundle = 1);
+  eng::GameObject* spawnNote(const eng::GameObject* note, std::int64_t bundle = 1);
   struct Payout {
     int notes = 0;            // notes drawn in all
     int placed = 0;           // notes out so far

@@ -1,0 +1,76 @@
+#include "game/withdrawal/PocketMoney.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/engine.h"
+#include "game/shell/ChildMoney.h"
+
+namespace pocketMoney {
+
+namespace {
+
+constexpr long long kWage = 2;  // times the scale
+
+void say(eng::GameObject* hint, const std::string& id, const eng::TextArgs& args) {
+  if (auto* words = hint->findChild("hintWords"))
+    if (auto* label = words->GetComponent<eng::TextLabel>()) label->setMessage(id, args);
+}
+
+money::Amount leftToday() {
+  auto left = childMoney::allowance() - childMoney::paidToday();
+  return std::max<money::Amount>(0, std::min(left, childMoney::balances().account));
+}
+
+}  // namespace
+
+bool on() { return childMoney::stepsOn(); }
+
+std::int64_t fromTyped(std::int64_t typed) {
+  auto u = childMoney::units(childMoney::currency());
+  std::int64_t per = 1;
+  for (int i = 0; i < u.minor; ++i) per *= 10;
+  // A child may type any number of digits: more than anyone holds is refused as that.
+  if (typed > std::numeric_limits<std::int64_t>::max() / per)
+    return std::numeric_limits<std::int64_t>::max();
+  return typed * per;
+}
+
+bool refuses(std::int64_t typed, eng::GameObject* hint) {
+  const auto amount = fromTyped(typed);
+  switch (childMoney::canWithdraw(amount)) {
+    case childMoney::Refusal::none:
+      return false;
+    case childMoney::Refusal::overBalance:
+      say(hint, "pocket.overBalance",
+          {{"amount", childMoney::digits(childMoney::balances().account)}});
+      return true;
+    case childMoney::Refusal::overAllowance:
+      say(hint, "pocket.overAllowance", {{"amount", childMoney::digits(leftToday())}});
+      return true;
+  }
+  return true;
+}
+
+void showRoom(eng::GameObject* hint) {
+  say(hint, "pocket.upTo", {{"amount", childMoney::digits(leftToday())}});
+}
+
+void payOut(std::int64_t typed) {
+  if (!childMoney::withdraw(fromTyped(typed)))
+    eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
+                                       " did not reach the purse");
+}
+
+void labelNote(eng::GameObject* note, std::int64_t typed) {
+  if (auto* value = note->findChild("value"))
+    if (auto* label = value->GetComponent<eng::TextLabel>()) label->text = std::to_string(typed);
+}
+
+void payWage() {
+  const long long day = childMoney::today();
+  childMoney::ledger().record(money::Change::wage, childMoney::scaled(kWage), day,
+                              "wage-" + std::to_string(day));
+}
+
+}  // namespace pocketMoney

@@ -1,0 +1,68 @@
+#include "scenes/vending_money_kit.h"
+
+#include "game/vending/PriceStep.h"
+#include "game/vending/vendingController_t.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+namespace {
+using namespace kit;
+
+// In the world layer with the purse, under the dimmer (see the machine's own orders).
+constexpr int kPriceOrder = 5;
+constexpr int kPurseTextOrder = 7;
+constexpr int kCoinGlowOrder = 6;
+constexpr int kCoinOrder = 7;
+constexpr float kPriceRight = 0.5f, kTagBelow = 0.8f;
+constexpr Vec2 kCoinSize{0.9f, 0.9f};
+constexpr float kCoinRowY = -4.05f, kCoinRowLeft = -1.8f, kCoinGap = 1.05f;
+constexpr int kMostCoins = 5;
+constexpr Vec2 kWordsRoom{3.7f, 0.95f};
+
+const char* firstRoundKey(const std::string& scene) {
+  if (scene == "Chocolate") return "lvl9";
+  if (scene == "CupCake") return "lvl10";
+  return "lvlFood";
+}
+}  // namespace
+
+void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
+  auto* step = machine->gameObject().AddComponent<PriceStep>();
+  step->machine = machine;
+  step->firstRoundKey = firstRoundKey(s.name());
+  // Each price on the shelf's lip beside the treat's code.
+  for (auto* item : machine->items) {
+    const Vec3 at = item->position();
+    auto* price = text(s, "price" + item->name(), "", {at.x + kPriceRight, at.y - kTagBelow, 0},
+                       0.38f, palette::yellow, kPriceOrder);
+    price->GetComponent<eng::TextLabel>()->bold = true;
+    step->prices.push_back(price->GetComponent<eng::TextLabel>());
+    for (auto* root : s.roots())
+      if (root->name() == "tag" + item->name()) step->tags.push_back(root);
+  }
+  auto* purse = text(s, "purseTxt", "", {-2.46f, 3.5f, 0}, 0.34f, palette::white, kPurseTextOrder);
+  purse->GetComponent<eng::TextLabel>()->bold = true;
+  step->purseTxt = purse->GetComponent<eng::TextLabel>();
+  // On the machine's own display, above the tray.
+  step->words = text(s, "moneyWords", "", {-0.56f, -2.86f, 0}, kReadableText, palette::yellow,
+                     kPriceOrder, nullptr, kWordsRoom.x)
+                    ->GetComponent<eng::TextLabel>();
+  step->words->bold = true;
+  step->words->box = kWordsRoom;
+  step->coinGlow =
+      sprite(s, "coinGlow", "vend_glow.svg", {0, kCoinRowY, 0}, {1.3f, 1.3f}, kCoinGlowOrder);
+  for (int i = 0; i < kMostCoins; ++i) {
+    auto* coin = button(
+        s, "purseCoin" + std::to_string(i), "coin.svg", {kCoinRowLeft + kCoinGap * i, kCoinRowY, 0},
+        kCoinSize, kCoinOrder, [step, i] { step->pay(i); }, "0", 0.38f, nullptr, palette::navy);
+    step->coins.push_back(coin);
+  }
+  step->cashMachine = button(
+      s, "cashMachineButton", "btn_primary.svg", {0.05f, kCoinRowY, 0}, {3.6f, 0.95f}, kCoinOrder,
+      [step] { step->GoToCashMachine(); }, Msg{"vending.money.toCashMachine"}, 0.4f);
+  step->slot = s.create("coinSlot", nullptr, {2.32f, -0.81f, 0});
+  step->hand = hintHand(s);
+}
+
+}  // namespace scenes

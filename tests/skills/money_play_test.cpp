@@ -1,0 +1,215 @@
+// The money steps played headless as a child plays them: pocket money from the cash machine
+// into the purse, treats paid coin by coin at the vending machines, the steps climbing with
+// right answers, stepping back after mistakes, and coming back as warm-ups days later.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/money.h"
+#include "game/shell/ChildMoney.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SkillSteps.h"
+#include "game/vending/PriceStep.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr eng::Vec3 kTray{-0.56f, -2.94f, 0};
+
+class MoneyPlay : public mm::test::GameTest {
+ protected:
+  void SetUp() override { setDay("2027-01-04"); }
+  void TearDown() override { ::unsetenv("MM_TODAY"); }
+  static void setDay(const char* day) { ::setenv("MM_TODAY", day, 1); }
+
+  // A child who has done the first rounds and has `purse` (in cents) from the cash machine.
+  void childWith(money::Amount purse, const std::string& steps = "") {
+    open("Showcase");
+    auto& prefs = engine().settings();
+    prefs.SetString("lvl9", "true");
+    prefs.SetString("lvl10", "true");
+    prefs.SetInt("unlock", 1);
+    childMoney::balances();  // opens the account
+    if (purse > 0) {
+      ASSERT_TRUE(childMoney::ledger().record(money::Change::withdrawal, purse, 1));
+    }
+    if (!steps.empty()) prefs.SetString(PriceStep::kRecordKey, steps);
+  }
+  void machine(const std::string& scene = "Chocolate") {
+    open(scene);
+    drain();
+    ASSERT_TRUE(PriceStep::obj && PriceStep::obj->on());
+  }
+  PriceStep& step() { return *PriceStep::obj; }
+  money::Amount purse() { return childMoney::balances().purse; }
+
+  // The values of the purse's coins on show, smallest first.
+  std::vector<money::Amount> coins() {
+    std::vector<money::Amount> out;
+    for (int i = 0; i < 5; ++i)
+      if (shown("purseCoin" + std::to_string(i)))
+        out.push_back(static_cast<money::Amount>(std::stod(obj("purseCoin" + std::to_string(i))
+                                                               ->findChild("label")
+                                                               ->GetComponent<eng::TextLabel>()
+                                                               ->text) *
+                                                     100 +
+                                                 0.5));
+    return out;
+  }
+  void payCoin(size_t index) {
+    ASSERT_TRUE(d().tap("purseCoin" + std::to_string(index)));
+    d().wait(1.0);
+  }
+  // Pays `amount` with the fewest coins on show.
+  void pay(money::Amount amount) {
+    auto values = coins();
+    for (size_t i = values.size(); i-- > 0;)
+      while (amount >= values[i]) {
+        payCoin(i);
+        amount -= values[i];
+      }
+    ASSERT_EQ(amount, 0);
+  }
+  void choose(const std::string& code) {
+    ASSERT_TRUE(d().tap(code.substr(0, 1)));
+    ASSERT_TRUE(d().tap(code.substr(1, 1)));
+  }
+  // Picks A1, pays it exactly, takes the treat; the price paid.
+  money::Amount buyRight(const std::string& code = "A1") {
+    const auto price = step().price(code);
+    choose(code);
+    pay(price);
+    EXPECT_TRUE(d().tap("okButton"));
+    d().wait(2.1);
+    d().press(kTray);
+    d().release();
+    d().wait(5.1);
+    return price;
+  }
+  skills::Record stored() {
+    skills::Record r;
+    EXPECT_TRUE(skills::decode(engine().settings().GetString(PriceStep::kRecordKey), r));
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(MoneyPlay, AFreshChildCountsCoinsPaysFromThePurseAndClimbsAfterThreeRight) {
+  childWith(2000);
+  machine();
+  EXPECT_EQ(coins(), std::vector<money::Amount>{100});  // counting: one coin, 1 to 5 of it
+  EXPECT_TRUE(shown("priceA1"));
+  EXPECT_EQ(text("purseTxt"), "20");
+  choose("A1");
+  EXPECT_NE(text("moneyWords").find(childMoney::digits(step().price("A1"))), std::string::npos);
+  money::Amount spent = 0;
+  for (int i = 0; i < 3; ++i) spent += buyRight();
+  EXPECT_EQ(purse(), 2000 - spent);
+  EXPECT_EQ(text("purseTxt"), childMoney::digits(2000 - spent));
+  EXPECT_EQ(stored().step, 1);
+  EXPECT_TRUE(shown("nextButton"));
+  // The next visit plays the next step: an amount up to 10 with mixed coins.
+  machine("CupCake");
+  EXPECT_EQ(coins(), (std::vector<money::Amount>{100, 200, 500}));
+  buyRight();
+  // What the purse and the account hold is what a restart reads.
+  auto before = childMoney::balances();
+  open("Showcase");
+  auto after = childMoney::balances();
+  EXPECT_EQ(after.purse, before.purse);
+  EXPECT_EQ(after.account, before.account);
+}
+
+TEST_F(MoneyPlay, MistakesNeverTakeACoinTheHelpGrowsAndTwoInARowStepBack) {
+  skills::Record onMake;
+  onMake.step = 1;
+  childWith(2000, skills::encode(onMake));
+  machine();
+  ASSERT_EQ(coins().size(), 3u);
+  const auto price = step().price("B2");
+  choose("B2");
+  // OK with nothing paid: "still to pay", twice; the coin to use glows after the second.
+  ASSERT_TRUE(d().tap("okButton"));
+  EXPECT_FALSE(shown("coinGlow"));
+  ASSERT_TRUE(d().tap("okButton"));
+  EXPECT_TRUE(shown("coinGlow"));
+  EXPECT_EQ(stored().step, 0);  // gently down, for the next treat
+  EXPECT_EQ(purse(), 2000);
+  // Too much: the extra coin comes back, and the purse keeps it.
+  pay(price);
+  const auto before = step().inSlot();
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), before);
+  EXPECT_EQ(stored().help, skills::Help::hand);
+  ASSERT_TRUE(d().tap("okButton"));
+  d().wait(2.1);
+  EXPECT_EQ(purse(), 2000 - price);
+  // The next treat is a counting one again.
+  EXPECT_EQ(coins(), std::vector<money::Amount>{100});
+}
+
+TEST_F(MoneyPlay, AStepMasteredComesBackAsAWarmUpOnALaterDay) {
+  childWith(5000);
+  machine();
+  for (int i = 0; i < 3; ++i) buyRight();
+  ASSERT_EQ(stored().step, 1);
+  // The same day the child goes on climbing.
+  machine();
+  EXPECT_EQ(coins().size(), 3u);
+  // A day later the first treat is a counting one, once; then the climb goes on.
+  setDay("2027-01-05");
+  machine();
+  EXPECT_TRUE(stored().task.warmup);
+  EXPECT_EQ(coins(), std::vector<money::Amount>{100});
+  buyRight();
+  EXPECT_FALSE(stored().task.warmup);
+  EXPECT_EQ(coins().size(), 3u);
+  EXPECT_EQ(stored().step, 1);
+}
+
+TEST_F(MoneyPlay, AnEmptyPurseShowsTheWayToTheCashMachine) {
+  childWith(0);
+  machine();
+  EXPECT_TRUE(shown("cashMachineButton"));
+  EXPECT_NE(text("moneyWords"), "");
+  // Nothing to pay with: the way to the cash machine stands where the coins were, and the
+  // purse gives nothing.
+  EXPECT_TRUE(coins().empty());
+  ASSERT_TRUE(d().tap("coinButton"));
+  d().wait(1);
+  EXPECT_EQ(step().inSlot(), 0);
+  ASSERT_TRUE(d().tap("cashMachineButton"));
+  d().frames(2);
+  EXPECT_EQ(d().sceneName(), "AtmLogin");
+}
+
+TEST_F(MoneyPlay, TheCashMachinePaysPocketMoneyIntoThePurseUpToTheDaysAllowance) {
+  childWith(0);
+  const auto account = childMoney::balances().account;
+  auto withdraw = [&](const std::string& digits) {
+    open("WithDrawal");
+    GameManager::Instance()->IsCash = true;
+    GameManager::Instance()->IsRecsipt = true;
+    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
+    ASSERT_TRUE(d().tap("keyEnter"));
+    d().wait(1);
+  };
+  withdraw("15");
+  EXPECT_EQ(purse(), 1500);
+  EXPECT_EQ(childMoney::balances().account, account - 1500);
+  // Today's allowance is 20: 10 more is refused, kindly, and nothing moves.
+  withdraw("10");
+  EXPECT_TRUE(shown("hintWords"));
+  EXPECT_NE(text("hintWords").find("5"), std::string::npos);
+  EXPECT_EQ(purse(), 1500);
+  // Tomorrow there is a new allowance.
+  setDay("2027-01-05");
+  withdraw("10");
+  EXPECT_EQ(purse(), 2500);
+  // The balance inquiry shows the account as it is.
+  open("BalanceInquiry");
+  d().wait(8);
+  EXPECT_NE(text("balanceTxt").find(eng::MoneyText(account - 2500)), std::string::npos)
+      << text("balanceTxt");
+}
