@@ -3,6 +3,7 @@
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/media/VoicePlayer.h"
+#include "platform/rate/rate_prompt.h"
 
 namespace kit {
 
@@ -73,9 +74,14 @@ WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLe
 }
 
 std::function<void()> thenBreak(std::function<void()> next) {
-  return [next = std::move(next)] {
+  auto onward = [next = std::move(next)] {
     if (next) next();
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialAtBreak();
+  };
+  // A lesson's Next is the natural break: the grown-up may be asked to rate the game there,
+  // on the finished lesson, and the child goes on once the dialog closes.
+  return [onward] {
+    if (!rate::prompt().ShowIfDue(onward)) onward();
   };
 }
 

@@ -38,14 +38,28 @@ TEST_F(RatePromptTest, DueAfterEnoughEventsAtMostOnceEveryFewDaysNeverAfterNoTha
   EXPECT_EQ(prefs().GetInt("RatePromptDone"), 1);
 }
 
-TEST_F(RatePromptTest, ModeSelectionCountsItsChoicesAndShowsThePromptWhenDue) {
+// The machine choice counts the child's choices, but the prompt waits for a natural break, a
+// lesson's Next: never over the choice the child is making. The back key closes it, and the
+// child goes on where the Next leads.
+TEST_F(RatePromptTest, DueAfterTheChoicesItShowsOnlyAtALessonsNextAndTheBackKeyClosesIt) {
   run("Selection");
+  prompt();
   for (int i = 0; i < 3; ++i) {
     driver->tap("atmButton");
     driver->loadScene("Selection");
+    driver->frames(2);
   }
+  EXPECT_FALSE(shown("ratePrompt")) << "over the machine choice";
+  driver->loadScene("Statement");
+  driver->wait(7.5);
+  ASSERT_TRUE(driver->tap("nextButton"));
+  driver->frames(2);
   EXPECT_TRUE(shown("ratePrompt"));
-  // The dialog holds the screen: the back key does not leave under it.
+  EXPECT_EQ(driver->sceneName(), "Statement") << "the next screen waits for the dialog";
+  // The dialog holds the screen: the back key closes it and does not leave the lesson backwards.
   driver->back();
-  EXPECT_EQ(driver->sceneName(), "Selection");
+  driver->frames(2);
+  EXPECT_FALSE(shown("ratePrompt"));
+  EXPECT_EQ(driver->sceneName(), "AtmOptions") << "on where the Next leads";
+  EXPECT_EQ(prefs().GetInt("RatePromptDone"), 0) << "closed as Later";
 }

@@ -1,6 +1,7 @@
 #include "game/media/WayBack.h"
 
 #include "game/media/AudioScript.h"
+#include "platform/rate/rate_prompt.h"
 
 void WayBack::Update() {
   if (backKey && gameObject().engine().backReleased()) Leave();
@@ -11,7 +12,8 @@ void WayBack::Leave() { leaveFor(to); }
 void WayBack::GoHome() { leaveFor(home.empty() ? to : home); }
 
 void WayBack::leaveFor(const std::string& where) {
-  if (leaving_ || where.empty()) return;
+  // A dialog for the grown-up holds the screen; the back key closes it instead.
+  if (leaving_ || where.empty() || rate::prompt().showing()) return;
   if (canLeave && !canLeave()) return;
   leaving_ = true;
   playCue(cue::click);

@@ -8,7 +8,6 @@
 void selectionController_t::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
-  rate::prompt().ShowIfDue(nullptr);
   if (eng::Prefs().GetInt("unlock") == 1) {
     lockButton->SetActive(false);
     if (auto* b = DinnerWare->GetComponent<eng::Button>()) {

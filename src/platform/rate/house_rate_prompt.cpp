@@ -24,6 +24,10 @@ std::shared_ptr<RatePrompt>& current() {
 class DialogLink : public eng::Component {
  public:
   std::function<void()> onGone;
+  std::function<void()> onBack;  // the back key closes the dialog as "Later"
+  void Update() override {
+    if (onBack && gameObject().engine().backReleased()) onBack();
+  }
   void OnDestroy() override {
     if (onGone) onGone();
   }
@@ -90,8 +94,12 @@ void HouseRatePrompt::build() {
   dialog_ = s.create("ratePrompt", nullptr, {0, 0, 0});
   dialog_->setLayer(eng::Layer::UI);
   std::weak_ptr<HouseRatePrompt> weak = weak_from_this();
-  dialog_->AddComponent<DialogLink>()->onGone = [weak] {
+  auto* link = dialog_->AddComponent<DialogLink>();
+  link->onGone = [weak] {
     if (auto self = weak.lock()) self->dialog_ = nullptr;
+  };
+  link->onBack = [weak] {
+    if (auto self = weak.lock()) self->close(false);
   };
   ui::dimmer(s, "rateDimmer", kOrder, dialog_);
   auto* card = ui::panel(s, "rateCard", "panel.svg", {0, 0, 0}, {6.0f, 7.2f}, kOrder + 1, dialog_);
