@@ -17,7 +17,7 @@ double Engine::nextDueTime() const {
     if (r.owner->removed_ || r.owner->destroyed_ || r.owner->object_->destroyed_) continue;
     next = std::min(next, r.due);
   }
-  return next;
+  return std::min(next, settings_->retryAt());  // a save that waits wakes a sleeping window
 }
 
 bool Engine::moving() const {
