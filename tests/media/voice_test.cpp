@@ -10,6 +10,7 @@
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "media_fixture.h"
+#include "support/sleeping_screen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -84,6 +85,29 @@ TEST_F(Voice, TheSpeakerSaysItAgainAndSoDoesTheVoiceOnceAfterEightIdleSeconds) {
   driver->tap("notSpoken");
   driver->wait(12);
   EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+}
+
+// The window and the page sleep on a still screen until something is due, so the voice's own
+// times (the idle repeat, a look at the screen put off) must be due ones, or they never come.
+TEST_F(Voice, OnAStillScreenTheVoicesOwnTimesAreDue) {
+  testing_support::SleepingScreen screen(engine(), [this](double dt) { driver->frames(1, dt); });
+  screen.run(4);
+  ASSERT_FALSE(voice().speaking());
+  ASSERT_FALSE(screen.needed());
+  driver->takeSounds();
+  // Nothing touched and nothing moving: the repeat is what the screen wakes for.
+  const double quiet = engine().time();
+  EXPECT_LE(engine().nextDueTime(), quiet + VoicePlayer::kIdleRepeat);
+  screen.run(engine().nextDueTime() - quiet);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+  screen.run(5);
+  // An instruction shown by a delayed call, after the voice's look in that step: the screen
+  // wakes for the next look.
+  VoicePlayer::instance->Invoke([this] { engine().FindAny("later")->SetActive(true); }, 0.5);
+  screen.run(0.5 + 1.0 / 30);
+  EXPECT_LE(engine().nextDueTime(), engine().time() + 0.11);
+  screen.run(engine().nextDueTime() - engine().time());
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.noCash"});
 }
 
 TEST_F(Voice, OnTheNextScreenTheSpeakerSaysThatScreensInstructionNotTheLastOnes) {

@@ -223,6 +223,8 @@ void VoicePlayer::watchLabels() {
     scene_ = engine.sceneLoads();
     current_.clear();
   } else if (engine.time() < nextLook_) {
+    // A label shown in this step is looked at next time, which a still screen must wake for.
+    if (!engine.moving()) wakeAt(nextLook_);
     return;
   }
   nextLook_ = engine.time() + kLookEvery;
@@ -281,4 +283,19 @@ void VoicePlayer::Update() {
     sayAgain();
     repeated_ = true;
   }
+  if (part_ < parts_.size())
+    wakeAt(partEnds_);
+  else if (on && !repeated_ && !current_.empty())
+    wakeAt(lastHeard_ + kIdleRepeat);
+}
+
+// The window and the page sleep while nothing moves and nothing is due, so the voice's own
+// times (the next part, the repeat, a look put off) are made due: a call that does nothing
+// but wake the screen when they come. One at a time: the earliest, then the next from there.
+void VoicePlayer::wakeAt(double t) {
+  const double now = gameObject().engine().time();
+  if (t <= now || (wake_ > now && wake_ <= t)) return;
+  wake_ = t;
+  // A hair late, so that the step it wakes is past the time, not a rounding short of it.
+  Invoke([] {}, t - now + 1e-6);
 }

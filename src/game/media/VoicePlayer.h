@@ -63,6 +63,7 @@ class VoicePlayer : public eng::Component {
   void addClip(const std::string& id, const std::string& stem);
   void startPart();
   void watchLabels();
+  void wakeAt(double t);
   void loadSpoken();
 
   eng::AudioSource* source_ = nullptr;
@@ -73,6 +74,7 @@ class VoicePlayer : public eng::Component {
   std::vector<Part> parts_;
   size_t part_ = 0;
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
+  double wake_ = -1;  // when the screen is woken next for the voice
   bool repeated_ = false;
   unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
   using Shown = std::pair<unsigned long long, std::string>;  // object serial, message
