@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_words.h"
+
 namespace eng {
 
 class Log;
@@ -40,12 +42,16 @@ class Catalog {
 
   // Every message of one language, loaded on first use.
   const std::map<std::string, std::string>& messages(const std::string& code) const;
+  // How one language writes and says numbers (<code>.numbers.json beside its messages),
+  // loaded on first use; English's, and one log line, where that language's can't be read.
+  const NumberWords& numbers(const std::string& code) const;
 
  private:
   std::filesystem::path dir_;
   Log& log_;
   std::string language_ = kFallback;
   mutable std::map<std::string, std::map<std::string, std::string>> loaded_;
+  mutable std::map<std::string, NumberWords> numbers_;
   mutable std::set<std::string> reported_;
 };
 

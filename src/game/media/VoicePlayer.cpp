@@ -1,5 +1,6 @@
 #include "game/media/VoicePlayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@ namespace {
 // The digits of a placeholder, spoken one by one as a PIN is read out.
 const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
                                  "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
+// The hidden placeholder beside a shown amount that says which amount it is: "<name>:amount"
+// = "<minor units> <currency code>".
+constexpr const char* kAmountSuffix = ":amount";
 constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
@@ -72,6 +76,53 @@ void VoicePlayer::placeSpeaker(eng::Vec3 at) {
 
 void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) { speak({{id, args}}); }
 
+void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
+  speak({{"", amountArgs("", "", minorUnits, currency)}});
+}
+
+eng::TextArgs VoicePlayer::amountArgs(const std::string& name, const std::string& shown,
+                                      long long minorUnits, const std::string& currency) {
+  return {{name, shown}, {name + kAmountSuffix, std::to_string(minorUnits) + " " + currency}};
+}
+
+std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
+                                                  const std::string& currency) {
+  auto& engine = gameObject().engine();
+  const std::string& lang = engine.catalog().language();
+  // A code is three capital letters; anything else names no file of ours.
+  if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), [](char c) {
+        return c >= 'A' && c <= 'Z';
+      }))
+    return {};
+  auto key = lang + "/" + currency;
+  auto it = currencies_.find(key);
+  if (it == currencies_.end()) {
+    eng::CurrencyNames names;
+    std::string why;
+    auto file = engine.asset("money/" + currency + ".json");
+    if (!eng::readCurrencyNames(file, lang, names, why)) {
+      engine.log().error("Currency " + file.string() + " couldn't be read (" + why +
+                         "): its amounts are not spoken");
+      names.code.clear();
+    }
+    it = currencies_.emplace(key, names).first;
+  }
+  if (it->second.code.empty()) return {};
+  return eng::spokenAmount(engine.catalog().numbers(lang), it->second, minorUnits);
+}
+
+void VoicePlayer::addAmount(const std::string& spokenAs) {
+  auto space = spokenAs.find(' ');
+  if (space == std::string::npos) return;
+  long long minor = 0;
+  try {
+    minor = std::stoll(spokenAs.substr(0, space));
+  } catch (const std::exception&) {
+    return;
+  }
+  for (const auto& clip : amountClips(minor, spokenAs.substr(space + 1))) addClip(clip, clip);
+}
+
 void VoicePlayer::sayAgain() {
   if (!current_.empty()) speak(current_);
 }
@@ -96,6 +147,11 @@ void VoicePlayer::speak(std::vector<Instruction> group) {
 // first placeholder (<id>), the placeholder's digits, the words after it (<id>.1), and so on.
 void VoicePlayer::addParts(const Instruction& what) {
   const auto& [id, args] = what;
+  if (id.empty()) {  // an amount on its own
+    for (const auto& [name, value] : args)
+      if (name == kAmountSuffix) addAmount(value);
+    return;
+  }
   const std::string* text =
       gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);
   if (!text) text = gameObject().engine().catalog().find(eng::Catalog::kFallback, id);
@@ -114,6 +170,12 @@ void VoicePlayer::addParts(const Instruction& what) {
     if (hasWords) addClip(id, k == 0 ? id : id + "." + std::to_string(k));
     if (k == names.size()) break;
     pos = text->find("}}", open) + 2;
+    auto amount = std::find_if(args.begin(), args.end(),
+                               [&](const auto& a) { return a.first == names[k] + kAmountSuffix; });
+    if (amount != args.end()) {
+      addAmount(amount->second);
+      continue;
+    }
     for (const auto& [name, value] : args)
       if (name == names[k])
         for (char c : value)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/spoken_amount.h"
 
 class VoicePlayer : public eng::Component {
  public:
@@ -30,8 +31,19 @@ class VoicePlayer : public eng::Component {
   void Update() override;
   void OnDestroy() override;
 
-  // Speaks one instruction now; placeholders are read out digit by digit.
+  // Speaks one instruction now; placeholders are read out digit by digit, or as amounts of
+  // money where amountArgs() made them.
   void say(const std::string& id, const eng::TextArgs& args = {});
+  // Speaks an amount (in the currency's minor units) in words with the currency's names, as
+  // one utterance: "fifty euros", "one pound fifty".
+  void sayAmount(long long minorUnits, const std::string& currency);
+  // A placeholder that shows `shown` (the formatted amount) and is spoken as that amount in
+  // words rather than digit by digit.
+  static eng::TextArgs amountArgs(const std::string& name, const std::string& shown,
+                                  long long minorUnits, const std::string& currency);
+  // The clips that say an amount in the game's language; empty (and one log line) where the
+  // currency's file or names can't be read.
+  std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
   // Speaks the current instruction again (the speaker button).
   void sayAgain();
   void stop();
@@ -54,6 +66,7 @@ class VoicePlayer : public eng::Component {
   void speak(std::vector<Instruction> group);
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
+  void addAmount(const std::string& spokenAs);
   void startPart();
   void watchLabels();
   void loadSpoken();
@@ -71,4 +84,5 @@ class VoicePlayer : public eng::Component {
   std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
   std::set<std::string> missing_;                               // clips already reported
   std::set<std::string> seen_;
+  std::map<std::string, eng::CurrencyNames> currencies_;  // "<lang>/<code>"
 };
