@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/log.h"
 #include "frontends/headless/game_driver.h"
@@ -142,6 +143,57 @@ TEST(Catalog, TheGameShowsTheChosenLanguageAndStoresAChoice) {
   mm::GameDriver again(
       {.dataDir = dir.path(), .scene = "Selection", .preferredLocales = {"fr-FR"}});
   EXPECT_EQ(again.engine().catalog().language(), "it");
+}
+
+}  // namespace
+
+namespace {
+
+// Each language's own typography: French puts a narrow no-break space (U+202F) before ! ? : ;
+// so no line starts with a lone "!"; the others put no space there at all; Spanish opens every
+// question and exclamation with ¿ and ¡.
+TEST(Catalog, EachLanguageKeepsItsOwnTypography) {
+  const std::string narrow = "\xE2\x80\xAF";
+  auto count = [](const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) ++n;
+    return n;
+  };
+  for (const auto& code : Catalog::languages()) {
+    for (const auto& [id, text] : load(code)) {
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (std::string_view("!?:;").find(text[i]) == std::string_view::npos) continue;
+        bool afterNarrow = i >= 3 && text.compare(i - 3, 3, narrow) == 0;
+        bool afterSpace = i >= 1 && (text[i - 1] == ' ' || afterNarrow ||
+                                     (i >= 2 && text.compare(i - 2, 2, "\xC2\xA0") == 0));
+        if (code == "fr")
+          EXPECT_TRUE(afterNarrow)
+              << "fr: '" << id << "' needs U+202F before '" << text[i] << "': " << text;
+        else
+          EXPECT_FALSE(afterSpace)
+              << code << ": '" << id << "' has a space before '" << text[i] << "': " << text;
+      }
+      if (code == "es") {
+        EXPECT_EQ(count(text, "!"), count(text, "¡")) << "es: '" << id << "': " << text;
+        EXPECT_EQ(count(text, "?"), count(text, "¿")) << "es: '" << id << "': " << text;
+      }
+    }
+  }
+}
+
+// A translator finds beside every message where it shows and how much room it has.
+TEST(Catalog, EveryMessageHasATranslatorsNote) {
+  for (const auto& code : Catalog::languages()) {
+    std::map<std::string, std::string> notes;
+    std::string why;
+    ASSERT_TRUE(eng::readCatalog(mm::findAssets() / "lang" / (code + ".notes.json"), notes, why))
+        << code << ": " << why;
+    for (const auto& [id, text] : load(code)) {
+      auto it = notes.find(id);
+      EXPECT_TRUE(it != notes.end() && it->second.find("room") != std::string::npos)
+          << code << ".notes.json has no note with its room for '" << id << "'";
+    }
+  }
 }
 
 }  // namespace
