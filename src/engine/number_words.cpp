@@ -13,9 +13,12 @@ using nlohmann::json;
 
 const char* formName(NumberForm f) {
   switch (f) {
-    case NumberForm::Masculine: return "m";
-    case NumberForm::Feminine: return "f";
-    default: return "count";
+    case NumberForm::Masculine:
+      return "m";
+    case NumberForm::Feminine:
+      return "f";
+    default:
+      return "count";
   }
 }
 
@@ -28,7 +31,8 @@ std::string text(const json& j, const std::string& where) {
 }
 
 bool endsWith(const std::string& s, const std::string& end) {
-  return !end.empty() && s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  return !end.empty() && s.size() >= end.size() &&
+         s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -87,7 +91,8 @@ bool NumberWords::read(const std::filesystem::path& file, std::string& error) {
     for (const json& s : j.at("scales")) {
       Scale scale;
       scale.value = s.at("value").get<long long>();
-      if (scale.value != 1000 && scale.value != 1'000'000) bad("a scale is neither 1000 nor 1000000");
+      if (scale.value != 1000 && scale.value != 1'000'000)
+        bad("a scale is neither 1000 nor 1000000");
       auto id = "number." + std::to_string(scale.value);
       scale.one = readEntry<Entry>(s.at("one"), id, id + ".one");
       scale.many = readEntry<Entry>(s.at("many"), id + ".many", id + ".many");
@@ -137,8 +142,8 @@ bool NumberWords::read(const std::filesystem::path& file, std::string& error) {
   return true;
 }
 
-NumberWord NumberWords::pick(const Entry& e, const std::string& form, bool more,
-                             std::string join, bool first) const {
+NumberWord NumberWords::pick(const Entry& e, const std::string& form, bool more, std::string join,
+                             bool first) const {
   const Entry& use = more && e.more ? *e.more : e;
   const std::string key = use.forms.count(form) ? form : "m";
   NumberWord w{use.clip + (key == "m" ? "" : "." + key), use.forms.at(key), std::move(join)};
@@ -214,9 +219,7 @@ bool NumberWords::singular(long long n) const {
   return std::find(singular_.begin(), singular_.end(), n) != singular_.end();
 }
 
-bool NumberWords::needsOf(long long n) const {
-  return !of_.empty() && n > 0 && n % 1'000'000 == 0;
-}
+bool NumberWords::needsOf(long long n) const { return !of_.empty() && n > 0 && n % 1'000'000 == 0; }
 
 std::string NumberWords::withOf(const std::string& noun) const {
   if (of_.empty()) return noun;

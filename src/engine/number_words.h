@@ -59,10 +59,10 @@ class NumberWords {
 
  private:
   struct Entry {
-    std::string clip;                      // the id of the masculine form
+    std::string clip;                          // the id of the masculine form
     std::map<std::string, std::string> forms;  // "m" always; "f", "count", "mult" where they differ
-    std::string joined;                    // written as the end of a longer word ("tré")
-    std::shared_ptr<Entry> more;           // where more follows ("deux cent", "ciento")
+    std::string joined;                        // written as the end of a longer word ("tré")
+    std::shared_ptr<Entry> more;               // where more follows ("deux cent", "ciento")
   };
   struct Scale {
     long long value = 0;
@@ -83,7 +83,7 @@ class NumberWords {
   std::vector<Scale> scales_;  // largest first
   std::string andText_;        // between a scale word and a small rest ("two thousand and five")
   long long andBelow_ = 0, andRound_ = 0;
-  std::string elideEnd_, elideStart_;  // "cento" + "otto" -> "centotto"
+  std::string elideEnd_, elideStart_;             // "cento" + "otto" -> "centotto"
   std::map<std::string, std::string> continued_;  // "ventitré" + "mila" -> "ventitremila"
   std::vector<long long> singular_{1};
   std::string of_, ofElided_, ofVowels_;

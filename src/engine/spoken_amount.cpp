@@ -13,12 +13,15 @@ namespace {
 
 using nlohmann::json;
 
-std::string clipOf(const CurrencyNames& c, const char* name) { return "money." + c.code + "." + name; }
+std::string clipOf(const CurrencyNames& c, const char* name) {
+  return "money." + c.code + "." + name;
+}
 
 bool gender(const json& names, const char* key, NumberForm& out) {
   if (!names.contains(key)) return true;
   const auto& g = names[key];
-  if (g == "m")
+  // A neuter noun counts as the masculine does ("ein Pfund").
+  if (g == "m" || g == "n")
     out = NumberForm::Masculine;
   else if (g == "f")
     out = NumberForm::Feminine;
@@ -52,7 +55,7 @@ bool readCurrencyNames(const std::string& fileText, const std::string& lang, Cur
       c.minorOther = names.at("minor").at("other").get<std::string>();
     }
     if (!gender(names, "gender", c.mainForm) || !gender(names, "minorGender", c.minorForm)) {
-      error = "a gender of its " + lang + " names is neither \"m\" nor \"f\"";
+      error = "a gender of its " + lang + " names is none of \"m\", \"f\", \"n\"";
       return false;
     }
     out = std::move(c);
@@ -85,9 +88,7 @@ std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyNa
   if (main > NumberWords::kMax) return out;
   if (main > 0 || minor == 0) {
     out = words.clips(main, c.mainForm);
-    out.push_back(clipOf(c, words.needsOf(main)  ? "of"
-                            : words.singular(main) ? "one"
-                                                   : "other"));
+    out.push_back(clipOf(c, words.needsOf(main) ? "of" : words.singular(main) ? "one" : "other"));
   }
   if (minor > 0) {
     if (main == 0) {
@@ -127,7 +128,6 @@ std::map<std::string, std::map<std::string, std::string>> voiceWords(
     if (!words.read(assets / "lang" / (lang + ".numbers.json"), error)) return {};
     auto& list = out[lang];
     list = words.vocabulary();
-    for (int d = 0; d <= 9; ++d) list["digit." + std::to_string(d)] = words.written(d);
     for (const auto& file : currencies) {
       CurrencyNames names;
       if (!readCurrencyNames(file, lang, names, error)) {

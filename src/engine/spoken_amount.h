@@ -37,9 +37,9 @@ std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyNa
 std::map<std::string, std::string> currencyVocabulary(const NumberWords& words,
                                                       const CurrencyNames& currency);
 
-// Every word the voice says apart from the instructions, by language and clip id: the number
-// words, each currency's names (assets/money/*.json) and the digits a PIN is read with
-// ("digit.5"). The voice tool makes one clip of each. `error` says what couldn't be read.
+// Every word the voice says apart from the instructions and the digits, by language and clip
+// id: the number words and each currency's names (assets/money/*.json). The voice tool makes
+// one clip of each. `error` says what couldn't be read.
 std::map<std::string, std::map<std::string, std::string>> voiceWords(
     const std::filesystem::path& assets, std::string& error);
 

@@ -160,11 +160,11 @@ TEST(NumberWords, EachWordIsAClipOfTheVocabulary) {
   const auto& fr = rules("fr");
   EXPECT_EQ(fr.clips(21, F), (std::vector<std::string>{"number.21.f"}));
   EXPECT_EQ(fr.clips(80000), (std::vector<std::string>{"number.80.more", "number.1000"}));
-  EXPECT_EQ(fr.clips(2201), (std::vector<std::string>{"number.2", "number.1000", "number.200.more",
-                                                      "number.1"}));
+  EXPECT_EQ(fr.clips(2201),
+            (std::vector<std::string>{"number.2", "number.1000", "number.200.more", "number.1"}));
   EXPECT_EQ(rules("es").clips(1, C), (std::vector<std::string>{"number.1.count"}));
-  EXPECT_EQ(rules("de").clips(2354), (std::vector<std::string>{"number.2", "number.1000",
-                                                               "number.300", "number.54"}));
+  EXPECT_EQ(rules("de").clips(2354),
+            (std::vector<std::string>{"number.2", "number.1000", "number.300", "number.54"}));
   for (const auto& lang : eng::Catalog::languages()) {
     const auto& w = rules(lang);
     auto vocabulary = w.vocabulary();
@@ -230,9 +230,10 @@ struct Choice {
   std::optional<NumberForm> only;
 };
 const Choice kChoices[] = {
-    {"en", "hundred (one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|"
-           "fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|"
-           "sixty|seventy|eighty|ninety)",
+    {"en",
+     "hundred (one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|"
+     "fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|"
+     "sixty|seventy|eighty|ninety)",
      "hundred and $1"},
     {"en", "(thousand|million) ([a-z]+(-[a-z]+)?)$", "$1 and $2"},
     {"fr", "-et-", " et "},
@@ -276,10 +277,11 @@ TEST(NumberWords, IcuSpellOutAgreesApartFromOurChoices) {
     const auto& w = rules(lang);
     // English has no genders; ICU's numbering is its counting, and its cardinal forms agree
     // with nouns (apart from Portuguese, whose counting is the masculine).
-    std::vector<Set> sets = {{C, lang == "pt" ? "%spellout-cardinal-masculine" : "%spellout-numbering"}};
+    std::vector<Set> sets = {
+        {C, lang == "pt" ? "%spellout-cardinal-masculine" : "%spellout-numbering"}};
     if (lang != "en")
-      sets.insert(sets.end(), {{M, "%spellout-cardinal-masculine"},
-                               {F, "%spellout-cardinal-feminine"}});
+      sets.insert(sets.end(),
+                  {{M, "%spellout-cardinal-masculine"}, {F, "%spellout-cardinal-feminine"}});
     std::vector<std::unique_ptr<icu::RuleBasedNumberFormat>> icu;
     for (const Set& s : sets) {
       UErrorCode status = U_ZERO_ERROR;

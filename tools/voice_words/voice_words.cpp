@@ -1,5 +1,5 @@
-// Lists every word the voice says apart from the instructions (eng::voiceWords): the number
-// words of each language, each currency's names in it and the digits a PIN is read with, by
+// Lists every word the voice says apart from the instructions and the digits
+// (eng::voiceWords): the number words of each language and each currency's names in it, by
 // clip id. tools/make_voice.py makes one clip of each.
 //
 //   mm-voice-words ASSETS_DIR > ASSETS_DIR/voice/words.json

@@ -90,9 +90,8 @@ std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
   auto& engine = gameObject().engine();
   const std::string& lang = engine.catalog().language();
   // A code is three capital letters; anything else names no file of ours.
-  if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), [](char c) {
-        return c >= 'A' && c <= 'Z';
-      }))
+  if (currency.size() != 3 ||
+      !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
     return {};
   auto key = lang + "/" + currency;
   auto it = currencies_.find(key);
