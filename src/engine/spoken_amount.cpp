@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string clipOf(const CurrencyNames& c, const char* name) {
+std::string clipOf(const CurrencyWords& c, const char* name) {
   return "money." + c.code + "." + name;
 }
 
@@ -32,7 +32,7 @@ bool gender(const json& names, const char* key, NumberForm& out) {
 
 }  // namespace
 
-bool readCurrencyNames(const std::string& fileText, const std::string& lang, CurrencyNames& out,
+bool readCurrencyWords(const std::string& fileText, const std::string& lang, CurrencyWords& out,
                        std::string& error) {
   json j = json::parse(fileText, nullptr, false);
   if (!j.is_object()) {
@@ -40,7 +40,7 @@ bool readCurrencyNames(const std::string& fileText, const std::string& lang, Cur
     return false;
   }
   try {
-    CurrencyNames c;
+    CurrencyWords c;
     c.code = j.at("code").get<std::string>();
     c.minorDigits = j.at("minor").get<int>();
     if (c.code.empty() || c.minorDigits < 0 || c.minorDigits > 3) {
@@ -66,8 +66,8 @@ bool readCurrencyNames(const std::string& fileText, const std::string& lang, Cur
   return true;
 }
 
-bool readCurrencyNames(const std::filesystem::path& file, const std::string& lang,
-                       CurrencyNames& out, std::string& error) {
+bool readCurrencyWords(const std::filesystem::path& file, const std::string& lang,
+                       CurrencyWords& out, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "it is missing";
@@ -75,10 +75,10 @@ bool readCurrencyNames(const std::filesystem::path& file, const std::string& lan
   }
   std::stringstream text;
   text << in.rdbuf();
-  return readCurrencyNames(text.str(), lang, out, error);
+  return readCurrencyWords(text.str(), lang, out, error);
 }
 
-std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyNames& c,
+std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyWords& c,
                                       long long minorUnits) {
   std::vector<std::string> out;
   if (minorUnits < 0 || !words.loaded()) return out;
@@ -104,7 +104,7 @@ std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyNa
 }
 
 std::map<std::string, std::string> currencyVocabulary(const NumberWords& words,
-                                                      const CurrencyNames& c) {
+                                                      const CurrencyWords& c) {
   std::map<std::string, std::string> out{{clipOf(c, "one"), c.mainOne},
                                          {clipOf(c, "other"), c.mainOther}};
   if (words.withOf(c.mainOther) != c.mainOther) out[clipOf(c, "of")] = words.withOf(c.mainOther);
@@ -129,8 +129,8 @@ std::map<std::string, std::map<std::string, std::string>> voiceWords(
     auto& list = out[lang];
     list = words.vocabulary();
     for (const auto& file : currencies) {
-      CurrencyNames names;
-      if (!readCurrencyNames(file, lang, names, error)) {
+      CurrencyWords names;
+      if (!readCurrencyWords(file, lang, names, error)) {
         error = file.string() + ": " + error;
         return {};
       }

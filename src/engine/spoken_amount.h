@@ -13,7 +13,7 @@
 namespace eng {
 
 // One currency's names in one language.
-struct CurrencyNames {
+struct CurrencyWords {
   std::string code;     // "EUR"
   int minorDigits = 2;  // 0 where there is no minor unit (JPY)
   NumberForm mainForm = NumberForm::Masculine, minorForm = NumberForm::Masculine;
@@ -22,20 +22,20 @@ struct CurrencyNames {
 
 // Reads the names of `lang` from a currency file's text; false, with the reason in `error`,
 // where the file is no currency or lacks that language's names.
-bool readCurrencyNames(const std::string& fileText, const std::string& lang, CurrencyNames& out,
+bool readCurrencyWords(const std::string& fileText, const std::string& lang, CurrencyWords& out,
                        std::string& error);
-bool readCurrencyNames(const std::filesystem::path& file, const std::string& lang,
-                       CurrencyNames& out, std::string& error);
+bool readCurrencyWords(const std::filesystem::path& file, const std::string& lang,
+                       CurrencyWords& out, std::string& error);
 
 // The clips that say `minorUnits` of the currency: the main amount and its name, then the
 // minor amount, whose name is said only when there is no main amount ("fifty cents"). Empty
 // for a negative amount or one past the words' range.
-std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyNames& currency,
+std::vector<std::string> spokenAmount(const NumberWords& words, const CurrencyWords& currency,
                                       long long minorUnits);
 
 // The clips of the currency's names, by id, with their words: what the voice tool makes.
 std::map<std::string, std::string> currencyVocabulary(const NumberWords& words,
-                                                      const CurrencyNames& currency);
+                                                      const CurrencyWords& currency);
 
 // Every word the voice says apart from the instructions and the digits, by language and clip
 // id: the number words and each currency's names (assets/money/*.json). The voice tool makes

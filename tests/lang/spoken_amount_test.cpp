@@ -9,7 +9,7 @@
 
 namespace {
 
-using eng::CurrencyNames;
+using eng::CurrencyWords;
 using eng::NumberWords;
 
 // The currencies' names as their files give them (only the languages a case below uses).
@@ -48,10 +48,10 @@ const NumberWords& rules(const std::string& lang) {
   return it->second;
 }
 
-CurrencyNames names(const std::string& code, const std::string& lang) {
-  CurrencyNames out;
+CurrencyWords names(const std::string& code, const std::string& lang) {
+  CurrencyWords out;
   std::string why;
-  EXPECT_TRUE(eng::readCurrencyNames(kCurrencies.at(code), lang, out, why)) << code << " " << why;
+  EXPECT_TRUE(eng::readCurrencyWords(kCurrencies.at(code), lang, out, why)) << code << " " << why;
   return out;
 }
 
@@ -147,15 +147,15 @@ TEST(SpokenAmount, TheClipsAreTheNumbersWordsThenTheCurrencysName) {
 }
 
 TEST(SpokenAmount, ACurrencyWithoutALanguagesNamesIsRefused) {
-  CurrencyNames out;
+  CurrencyWords out;
   std::string why;
-  EXPECT_FALSE(eng::readCurrencyNames(kCurrencies.at("BRL"), "fr", out, why));
+  EXPECT_FALSE(eng::readCurrencyWords(kCurrencies.at("BRL"), "fr", out, why));
   EXPECT_NE(why.find("fr"), std::string::npos) << why;
-  EXPECT_FALSE(eng::readCurrencyNames(std::string("{\"code\": \"XXX\"}"), "en", out, why));
-  EXPECT_FALSE(eng::readCurrencyNames(std::string("not json"), "en", out, why));
+  EXPECT_FALSE(eng::readCurrencyWords(std::string("{\"code\": \"XXX\"}"), "en", out, why));
+  EXPECT_FALSE(eng::readCurrencyWords(std::string("not json"), "en", out, why));
   std::string oddGender = kCurrencies.at("JPY");
   oddGender.replace(oddGender.find("\"m\""), 3, "\"x\"");
-  EXPECT_FALSE(eng::readCurrencyNames(oddGender, "en", out, why));
+  EXPECT_FALSE(eng::readCurrencyWords(oddGender, "en", out, why));
   EXPECT_NE(why.find("gender"), std::string::npos) << why;
 }
 

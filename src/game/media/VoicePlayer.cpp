@@ -96,10 +96,10 @@ std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
   auto key = lang + "/" + currency;
   auto it = currencies_.find(key);
   if (it == currencies_.end()) {
-    eng::CurrencyNames names;
+    eng::CurrencyWords names;
     std::string why;
     auto file = engine.asset("money/" + currency + ".json");
-    if (!eng::readCurrencyNames(file, lang, names, why)) {
+    if (!eng::readCurrencyWords(file, lang, names, why)) {
       engine.log().error("Currency " + file.string() + " couldn't be read (" + why +
                          "): its amounts are not spoken");
       names.code.clear();

@@ -84,5 +84,5 @@ class VoicePlayer : public eng::Component {
   std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
   std::set<std::string> missing_;                               // clips already reported
   std::set<std::string> seen_;
-  std::map<std::string, eng::CurrencyNames> currencies_;  // "<lang>/<code>"
+  std::map<std::string, eng::CurrencyWords> currencies_;  // "<lang>/<code>"
 };
