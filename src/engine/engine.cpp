@@ -24,7 +24,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
-                                       config_.preferredLocales, log_));
+                                       config_.preferredLocales, catalog_->languages(), log_));
   unsigned long long seed = config_.seed;
   if (seed == 0)
     seed = static_cast<unsigned long long>(
@@ -79,7 +79,6 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
-  noteFrameEnd();
   inStep_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "game/media/KeyGlow.h"
 #include "game/shell/GameManager.h"
 #include "support/game_test.h"
+#include "support/sleeping_screen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,21 +51,11 @@ TEST(Hints, TheHandShowsTheCardsWayTwiceThenRestsAndTheNextKeyGlows) {
 // once more after idle seconds, then keeps still, and the still screen draws nothing.
 class Pulse : public mm::test::GameTest {
  protected:
-  // Game time run as a front end that sleeps on still screens: 60 Hz steps while a frame is
-  // needed, else one step to the next due call. The frames it would have drawn.
+  // Game time run as a front end that sleeps on still screens; the frames it would have drawn.
   int runSleeping(double seconds) {
-    auto& e = engine();
-    e.frameNeeded();  // a front end asks from its first frame on; the first two settle
-    d().frames(2);
-    const double end = e.time() + seconds;
-    int drawn = 0;
-    while (e.time() < end - 1e-9) {
-      double dt = 1.0 / 60;
-      if (!e.frameNeeded()) dt = std::min(e.nextDueTime(), end) - e.time();
-      d().frames(1, dt);
-      if (e.frameNeeded()) ++drawn;
-    }
-    return drawn;
+    testing_support::SleepingScreen screen(engine(), [this](double dt) { d().frames(1, dt); });
+    screen.frames(2);  // the first two settle
+    return screen.run(seconds);
   }
   // The largest scale of `o` in `seconds` of frames.
   float largestOver(eng::GameObject* o, double seconds) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "frontends/headless/game_driver.h"
 #include "support/files.h"
 #include "support/game_options.h"
+#include "support/grown_up.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,7 +53,7 @@ TEST(Catalog, EveryLanguageHasExactlyTheMessagesTheCodeUsesWithTheSamePlaceholde
   ASSERT_GT(en.size(), 50u);
   auto quoted = quotedInSources();
   for (const auto& [id, text] : en) EXPECT_TRUE(quoted.count(id)) << "no code uses '" << id << "'";
-  for (const auto& code : Catalog::languages()) {
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto other = load(code);
     for (const auto& [id, text] : en) {
       auto it = other.find(id);
@@ -107,6 +109,7 @@ TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
     std::string want;
     size_t logLines;
   };
+  const std::vector<std::string> shipped{"en", "de", "es", "fr", "it", "pt"};
   const Case cases[] = {
       {"", "", {}, "en", 0},
       {"", "", {"pt-BR", "en-US"}, "pt", 0},
@@ -120,7 +123,7 @@ TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
   };
   for (const auto& c : cases) {
     eng::Log log;
-    EXPECT_EQ(eng::chooseLanguage(c.commandLine, c.stored, c.locales, log), c.want)
+    EXPECT_EQ(eng::chooseLanguage(c.commandLine, c.stored, c.locales, shipped, log), c.want)
         << c.commandLine << "/" << c.stored;
     EXPECT_EQ(log.take().size(), c.logLines) << c.commandLine << "/" << c.stored;
   }
@@ -159,7 +162,7 @@ TEST(Catalog, EachLanguageKeepsItsOwnTypography) {
     for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) ++n;
     return n;
   };
-  for (const auto& code : Catalog::languages()) {
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     for (const auto& [id, text] : load(code)) {
       for (size_t i = 0; i < text.size(); ++i) {
         if (std::string_view("!?:;").find(text[i]) == std::string_view::npos) continue;
@@ -183,7 +186,7 @@ TEST(Catalog, EachLanguageKeepsItsOwnTypography) {
 
 // A translator finds beside every message where it shows and how much room it has.
 TEST(Catalog, EveryMessageHasATranslatorsNote) {
-  for (const auto& code : Catalog::languages()) {
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     std::map<std::string, std::string> notes;
     std::string why;
     ASSERT_TRUE(eng::readCatalog(mm::findAssets() / "lang" / (code + ".notes.json"), notes, why))
@@ -194,6 +197,55 @@ TEST(Catalog, EveryMessageHasATranslatorsNote) {
           << code << ".notes.json has no note with its room for '" << id << "'";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A language is data: a seventh catalog in the folder is offered in the parents' area under its
+// own name, chosen there, and picked from the system's locales, with no change to the code.
+TEST(Catalog, ANewLanguageIsItsCatalogFileAlone) {
+  testing_support::TempDir dir;
+  const fs::path real = mm::findAssets(), assets = dir.path() / "assets";
+  fs::create_directories(assets / "lang");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "lang")
+      fs::create_directory_symlink(e.path(), assets / e.path().filename());
+  for (const auto& e : fs::directory_iterator(real / "lang"))
+    fs::copy_file(e.path(), assets / "lang" / e.path().filename());
+  auto sv = nlohmann::json::parse(testing_support::slurp(real / "lang" / "en.json"));
+  sv["language"]["name"] = "Svenska";
+  sv["menu"]["subtitle"] = "Spela och lär dig om pengar!";
+  testing_support::spit(assets / "lang" / "sv.json", sv.dump());
+
+  eng::Log log;
+  EXPECT_EQ(Catalog(assets / "lang", log).languages(),
+            (std::vector<std::string>{"en", "de", "es", "fr", "it", "pt", "sv"}));
+
+  auto o = mm::test::options();
+  o.dataDir = dir.path() / "data";
+  o.assetsDir = assets;
+  o.scene = "ParentsArea";
+  {
+    mm::GameDriver game(o);
+    game.frames(1);
+    ASSERT_TRUE(mm::test::passGate(game));
+    ASSERT_TRUE(game.tap("languageButton"));
+    auto* button = game.find("language_sv");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->findChild("label")->GetComponent<eng::TextLabel>()->text, "Svenska");
+    ASSERT_TRUE(game.tap("language_sv"));
+    EXPECT_EQ(game.engine().catalog().language(), "sv");
+    EXPECT_EQ(game.engine().settings().GetString("lang"), "sv");
+  }
+  o.dataDir = dir.path() / "fresh";
+  o.scene = "MainMenu";
+  o.preferredLocales = {"sv-SE", "en-GB"};
+  mm::GameDriver fresh(o);
+  EXPECT_EQ(fresh.engine().catalog().language(), "sv");
+  EXPECT_EQ(fresh.find("subtitle")->GetComponent<eng::TextLabel>()->text,
+            "Spela och lär dig om pengar!");
 }
 
 }  // namespace

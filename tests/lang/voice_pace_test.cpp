@@ -117,7 +117,7 @@ TEST(VoicePace, EveryClipSpeaksAtAChildsPaceAndSaysNoDigits) {
   const fs::path assets = mm::findAssets();
   const auto ids = readJson(assets / "voice" / "spoken.json")["instructions"];
   const auto voices = readJson(assets / "voice" / "voices.json")["languages"];
-  for (const auto& code : eng::Catalog::languages()) {
+  for (const auto& code : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     ASSERT_TRUE(voices.contains(code)) << code << " has no voice settings in voices.json";
     const auto& settings = voices[code];
     const json compounds = settings.value("compounds", json::object());
