@@ -123,7 +123,7 @@ std::map<std::string, std::map<std::string, std::string>> voiceWords(
   for (const auto& e : std::filesystem::directory_iterator(assets / "money", ec))
     if (e.path().extension() == ".json") currencies.push_back(e.path());
   std::sort(currencies.begin(), currencies.end());
-  for (const auto& lang : Catalog::languages()) {
+  for (const auto& lang : Catalog::languagesIn(assets / "lang")) {
     NumberWords words;
     if (!words.read(assets / "lang" / (lang + ".numbers.json"), error)) return {};
     auto& list = out[lang];

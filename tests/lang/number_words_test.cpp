@@ -138,7 +138,7 @@ TEST(NumberWords, EachLanguageWritesNumbersAsItsSpeakersDo) {
 }
 
 TEST(NumberWords, EveryNumberUpToAMillionHasWordsOfItsOwnAndNoDigits) {
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     SCOPED_TRACE(lang);
     const auto& w = rules(lang);
     std::set<std::string> seen;
@@ -165,7 +165,7 @@ TEST(NumberWords, EachWordIsAClipOfTheVocabulary) {
   EXPECT_EQ(rules("es").clips(1, C), (std::vector<std::string>{"number.1.count"}));
   EXPECT_EQ(rules("de").clips(2354),
             (std::vector<std::string>{"number.2", "number.1000", "number.300", "number.54"}));
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     const auto& w = rules(lang);
     auto vocabulary = w.vocabulary();
     for (long long n : {0LL, 1LL, 21LL, 80LL, 101LL, 200LL, 999LL, 1000LL, 2001LL, 21000LL,
@@ -273,7 +273,7 @@ TEST(NumberWords, IcuSpellOutAgreesApartFromOurChoices) {
     NumberForm form;
     const char* icu;
   };
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     const auto& w = rules(lang);
     // English has no genders; ICU's numbering is its counting, and its cardinal forms agree
     // with nouns (apart from Portuguese, whose counting is the masculine).
