@@ -57,6 +57,7 @@ struct SoundEvent {
   bool start;
   std::string clip;
   std::string voice;  // the message a voice clip speaks
+  std::string by;     // "device" where the device's own voice says it, not a clip
 };
 
 struct EngineConfig {
@@ -165,6 +166,8 @@ class Engine {
   float volumeOf(SoundKind kind) const { return kindVolume_[static_cast<int>(kind)]; }
   void setVolumeOf(SoundKind kind, float volume);
   std::vector<SoundEvent> takeSounds() { return std::exchange(sounds_, {}); }
+  // A sound no audio source plays (the device's own voice), reported with the others.
+  void reportSound(SoundEvent ev);
 
   // Requests carried out by the front end.
   void Quit() { quitRequested_ = true; }

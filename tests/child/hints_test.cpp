@@ -157,3 +157,31 @@ TEST_F(Pulse, ThePurseAndItsArrowRestWhileTheMachineWaitsForACoin) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hand takes the screwdriver by its handle, where a finger goes, and lets go with the
+// tip on the screw still to do.
+TEST(Hints, TheHandCarriesTheScrewDriverByItsHandleToTheScrew) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "WithDrawal"});
+  d.frames(2);
+  for (char k : std::string("100")) ASSERT_TRUE(d.tap(std::string("key") + k));
+  ASSERT_TRUE(d.tap("keyEnter"));
+  d.wait(3.05);
+  auto* hand = d.find("hintHand");
+  auto fingertip = [&] {
+    return hand->position() + eng::Vec3{DragHint::kTip.x, DragHint::kTip.y, 0};
+  };
+  const eng::Vec3 driver = d.find("screwDriver")->position();
+  const eng::Vec3 tipToHandle = driver - d.find("driver")->position() + eng::Vec3{0.35f, 0, 0};
+  // Just begun: the hand fades in on the handle before it moves.
+  EXPECT_NEAR(fingertip().x, driver.x + 0.35f, 0.02);
+  EXPECT_NEAR(fingertip().y, driver.y, 0.02);
+  d.wait(DragHint::kMoveSeconds + 0.3);
+  const eng::Vec3 screw = d.find("screws0")->position();
+  EXPECT_NEAR(fingertip().x, screw.x + tipToHandle.x, 1e-2);
+  EXPECT_NEAR(fingertip().y, screw.y, 1e-2);
+}
+
+}  // namespace

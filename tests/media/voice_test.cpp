@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/device_voice.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "media_fixture.h"
@@ -209,4 +210,24 @@ TEST_F(VoiceAmounts, ACurrencyThatCantBeReadSaysNothingAndLogsOneLine) {
   int lines = 0;
   for (auto& l : game->takeLog()) lines += l.find("XXX.json") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+// A device voice reads words, so it is handed the amount written out as the clips say it.
+TEST_F(VoiceAmounts, ADeviceVoiceIsHandedTheAmountInWords) {
+  struct Device : eng::DeviceVoice {
+    std::vector<std::string> said;
+    bool has(const std::string&) override { return true; }
+    void speak(const std::string& text, const std::string&, float) override {
+      said.push_back(text);
+    }
+    void cancel() override {}
+    State state() override { return State::Speaking; }
+  } device;
+  eng::installDeviceVoice(&device);
+  game->engine().settings().SetString(VoicePlayer::kBySetting, "device");
+  auto& voice = *VoicePlayer::instance;
+  voice.sayAmount(5000, "XTS");
+  voice.say("login.pinHint", VoicePlayer::amountArgs("pin", "1.50", 150, "XTS"));
+  eng::installDeviceVoice(nullptr);
+  EXPECT_EQ(device.said, (std::vector<std::string>{"fifty stars", "Your PIN is one star fifty"}));
 }

@@ -232,8 +232,10 @@ bool ScriptRunner::runLine(const std::string& raw) {
     for (auto& ev : driver_.takeSounds()) {
       if (ev.voice.empty())
         s.push_back({{ev.start ? "start" : "stop", ev.clip}});
-      else
+      else if (ev.by.empty())
         s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}});
+      else
+        s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}, {"by", ev.by}});
     }
     out_ << json{{"sounds", s}}.dump() << std::endl;
   } else if (cmd == "links" && args == 0) {

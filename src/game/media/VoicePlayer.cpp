@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/device_voice.h"
 #include "engine/ogg_length.h"
 #include "ui/kit.h"
 
@@ -52,6 +53,17 @@ void VoicePlayer::loadSpoken() {
   }
   for (const auto& id : j["instructions"])
     if (id.is_string()) spoken_.insert(id.get<std::string>());
+  // Which device voice suits each language, and at what rate.
+  std::ifstream voicesIn(gameObject().engine().asset("voice/voices.json"));
+  auto voices = nlohmann::json::parse(voicesIn, nullptr, false);
+  if (voices.is_object() && voices.contains("languages") && voices["languages"].is_object())
+    for (const auto& [code, v] : voices["languages"].items()) {
+      if (!v.is_object()) continue;
+      DeviceSettings d;
+      d.tag = v.value("tag", code);
+      d.rate = v.value("deviceRate", 1.0f);
+      device_[code] = d;
+    }
   // Where the clips are not beside the game (the browser fetches them as they are heard), a
   // list of their lengths times the voice before a clip arrives.
   std::ifstream listIn(gameObject().engine().asset("voice/lengths.json"));
@@ -110,16 +122,44 @@ std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
   return eng::spokenAmount(engine.catalog().numbers(lang), it->second, minorUnits);
 }
 
-void VoicePlayer::addAmount(const std::string& spokenAs) {
+namespace {
+// "5000 EUR" -> 5000 and "EUR".
+bool parseAmount(const std::string& spokenAs, long long& minor, std::string& code) {
   auto space = spokenAs.find(' ');
-  if (space == std::string::npos) return;
-  long long minor = 0;
+  if (space == std::string::npos) return false;
   try {
     minor = std::stoll(spokenAs.substr(0, space));
   } catch (const std::exception&) {
-    return;
+    return false;
   }
-  for (const auto& clip : amountClips(minor, spokenAs.substr(space + 1))) addClip(clip, clip);
+  code = spokenAs.substr(space + 1);
+  return true;
+}
+}  // namespace
+
+void VoicePlayer::addAmount(const std::string& spokenAs) {
+  long long minor = 0;
+  std::string code;
+  if (!parseAmount(spokenAs, minor, code)) return;
+  for (const auto& clip : amountClips(minor, code)) addClip(clip, clip);
+}
+
+// What the clips of an amount say, for a device voice that reads words.
+std::string VoicePlayer::amountWords(const std::string& spokenAs) {
+  long long minor = 0;
+  std::string code;
+  if (!parseAmount(spokenAs, minor, code)) return {};
+  auto clips = amountClips(minor, code);
+  if (clips.empty()) return {};
+  auto& engine = gameObject().engine();
+  const auto& numbers = engine.catalog().numbers(engine.catalog().language());
+  auto said = numbers.vocabulary();
+  for (auto& [clip, text] :
+       eng::currencyVocabulary(numbers, currencies_.at(engine.catalog().language() + "/" + code)))
+    said[clip] = text;
+  std::string out;
+  for (const auto& clip : clips) out += (out.empty() ? "" : " ") + said[clip];
+  return out;
 }
 
 void VoicePlayer::sayAgain() {
@@ -127,7 +167,13 @@ void VoicePlayer::sayAgain() {
 }
 
 void VoicePlayer::stop() {
-  if (speaking() && source_) source_->Stop();
+  if (onDevice_) {
+    onDevice_ = false;
+    if (auto* device = eng::deviceVoice()) device->cancel();
+    if (!current_.empty())
+      gameObject().engine().reportSound({false, "", current_[0].first, "device"});
+  }
+  if (part_ < parts_.size() && source_) source_->Stop();
   parts_.clear();
   part_ = 0;
 }
@@ -138,8 +184,70 @@ void VoicePlayer::speak(std::vector<Instruction> group) {
   repeated_ = false;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
+  if (!speakOnDevice()) speakClips();
+}
+
+void VoicePlayer::speakClips() {
+  parts_.clear();
+  part_ = 0;
   for (const auto& what : current_) addParts(what);
   startPart();
+}
+
+// The whole group as one utterance, its placeholders' digits one by one as the clips say them.
+bool VoicePlayer::speakOnDevice() {
+  auto* device = eng::deviceVoice();
+  auto& engine = gameObject().engine();
+  if (!device || engine.settings().GetString(kBySetting) != "device") return false;
+  const auto& catalog = engine.catalog();
+  auto found = device_.find(catalog.language());
+  const DeviceSettings settings =
+      found != device_.end() ? found->second : DeviceSettings{catalog.language(), 1.0f};
+  if (!device->has(settings.tag)) return false;
+  std::string words;
+  for (const auto& [id, args] : current_) {
+    if (id.empty()) {  // an amount on its own
+      for (const auto& [name, value] : args)
+        if (name == kAmountSuffix) words += (words.empty() ? "" : " ") + amountWords(value);
+      continue;
+    }
+    eng::TextArgs spaced;
+    for (const auto& [name, value] : args) {
+      if (name.ends_with(kAmountSuffix)) continue;
+      auto amount = std::find_if(args.begin(), args.end(),
+                                 [&](const auto& a) { return a.first == name + kAmountSuffix; });
+      if (amount != args.end()) {
+        spaced.emplace_back(name, amountWords(amount->second));
+        continue;
+      }
+      std::string digits;
+      for (char c : value)
+        if (c >= '0' && c <= '9') digits += std::string(digits.empty() ? "" : ", ") + c;
+      spaced.emplace_back(name, digits.empty() ? value : digits);
+    }
+    if (!words.empty()) words += ' ';
+    words += catalog.text(id, spaced);
+  }
+  device->speak(words, settings.tag, settings.rate);
+  onDevice_ = true;
+  for (const auto& what : current_) engine.reportSound({true, "", what.first, "device"});
+  return true;
+}
+
+// The device says when it is done; where it could not speak, the clips say it instead.
+void VoicePlayer::followDevice() {
+  auto* device = eng::deviceVoice();
+  auto state = device ? device->state() : eng::DeviceVoice::State::Failed;
+  if (state == eng::DeviceVoice::State::Speaking) return;
+  onDevice_ = false;
+  lastHeard_ = gameObject().engine().time();
+  if (state != eng::DeviceVoice::State::Failed) return;
+  if (!deviceFailed_) {
+    deviceFailed_ = true;
+    gameObject().engine().log().error(
+        "The device's voice could not speak: the game's own clips speak instead");
+  }
+  speakClips();
 }
 
 // A message without placeholders is one clip; one with them is spoken as its words before the
@@ -241,10 +349,11 @@ void VoicePlayer::Update() {
   if (speaker_ && speaker_->activeSelf() != on) speaker_->SetActive(on);
   if (!on && speaking()) stop();
   watchLabels();
+  if (onDevice_) followDevice();
   const double now = engine.time();
-  if (speaking() && now >= partEnds_) {
+  if (part_ < parts_.size() && now >= partEnds_) {
     ++part_;
-    if (speaking())
+    if (part_ < parts_.size())
       startPart();
     else
       lastHeard_ = partEnds_;

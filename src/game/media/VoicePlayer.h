@@ -5,6 +5,9 @@
 // for it; the speaker button says it again, and so does the voice itself after a while with
 // nothing touched. One voice at a time: a new instruction cuts the old one off. Kept across
 // scene loads, so that it runs on its own clock and channel, apart from the cue player.
+// Where a grown-up chose the device's own voice ("voiceBy" = "device") and the device has one
+// for the language, that voice says the instructions instead, by the same rules; the clips
+// speak whenever it is missing or fails.
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +27,7 @@ class VoicePlayer : public eng::Component {
 
   // The stored setting that turns the voice off when it is 0.
   static constexpr const char* kSetting = "voice";
+  static constexpr const char* kBySetting = "voiceBy";
   static constexpr double kIdleRepeat = 8.0;  // seconds with nothing touched
   static constexpr eng::Vec3 kSpeakerAt{2.73f, 3.92f, 0};
 
@@ -47,7 +51,7 @@ class VoicePlayer : public eng::Component {
   // Speaks the current instruction again (the speaker button).
   void sayAgain();
   void stop();
-  bool speaking() const { return part_ < parts_.size(); }
+  bool speaking() const { return part_ < parts_.size() || onDevice_; }
   bool enabled() const;
   bool isInstruction(const std::string& id) const { return spoken_.count(id) > 0; }
   // The speaker button's place on this screen (the scene's cue player puts it at kSpeakerAt).
@@ -64,9 +68,13 @@ class VoicePlayer : public eng::Component {
   };
   using Instruction = std::pair<std::string, eng::TextArgs>;
   void speak(std::vector<Instruction> group);
+  void speakClips();
+  bool speakOnDevice();
+  void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
   void addAmount(const std::string& spokenAs);
+  std::string amountWords(const std::string& spokenAs);
   void startPart();
   void watchLabels();
   void loadSpoken();
@@ -85,4 +93,11 @@ class VoicePlayer : public eng::Component {
   std::set<std::string> missing_;                               // clips already reported
   std::set<std::string> seen_;
   std::map<std::string, eng::CurrencyWords> currencies_;  // "<lang>/<code>"
+  struct DeviceSettings {
+    std::string tag;    // the language tag a device voice must speak
+    float rate = 1.0f;  // the device voice's rate for a child's pace
+  };
+  std::map<std::string, DeviceSettings> device_;  // by language, from voices.json
+  bool onDevice_ = false;
+  bool deviceFailed_ = false;  // reported once
 };

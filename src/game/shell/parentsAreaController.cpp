@@ -72,6 +72,8 @@ void parentsAreaController::refresh() {
   languageValue->setMessage("");
   languageValue->text = languageName(gameObject().engine().catalog(), lang);
   showSwitch(voiceValue, grownUp::voiceOn());
+  voiceByValue->setMessage(grownUp::deviceVoiceChosen() ? "parents.voiceDevice"
+                                                        : "parents.voiceGame");
   showVolume(grownUp::musicVolume(), musicValue, musicBar);
   showVolume(grownUp::effectsVolume(), effectsValue, effectsBar);
   showSwitch(adsValue, grownUp::personalisedAds());
@@ -101,6 +103,12 @@ void parentsAreaController::SetLanguage(const std::string& code) {
 void parentsAreaController::ToggleVoice() {
   playCue(0);
   grownUp::setVoice(!grownUp::voiceOn());
+  refresh();
+}
+
+void parentsAreaController::ToggleVoiceBy() {
+  playCue(0);
+  grownUp::chooseDeviceVoice(!grownUp::deviceVoiceChosen());
   refresh();
 }
 
