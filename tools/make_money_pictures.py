@@ -67,6 +67,14 @@ def num(v):
     return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
+def source(piece):
+    """The data a picture is drawn from, written in its first line: "coin 50 #D4AF37 24.25"
+    (tests/lang/money_pictures_test.cpp reads it to find pictures older than their data)."""
+    size = piece["size"]
+    size = "x".join(num(float(v)) for v in size) if isinstance(size, list) else num(float(size))
+    return f"{piece['kind']} {piece['value']} {piece['colour'].upper()} {size}"
+
+
 def polygon(cx, cy, r, sides, turn=-math.pi / 2):
     pts = []
     for k in range(sides):
@@ -93,7 +101,8 @@ def coin(piece, index):
     c, r = size / 2, d / 2
     shade = mix(ring, BLACK, 0.3)
     plate = plate_colour(colour)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(size * 10)}" '
+    out = [f'<!-- {source(piece)} -->',
+           f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(size * 10)}" '
            f'height="{num(size * 10)}" viewBox="0 0 {num(size)} {num(size)}">',
            "<defs>" + gradient("metal", mix(ring, WHITE, 0.35), mix(ring, BLACK, 0.12)) +
            gradient("plate", mix(plate, WHITE, 0.4), plate) + "</defs>"]
@@ -150,7 +159,8 @@ def note(piece, index):
     W, H = w + 2 * pad, h + 2 * pad
     shade = hexed(mix(colour, BLACK, 0.35))
     plate = plate_colour(colour)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(W * 4)}" height="{num(H * 4)}" '
+    out = [f'<!-- {source(piece)} -->',
+           f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(W * 4)}" height="{num(H * 4)}" '
            f'viewBox="0 0 {num(W)} {num(H)}">',
            "<defs>" + gradient("paper", mix(colour, WHITE, 0.3), colour) +
            gradient("plate", mix(plate, WHITE, 0.5), plate) + "</defs>",

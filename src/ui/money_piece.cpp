@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 // The plate the value is written on, as a share of the picture (tools/make_money_pictures.py
 // draws it so): a coin's plate is 0.7 of its radius, a note's is its middle.
-constexpr float kCoinPlate = 0.66f, kNotePlateWidth = 0.5f, kNotePlateHeight = 0.55f;
+constexpr float kCoinPlate = 0.66f, kNotePlateWidth = 0.46f, kNotePlateHeight = 0.5f;
 }  // namespace
 
 std::string moneyPicture(const MoneyPieceLook& piece) {
