@@ -214,8 +214,9 @@ bool VoicePlayer::speakOnDevice() {
     eng::TextArgs spaced;
     for (const auto& [name, value] : args) {
       if (name.ends_with(kAmountSuffix)) continue;
+      const std::string spokenAs = name + kAmountSuffix;
       auto amount = std::find_if(args.begin(), args.end(),
-                                 [&](const auto& a) { return a.first == name + kAmountSuffix; });
+                                 [&](const auto& a) { return a.first == spokenAs; });
       if (amount != args.end()) {
         spaced.emplace_back(name, amountWords(amount->second));
         continue;
