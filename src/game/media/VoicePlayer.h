@@ -89,8 +89,9 @@ class VoicePlayer : public eng::Component {
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   bool repeated_ = false;
   unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
-  std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
-  std::set<std::string> missing_;                               // clips already reported
+  using Shown = std::pair<unsigned long long, std::string>;  // object serial, message
+  std::vector<Shown> shown_, now_;                           // labels seen last look, this one
+  std::set<std::string> missing_;                            // clips already reported
   std::set<std::string> seen_;
   std::map<std::string, eng::CurrencyWords> currencies_;  // "<lang>/<code>"
   struct DeviceSettings {
