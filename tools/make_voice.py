@@ -17,7 +17,8 @@ Every clip of three words or more is slowed (or sped) until it runs at a child's
 1.9 to 2.5 words a second; shorter clips are spoken at the language's own slow speed. Commas
 and "..." get a short pause, and numbers written in digits are said as words.
 A message with placeholders is spoken in parts (see spoken.json); digit.0 .. digit.9 say
-the digits one by one, as a PIN is read out.
+the digits one by one, as a PIN is read out. The words of amounts (number words, currency
+names) come from assets/voice/words.json.
 """
 import argparse
 import concurrent.futures
@@ -90,6 +91,10 @@ def clips(code):
             if piece is not None:
                 out.append((mid if k == 0 else f"{mid}.{k}", piece.strip()))
     out += [(f"digit.{d}", str(d)) for d in range(10)]
+    # The number words amounts are said with, and each currency's names: listed by
+    # build/default/tools/voice_words/mm-voice-words from the languages' and currencies' files.
+    with open(os.path.join(ASSETS, "voice", "words.json"), encoding="utf-8") as f:
+        out += sorted(json.load(f).get(code, {}).items())
     return out
 
 

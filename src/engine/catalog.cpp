@@ -129,6 +129,22 @@ const std::map<std::string, std::string>& Catalog::messages(const std::string& c
   return m;
 }
 
+const NumberWords& Catalog::numbers(const std::string& code) const {
+  auto it = numbers_.find(code);
+  if (it != numbers_.end()) return it->second;
+  NumberWords& rules = numbers_[code];
+  fs::path file = dir_ / (code + ".numbers.json");
+  std::string why;
+  if (auto problem = checkAsset(file, AssetKind::config); !problem.empty())
+    why = file.string() + ": " + problem;
+  else
+    rules.read(file, why);
+  if (rules.loaded()) return rules;
+  log_.error("Number words " + why + (code == kFallback ? "" : ": using English's"));
+  if (code == kFallback) return rules;
+  return numbers_[code] = numbers(kFallback);
+}
+
 const std::string* Catalog::find(const std::string& code, const std::string& id) const {
   const auto& m = messages(code);
   auto it = m.find(id);

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_words.h"
+
 namespace eng {
 
 class Log;
@@ -52,6 +54,9 @@ class Catalog {
 
   // Every message of one language, loaded on first use.
   const std::map<std::string, std::string>& messages(const std::string& code) const;
+  // How one language writes and says numbers (<code>.numbers.json beside its messages),
+  // loaded on first use; English's, and one log line, where that language's can't be read.
+  const NumberWords& numbers(const std::string& code) const;
 
  private:
   std::filesystem::path dir_;
@@ -59,6 +64,7 @@ class Catalog {
   std::vector<std::string> languages_;
   std::string language_ = kFallback;
   mutable std::map<std::string, std::map<std::string, std::string>> loaded_;
+  mutable std::map<std::string, NumberWords> numbers_;
   mutable std::set<std::string> reported_, reportedCut_;
 };
 

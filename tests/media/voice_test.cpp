@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/device_voice.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "media_fixture.h"
@@ -176,3 +177,81 @@ TEST_F(VoiceClips, AClipAwayFromTheGameIsTimedByTheListOfLengths) {
 }
 
 }  // namespace
+
+// Amounts spoken in words, in a copy of the assets with a currency of its own whose names'
+// clips are away from the game (timed by the list of lengths, as in the browser).
+class VoiceAmounts : public VoiceClips {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
+    fs::create_directories(dir.path() / "money");
+    std::ofstream(dir.path() / "money" / "XTS.json") << R"({"code": "XTS", "minor": 2, "names": {
+      "en": {"main": {"one": "star", "other": "stars"}, "minor": {"one": "dot", "other": "dots"},
+             "gender": "m"}}})";
+    std::ofstream(dir.path() / "voice" / "lengths.json")
+        << R"({"en/money.XTS.one": 0.5, "en/money.XTS.other": 0.6, "en/money.XTS.minor.other": 0.5})";
+    mm::GameDriver::Options o;
+    o.game = app::game();
+    o.assetsDir = dir.path();
+    o.scene = "Selection";
+    game = std::make_unique<mm::GameDriver>(o);
+    game->frames(2);
+    game->takeSounds();
+  }
+  std::vector<std::string> heard(double seconds) {
+    game->wait(seconds);
+    return voices(game->takeSounds());
+  }
+};
+
+TEST_F(VoiceAmounts, AnAmountIsSpokenAsOneUtteranceOfNumberWordsAndTheCurrencysName) {
+  auto& voice = *VoicePlayer::instance;
+  voice.sayAmount(5000, "XTS");
+  game->frames(1);
+  EXPECT_TRUE(voice.speaking());
+  EXPECT_EQ(heard(3), (std::vector<std::string>{"number.50", "money.XTS.other"}));
+  EXPECT_FALSE(voice.speaking());
+  voice.sayAgain();
+  EXPECT_EQ(heard(3), (std::vector<std::string>{"number.50", "money.XTS.other"}));
+
+  // Inside a message, the amount stands where its placeholder is, in words.
+  voice.say("login.pinHint", VoicePlayer::amountArgs("pin", "1.50", 150, "XTS"));
+  EXPECT_EQ(heard(5),
+            (std::vector<std::string>{"login.pinHint", "number.1", "money.XTS.one", "number.50"}));
+  voice.sayAmount(25, "XTS");
+  EXPECT_EQ(heard(3), (std::vector<std::string>{"number.25", "money.XTS.minor.other"}));
+  for (auto& l : game->takeLog()) ADD_FAILURE() << l;
+}
+
+TEST_F(VoiceAmounts, ACurrencyThatCantBeReadSaysNothingAndLogsOneLine) {
+  auto& voice = *VoicePlayer::instance;
+  voice.sayAmount(5000, "XXX");
+  voice.sayAmount(700, "XXX");
+  voice.sayAmount(5000, "../voice/spoken");  // no currency's name: nothing is read
+  EXPECT_TRUE(heard(2).empty());
+  EXPECT_FALSE(voice.speaking());
+  int lines = 0;
+  for (auto& l : game->takeLog()) lines += l.find("XXX.json") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+// A device voice reads words, so it is handed the amount written out as the clips say it.
+TEST_F(VoiceAmounts, ADeviceVoiceIsHandedTheAmountInWords) {
+  struct Device : eng::DeviceVoice {
+    std::vector<std::string> said;
+    bool has(const std::string&) override { return true; }
+    void speak(const std::string& text, const std::string&, float) override {
+      said.push_back(text);
+    }
+    void cancel() override {}
+    State state() override { return State::Speaking; }
+  } device;
+  eng::installDeviceVoice(&device);
+  game->engine().settings().SetString(VoicePlayer::kBySetting, "device");
+  auto& voice = *VoicePlayer::instance;
+  voice.sayAmount(5000, "XTS");
+  voice.say("login.pinHint", VoicePlayer::amountArgs("pin", "1.50", 150, "XTS"));
+  eng::installDeviceVoice(nullptr);
+  EXPECT_EQ(device.said, (std::vector<std::string>{"fifty stars", "Your PIN is one star fifty"}));
+}

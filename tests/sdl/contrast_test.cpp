@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "frontends/sdl/painter.h"
 #include "sdl_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/money_piece.h"
 
 namespace {
 
@@ -162,6 +165,44 @@ TEST_F(Contrast, EveryLabelOfEveryScreenReadsAtLeastFourAndAHalfToOne) {
   std::ostringstream all;
   for (const auto& f : faults) all << "\n  " << f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " labels read too faintly:" << all.str();
+}
+
+// Each coin and note of every currency, with its value written on it as the game writes it
+// (the symbol and the number: the longest the label gets), one at a time in the middle.
+TEST_F(Contrast, EveryCoinAndNoteShowsItsValueAtLeastFourAndAHalfToOne) {
+  testing_support::TempDir dir;
+  std::vector<std::string> faults;
+  mm::GameDriver d(
+      {.game = app::game(), .dataDir = dir.path(), .screenWidth = kW, .screenHeight = kH});
+  d.loadScene("Selection");
+  d.frames(2);
+  Canvas canvas(d.engine().log());
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(mm::findAssets() / "money", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    auto currency = nlohmann::json::parse(in);
+    long long unit = 1;
+    for (int k = 0; k < currency["minor"].get<int>(); ++k) unit *= 10;
+    for (const auto& p : currency["pieces"]) {
+      ui::MoneyPieceLook look{currency["code"], p["kind"] == "note", p["value"]};
+      look.widthMm = p["size"].is_array() ? p["size"][0].get<float>() : p["size"].get<float>();
+      look.heightMm = p["size"].is_array() ? p["size"][1].get<float>() : look.widthMm;
+      const long long v = look.value;
+      std::string shown = currency["symbol"].get<std::string>() + " " +
+                          (v % unit ? std::to_string(v) : std::to_string(v / unit));
+      auto* piece = ui::moneyPiece(*d.engine().scene(), "piece", look, shown, {0, 0, 0}, 60);
+      d.frames(1);
+      canvas.draw(d.engine());
+      const size_t before = faults.size();
+      checkVisible(d.engine(), canvas, piece, faults);
+      for (size_t k = before; k < faults.size(); ++k) faults[k] += " on " + ui::moneyPicture(look);
+      piece->SetActive(false);
+    }
+  }
+  std::ostringstream all;
+  for (const auto& f : faults) all << "\n  " << f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " values read too faintly:" << all.str();
 }
 
 }  // namespace

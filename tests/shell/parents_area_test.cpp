@@ -7,7 +7,6 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
-#include "game/shell/NumberWords.h"
 #include "game/shell/ParentalGate.h"
 #include "platform/rate/house_rate_prompt.h"
 #include "shell_fixture.h"
@@ -72,52 +71,6 @@ class ParentsArea : public ShellTest {
     return w;
   }
 };
-
-TEST(NumberWords, EachLanguageNamesEveryNumberOnceAndAsItIsWritten) {
-  for (const char* lang : {"en", "es", "fr", "de", "pt", "it"}) {
-    SCOPED_TRACE(lang);
-    std::set<std::string> seen;
-    for (int n = 10; n <= 99; ++n) {
-      auto w = shell::numberInWords(n, lang);
-      EXPECT_FALSE(w.empty()) << n;
-      EXPECT_TRUE(seen.insert(w).second) << n << " reads like another number: " << w;
-      EXPECT_EQ(w.find_first_of("0123456789"), std::string::npos) << w;
-    }
-  }
-  struct Case {
-    const char* lang;
-    int n;
-    const char* words;
-  };
-  const Case cases[] = {
-      {"en", 53, "fifty-three"},
-      {"en", 18, "eighteen"},
-      {"en", 40, "forty"},
-      {"es", 21, "veintiuno"},
-      {"es", 53, "cincuenta y tres"},
-      {"es", 16, "dieciséis"},
-      {"fr", 21, "vingt et un"},
-      {"fr", 71, "soixante et onze"},
-      {"fr", 77, "soixante-dix-sept"},
-      {"fr", 80, "quatre-vingts"},
-      {"fr", 81, "quatre-vingt-un"},
-      {"fr", 91, "quatre-vingt-onze"},
-      {"de", 53, "dreiundfünfzig"},
-      {"de", 21, "einundzwanzig"},
-      {"de", 30, "dreißig"},
-      {"pt", 53, "cinquenta e três"},
-      {"pt", 16, "dezesseis"},
-      {"pt", 20, "vinte"},
-      {"it", 21, "ventuno"},
-      {"it", 28, "ventotto"},
-      {"it", 53, "cinquantatré"},
-      {"it", 99, "novantanove"},
-      {"xx", 53, "fifty-three"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(shell::numberInWords(c.n, c.lang), c.words) << c.lang;
-  EXPECT_EQ(shell::numberInWords(9, "en"), "");
-  EXPECT_EQ(shell::numberInWords(100, "en"), "");
-}
 
 TEST_F(ParentsArea, TheGateOpensTheAreaOnlyToTheDigitsItsWordsNameAndGivesNothingAway) {
   run("ParentsArea");

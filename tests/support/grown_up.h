@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "frontends/headless/game_driver.h"
-#include "game/shell/NumberWords.h"
 
 namespace mm::test {
 
@@ -23,7 +22,7 @@ inline std::string readGate(const std::string& question, const std::string& lang
     while (!word.empty() && word.back() == ' ') word.pop_back();
     int found = -1;
     for (int n = 10; n <= 99; ++n)
-      if (shell::numberInWords(n, lang) == word) found = n;
+      if (eng::Engine::current().catalog().numbers(lang).written(n) == word) found = n;
     if (found < 0) return {};
     digits += std::to_string(found);
     if (comma == std::string::npos) break;

@@ -13,6 +13,9 @@ namespace {
 // The digits of a placeholder, spoken one by one as a PIN is read out.
 const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "digit.4",
                                  "digit.5", "digit.6", "digit.7", "digit.8", "digit.9"};
+// The hidden placeholder beside a shown amount that says which amount it is: "<name>:amount"
+// = "<minor units> <currency code>".
+constexpr const char* kAmountSuffix = ":amount";
 constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
@@ -85,6 +88,80 @@ void VoicePlayer::placeSpeaker(eng::Vec3 at) {
 
 void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) { speak({{id, args}}); }
 
+void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
+  speak({{"", amountArgs("", "", minorUnits, currency)}});
+}
+
+eng::TextArgs VoicePlayer::amountArgs(const std::string& name, const std::string& shown,
+                                      long long minorUnits, const std::string& currency) {
+  return {{name, shown}, {name + kAmountSuffix, std::to_string(minorUnits) + " " + currency}};
+}
+
+std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
+                                                  const std::string& currency) {
+  auto& engine = gameObject().engine();
+  const std::string& lang = engine.catalog().language();
+  // A code is three capital letters; anything else names no file of ours.
+  if (currency.size() != 3 ||
+      !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    return {};
+  auto key = lang + "/" + currency;
+  auto it = currencies_.find(key);
+  if (it == currencies_.end()) {
+    eng::CurrencyWords names;
+    std::string why;
+    auto file = engine.asset("money/" + currency + ".json");
+    if (!eng::readCurrencyWords(file, lang, names, why)) {
+      engine.log().error("Currency " + file.string() + " couldn't be read (" + why +
+                         "): its amounts are not spoken");
+      names.code.clear();
+    }
+    it = currencies_.emplace(key, names).first;
+  }
+  if (it->second.code.empty()) return {};
+  return eng::spokenAmount(engine.catalog().numbers(lang), it->second, minorUnits);
+}
+
+namespace {
+// "5000 EUR" -> 5000 and "EUR".
+bool parseAmount(const std::string& spokenAs, long long& minor, std::string& code) {
+  auto space = spokenAs.find(' ');
+  if (space == std::string::npos) return false;
+  try {
+    minor = std::stoll(spokenAs.substr(0, space));
+  } catch (const std::exception&) {
+    return false;
+  }
+  code = spokenAs.substr(space + 1);
+  return true;
+}
+}  // namespace
+
+void VoicePlayer::addAmount(const std::string& spokenAs) {
+  long long minor = 0;
+  std::string code;
+  if (!parseAmount(spokenAs, minor, code)) return;
+  for (const auto& clip : amountClips(minor, code)) addClip(clip, clip);
+}
+
+// What the clips of an amount say, for a device voice that reads words.
+std::string VoicePlayer::amountWords(const std::string& spokenAs) {
+  long long minor = 0;
+  std::string code;
+  if (!parseAmount(spokenAs, minor, code)) return {};
+  auto clips = amountClips(minor, code);
+  if (clips.empty()) return {};
+  auto& engine = gameObject().engine();
+  const auto& numbers = engine.catalog().numbers(engine.catalog().language());
+  auto said = numbers.vocabulary();
+  for (auto& [clip, text] :
+       eng::currencyVocabulary(numbers, currencies_.at(engine.catalog().language() + "/" + code)))
+    said[clip] = text;
+  std::string out;
+  for (const auto& clip : clips) out += (out.empty() ? "" : " ") + said[clip];
+  return out;
+}
+
 void VoicePlayer::sayAgain() {
   if (!current_.empty()) speak(current_);
 }
@@ -129,8 +206,21 @@ bool VoicePlayer::speakOnDevice() {
   if (!device->has(settings.tag)) return false;
   std::string words;
   for (const auto& [id, args] : current_) {
+    if (id.empty()) {  // an amount on its own
+      for (const auto& [name, value] : args)
+        if (name == kAmountSuffix) words += (words.empty() ? "" : " ") + amountWords(value);
+      continue;
+    }
     eng::TextArgs spaced;
     for (const auto& [name, value] : args) {
+      if (name.ends_with(kAmountSuffix)) continue;
+      const std::string spokenAs = name + kAmountSuffix;
+      auto amount = std::find_if(args.begin(), args.end(),
+                                 [&](const auto& a) { return a.first == spokenAs; });
+      if (amount != args.end()) {
+        spaced.emplace_back(name, amountWords(amount->second));
+        continue;
+      }
       std::string digits;
       for (char c : value)
         if (c >= '0' && c <= '9') digits += std::string(digits.empty() ? "" : ", ") + c;
@@ -165,6 +255,11 @@ void VoicePlayer::followDevice() {
 // first placeholder (<id>), the placeholder's digits, the words after it (<id>.1), and so on.
 void VoicePlayer::addParts(const Instruction& what) {
   const auto& [id, args] = what;
+  if (id.empty()) {  // an amount on its own
+    for (const auto& [name, value] : args)
+      if (name == kAmountSuffix) addAmount(value);
+    return;
+  }
   const std::string* text =
       gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);
   if (!text) text = gameObject().engine().catalog().find(eng::Catalog::kFallback, id);
@@ -183,6 +278,12 @@ void VoicePlayer::addParts(const Instruction& what) {
     if (hasWords) addClip(id, k == 0 ? id : id + "." + std::to_string(k));
     if (k == names.size()) break;
     pos = text->find("}}", open) + 2;
+    auto amount = std::find_if(args.begin(), args.end(),
+                               [&](const auto& a) { return a.first == names[k] + kAmountSuffix; });
+    if (amount != args.end()) {
+      addAmount(amount->second);
+      continue;
+    }
     for (const auto& [name, value] : args)
       if (name == names[k])
         for (char c : value)

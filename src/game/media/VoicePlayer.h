@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/spoken_amount.h"
 
 class VoicePlayer : public eng::Component {
  public:
@@ -34,8 +35,19 @@ class VoicePlayer : public eng::Component {
   void Update() override;
   void OnDestroy() override;
 
-  // Speaks one instruction now; placeholders are read out digit by digit.
+  // Speaks one instruction now; placeholders are read out digit by digit, or as amounts of
+  // money where amountArgs() made them.
   void say(const std::string& id, const eng::TextArgs& args = {});
+  // Speaks an amount (in the currency's minor units) in words with the currency's names, as
+  // one utterance: "fifty euros", "one pound fifty".
+  void sayAmount(long long minorUnits, const std::string& currency);
+  // A placeholder that shows `shown` (the formatted amount) and is spoken as that amount in
+  // words rather than digit by digit.
+  static eng::TextArgs amountArgs(const std::string& name, const std::string& shown,
+                                  long long minorUnits, const std::string& currency);
+  // The clips that say an amount in the game's language; empty (and one log line) where the
+  // currency's file or names can't be read.
+  std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
   // Speaks the current instruction again (the speaker button).
   void sayAgain();
   void stop();
@@ -61,6 +73,8 @@ class VoicePlayer : public eng::Component {
   void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
+  void addAmount(const std::string& spokenAs);
+  std::string amountWords(const std::string& spokenAs);
   void startPart();
   void watchLabels();
   void wakeAt(double t);
@@ -81,6 +95,7 @@ class VoicePlayer : public eng::Component {
   std::vector<Shown> shown_, now_;                           // labels seen last look, this one
   std::set<std::string> missing_;                            // clips already reported
   std::set<std::string> seen_;
+  std::map<std::string, eng::CurrencyWords> currencies_;  // "<lang>/<code>"
   struct DeviceSettings {
     std::string tag;    // the language tag a device voice must speak
     float rate = 1.0f;  // the device voice's rate for a child's pace

@@ -7,12 +7,8 @@
 #include <cstdlib>
 
 #include "game/media/AudioScript.h"
-#include "game/shell/NumberWords.h"
 
 namespace {
-
-// The gate's numbers are written in the language the game speaks.
-std::string gateLanguage() { return eng::Engine::current().catalog().language(); }
 
 double wallNow() {
   if (ParentalGate::wallClock) return ParentalGate::wallClock();
@@ -55,14 +51,15 @@ void ParentalGate::Begin() {
 
 void ParentalGate::newQuestion() {
   auto& e = gameObject().engine();
-  const std::string lang = gateLanguage();
+  // Written in the language the game speaks.
+  const auto& numbers = e.catalog().numbers(e.catalog().language());
   std::string words;
   answer_.clear();
   for (int i = 0; i < kNumbers; ++i) {
     int n = e.randomInt(10, 100);
     answer_ += std::to_string(n);
     if (i) words += ", ";
-    words += shell::numberInWords(n, lang);
+    words += numbers.written(n);
   }
   typed_.clear();
   if (question) question->setMessage("gate.ask", {{"numbers", words}});
