@@ -69,8 +69,9 @@ void Engine::step(double dt) {
   ++frame_;
   backReleased_ = backQueued_;
   backQueued_ = false;
-  if (backReleased_) lastInput_ = time_;
+  if (backReleased_ || focus_.busy()) lastInput_ = time_;
   runStarts();
+  focus_.beforeInput();
   dispatchInput();
   runUpdates();
   runRoutines();
@@ -79,6 +80,7 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
+  focus_.afterFrame();
   noteFrameEnd();
   inStep_ = false;
 }

@@ -26,6 +26,7 @@
 #include "engine/catalog.h"
 #include "engine/collider.h"
 #include "engine/component.h"
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/particle_burst.h"
@@ -131,6 +132,11 @@ class Engine {
   void pointerUp();
   void pointerUp(Vec2 screen);
   void backKey();  // pressed and released
+  // A key pressed: it moves or acts on the focus (Escape is the back key). The same for a
+  // switch, which a front end hands over as Space or Enter.
+  void keyDown(Key k) { focus_.key(k); }
+  FocusRoute& focus() { return focus_; }
+  const FocusRoute& focus() const { return focus_; }
   bool backReleased() const { return backReleased_; }
   bool pointerHeld() const { return pointer_.held; }
   // Game time of the last press, release or back key (0 before any).
@@ -198,6 +204,7 @@ class Engine {
   friend class AudioSource;
   friend class Scene;
   friend class ParticleBurst;
+  friend class FocusRoute;
   struct RoutineEntry {
     Component* owner;
     Routine::Handle handle;      // a coroutine, or
@@ -295,6 +302,7 @@ class Engine {
   float kindVolume_[3] = {1.0f, 1.0f, 1.0f};
   Engine* previous_ = nullptr;
   bool inStep_ = false;
+  FocusRoute focus_{*this};
   bool inRoutineStep_ = false;
   double routineClock_ = 0;
   double animateUntil_ = -1;

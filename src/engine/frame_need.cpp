@@ -78,11 +78,12 @@ double Engine::nextDueTime() const {
     if (r.owner->removed_ || r.owner->destroyed_ || r.owner->object_->destroyed_) continue;
     next = std::min(next, r.due);
   }
-  return next;
+  return std::min(next, focus_.nextScanTime());
 }
 
 bool Engine::moving() const {
-  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held) return true;
+  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held || focus_.busy())
+    return true;
   if (tweens_.running() || animateUntil_ > time_) return true;
   if (nextDueTime() <= time_ + kDueEpsilon) return true;
   // A component waiting to start on a shown object starts next step, and may change anything.

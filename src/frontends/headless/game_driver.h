@@ -53,6 +53,8 @@ class GameDriver {
   void move(eng::Vec3 world);
   void release();
   void back();
+  // A key pressed (and a frame run): the focus moves or acts, Escape is the back key.
+  void key(eng::Key k);
 
   eng::GameObject* find(const std::string& name) const { return engine_->Find(name); }
   eng::GameObject* findAny(const std::string& name) const { return engine_->FindAny(name); }

@@ -14,6 +14,50 @@ constexpr float kStillTurn = 1e-3f;
 void screwTurn::Start() {
   classCount() = 0;
   showProgress();
+  // Keys and switches turn it a step at a time; any arrow turns it the way that counts.
+  auto* keys = gameObject().GetComponent<eng::Focusable>();
+  if (!keys) keys = gameObject().AddComponent<eng::Focusable>();
+  keys->onActivate = [this] { turnStep(); };
+  keys->onKey = [this](eng::Key k) {
+    if (k != eng::Key::Left && k != eng::Key::Right && k != eng::Key::Up && k != eng::Key::Down)
+      return false;
+    turnStep();
+    return true;
+  };
+}
+
+void screwTurn::OnDestroy() {
+  // The next turning component sets its own keys; the screwdriver top is not a control.
+  if (auto* keys = gameObject().GetComponent<eng::Focusable>()) gameObject().RemoveComponent(keys);
+}
+
+void screwTurn::turnStep() {
+  if (done_) return;
+  auto& o = gameObject();
+  const float delta = countsTurn(1) ? kStepDegrees : -kStepDegrees;
+  o.setRotationZ(o.rotationZ() + delta);
+  advance(delta, false);
+  playCue(cue::ratchet);
+  finishIfDone();
+}
+
+void screwTurn::advance(float delta, bool clickEachQuarter) {
+  ++classCount();
+  turned_ += std::fabs(delta);
+  // A soft ratchet click each quarter turn, so the turning is heard.
+  if (static_cast<int>(turned_ / 90) > clicks_) {
+    clicks_ = static_cast<int>(turned_ / 90);
+    if (clickEachQuarter) playCue(cue::ratchet);
+  }
+  showProgress();
+}
+
+void screwTurn::finishIfDone() {
+  if (!done_ && turned_ >= kDegreesPerScrew - kStillTurn) {
+    done_ = true;
+    gameObject().setPosition({-6.025f, -0.37f, 0});
+    if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
+  }
 }
 
 void screwTurn::showProgress() const {
@@ -50,15 +94,8 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
   float delta = shortestTurn(target, o.rotationZ());
   if (std::fabs(delta) > kStillTurn) {
     if (countsTurn(delta)) {
-      ++classCount();
       o.setRotationZ(target);
-      turned_ += std::fabs(delta);
-      // A soft ratchet click each quarter turn, so the turning is heard.
-      if (static_cast<int>(turned_ / 90) > clicks_) {
-        clicks_ = static_cast<int>(turned_ / 90);
-        playCue(cue::ratchet);
-      }
-      showProgress();
+      advance(delta, true);
     } else {
       // A ratchet: the wrong way is forgotten at once. Measured from a rotation left behind,
       // a pointer circling the wrong way would get more than half a turn ahead and the
@@ -66,11 +103,7 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
       baseAngle = pointerAngle(e) - o.rotationZ();
     }
   }
-  if (!done_ && turned_ >= kDegreesPerScrew - kStillTurn) {
-    done_ = true;
-    o.setPosition({-6.025f, -0.37f, 0});
-    if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
-  }
+  finishIfDone();
   moved.fire();
 }
 

@@ -27,11 +27,12 @@ DragHint* hand() {
 // shows it going to a screw that is still to do.
 void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*, 4>& screws) {
   eng::tween::moveX(driver, 2.5f, 1.0).onComplete([driver, screws] {
-    driver->AddComponent<screwDriverDrag>();
+    auto* drag = driver->AddComponent<screwDriverDrag>();
     startGreyBlink(driver);
     for (auto* s : screws)
       if (auto* box = s->GetComponent<eng::Collider3D>(); box && box->enabled()) {
         if (auto* h = hand()) h->showDrag(driver->findChild("driver"), s);
+        eng::offerPlace(*drag, s, driver->findChild("driver"));
         break;
       }
   });
