@@ -67,11 +67,12 @@ void Engine::step(double dt) {
   dt_ = dt;
   time_ += dt;
   ++frame_;
+  if (focus_.busy()) lastInput_ = time_;
+  focus_.beforeInput();  // Escape is the back key of this same frame
   backReleased_ = backQueued_;
   backQueued_ = false;
-  if (backReleased_ || focus_.busy()) lastInput_ = time_;
+  if (backReleased_) lastInput_ = time_;
   runStarts();
-  focus_.beforeInput();
   dispatchInput();
   runUpdates();
   runRoutines();

@@ -3,10 +3,12 @@
 // tweens, timed routines, trigger contacts, stored settings, audio, log and random numbers.
 //
 // A component's Awake runs when it is attached, outside the frame order.
-// Frame order (step): input events; Start of components attached since the last frame;
+// Frame order (step): keys and switches (the focus moves or acts; a tap-then-place drag plays
+// its next pointer event); input events; Start of components attached since the last frame;
 // pointer press/drag/release steps; Update; timed routines and delayed calls; tweens and
 // animations; trigger contacts that began this frame; removals and destructions marked during
-// the frame; then a pending scene load (the last request of the frame wins). The front end
+// the frame; then a pending scene load (the last request of the frame wins); then the focus
+// settles (off what went, hid or got covered). The front end
 // draws after the step. Update and contacts visit the scene's components first, then those of
 // objects kept across loads, each group in the order the components were attached.
 #include <algorithm>

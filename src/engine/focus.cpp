@@ -91,25 +91,34 @@ bool FocusRoute::takesPresses(const GameObject& o) const {
   return false;
 }
 
+bool FocusRoute::shows(GameObject& o, Vec2& centre) const {
+  if (o.destroyed() || !o.activeInHierarchy() || !takesPresses(o)) return false;
+  const Camera& cam = engine_.camera();
+  Vec2 half;
+  if (!areaOf(o, centre, half) || std::fabs(centre.x) > cam.halfWidth() ||
+      std::fabs(centre.y) > cam.halfHeight)
+    return false;
+  // Reachable only where a finger could reach it: some of it shows, uncovered.
+  const Vec2 probes[] = {{0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
+  for (Vec2 p : probes) {
+    bool isButton = false;
+    if (engine_.pick({centre.x + p.x * half.x, centre.y + p.y * half.y}, isButton) == &o)
+      return true;
+  }
+  return false;
+}
+
+bool FocusRoute::isCarriedPlace(const GameObject* o) const {
+  if (!carried_ || !o) return false;
+  auto* p = carried_->GetComponent<Placeable>();
+  return p && p->offered() && p->place == o;
+}
+
 std::vector<GameObject*> FocusRoute::reachable() const {
   std::vector<Entry> found;
-  const Camera& cam = engine_.camera();
-  const float w = cam.halfWidth(), h = cam.halfHeight;
   for (GameObject* o : engine_.allObjects()) {
-    if (o->destroyed() || !o->activeInHierarchy() || !takesPresses(*o)) continue;
-    Vec2 c, half;
-    if (!areaOf(*o, c, half) || std::fabs(c.x) > w || std::fabs(c.y) > h) continue;
-    // Reachable only where a finger could reach it: some of it shows, uncovered.
-    bool shows = false;
-    const Vec2 probes[] = {{0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
-    for (Vec2 p : probes) {
-      bool isButton = false;
-      if (engine_.pick({c.x + p.x * half.x, c.y + p.y * half.y}, isButton) == o) {
-        shows = true;
-        break;
-      }
-    }
-    if (shows) found.push_back({o, c});
+    Vec2 c;
+    if (shows(*o, c)) found.push_back({o, c});
   }
   // The carried thing's place is reachable while it is carried, whatever it is.
   if (carried_)
@@ -221,7 +230,10 @@ void FocusRoute::act() {
   }
   if (auto* f = o->GetComponent<Focusable>()) {
     auto fn = f->onActivate;
-    if (fn) fn();
+    if (fn)
+      fn();
+    else
+      startDrag(o, /*tapOnly=*/true);
     return;
   }
   if (auto* b = o->GetComponent<Button>()) {
@@ -231,9 +243,10 @@ void FocusRoute::act() {
   }
 }
 
-void FocusRoute::startDrag(GameObject* thing) {
+void FocusRoute::startDrag(GameObject* thing, bool tapOnly) {
   drag_ = RouteDrag{};
   drag_.thing = thing;
+  drag_.tapOnly = tapOnly;
   drag_.giveUpAt = engine_.time() + kDragPatience;
 }
 
@@ -280,16 +293,19 @@ void FocusRoute::beforeInput() {
     auto* p = thing->GetComponent<Placeable>();
     Vec2 c, half;
     bool isButton = false;
-    if (!p || !p->offered() || now > drag_.giveUpAt || !areaOf(*thing, c, half)) {
+    if ((!drag_.tapOnly && (!p || !p->offered())) || now > drag_.giveUpAt ||
+        !thing->activeInHierarchy() || !areaOf(*thing, c, half)) {
       drag_ = RouteDrag{};
       return;
     }
     if (engine_.pointerHeld() || engine_.pick(c, isButton) != thing) return;  // not free yet
-    const Vec3 tip = p->tip ? p->tip->position() : thing->position();
-    Vec2 to, toHalf;
-    if (!areaOf(*p->place, to, toHalf)) to = {p->place->position().x, p->place->position().y};
     drag_.grip = c;
-    drag_.delta = {to.x - tip.x, to.y - tip.y};
+    if (!drag_.tapOnly) {
+      const Vec3 tip = p->tip ? p->tip->position() : thing->position();
+      Vec2 to, toHalf;
+      if (!areaOf(*p->place, to, toHalf)) to = {p->place->position().x, p->place->position().y};
+      drag_.delta = {to.x - tip.x, to.y - tip.y};
+    }
     drag_.pressed = true;
     engine_.pointerDown(cam.WorldToScreen({c.x, c.y, 0}));
     return;
@@ -297,7 +313,7 @@ void FocusRoute::beforeInput() {
   ++drag_.frame;
   const float t = std::min(1.0f, static_cast<float>(drag_.frame) / kDragFrames);
   const Vec3 at{drag_.grip.x + drag_.delta.x * t, drag_.grip.y + drag_.delta.y * t, 0};
-  if (drag_.frame <= kDragFrames) {
+  if (!drag_.tapOnly && drag_.frame <= kDragFrames) {
     engine_.pointerMove(cam.WorldToScreen(at));
   } else {
     engine_.pointerUp(cam.WorldToScreen(at));
@@ -317,9 +333,10 @@ void FocusRoute::settle() {
   }
   if (!shown_) return;
   if (focus_ && !fresh_) {
-    auto list = reachable();
-    if (std::find(list.begin(), list.end(), focus_) != list.end()) return;
+    Vec2 c;
+    if (isCarriedPlace(focus_) || shows(*focus_, c)) return;
     // It went: the focus goes to what is nearest where it was.
+    auto list = reachable();
     GameObject* best = nullptr;
     float bestD = std::numeric_limits<float>::infinity();
     for (GameObject* o : list) {

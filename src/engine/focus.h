@@ -24,6 +24,7 @@ bool keyFromName(const std::string& name, Key& out);
 // and the other keys it uses (the arrows turning a screw).
 class Focusable : public Copyable<Focusable> {
  public:
+  // Unset: acting on it taps it, with the press and release a finger would make.
   std::function<void()> onActivate;
   std::function<bool(Key)> onKey;  // true: the key was used here
   Vec2 size{0, 0};                 // zero: the collider's, else the sprite's
@@ -84,12 +85,15 @@ class FocusRoute {
 
  private:
   void settle();
+  // Whether a finger could reach `o` now (shown, in view, uncovered); its centre if so.
+  bool shows(GameObject& o, Vec2& centre) const;
+  bool isCarriedPlace(const GameObject* o) const;
   void moveFocus(int by);
   void moveToward(Key k);
   void act();
   void setFocus(GameObject* o);
   void carry(GameObject* thing);
-  void startDrag(GameObject* thing);
+  void startDrag(GameObject* thing, bool tapOnly = false);
   bool takesPresses(const GameObject& o) const;
 
   Engine& engine_;
@@ -104,6 +108,7 @@ class FocusRoute {
   struct RouteDrag {
     GameObject* thing = nullptr;
     bool pressed = false;
+    bool tapOnly = false;  // a tap where the thing is (a control that answers a finger's press)
     int frame = 0;
     Vec2 grip{}, delta{};
     double giveUpAt = 0;

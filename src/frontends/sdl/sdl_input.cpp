@@ -33,7 +33,6 @@ void InputRouter::feedKey(const SDL_KeyboardEvent& k, eng::Engine& g) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: g.keyDown(eng::Key::Enter); break;
     case SDL_SCANCODE_SPACE: g.keyDown(eng::Key::Space); break;
-    case SDL_SCANCODE_ESCAPE: g.keyDown(eng::Key::Escape); break;
     default: break;
   }
 }
@@ -75,7 +74,11 @@ bool InputRouter::feed(const SDL_Event& e, eng::Engine& g) {
       feedKey(e.key, g);
       break;
     case SDL_KEYUP:
-      if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) g.backKey();
+      // The back key acts as it is let go, as a phone's does.
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+        g.keyDown(eng::Key::Escape);
+      else if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        g.backKey();
       break;
     case SDL_WINDOWEVENT:
       // A press must not stay held once the window has lost the pointer.
