@@ -14,6 +14,7 @@ std::string helpFooter() {
   back             the back key
   key KEY          a key: tab, shift-tab, left, right, up, down, enter, space, escape
   focus            what the keys reach, in their order, and what has the focus
+  scan S           one-switch scanning: the focus moves on every S seconds (0: off)
   dump [NAME]      the scene's objects, or one object
   status           the scene, the frame and the game time
   prefs            the stored settings

@@ -88,9 +88,9 @@ void Engine::dispatchInput() {
             {camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y}, isButton);
         pointer_.targetIsButton = isButton;
         // A tap on the place of a thing the child carries makes the drag, and is nothing else.
-        if (focus_.pointerPressed({camera_.ScreenToWorld(ev.screen).x,
-                                   camera_.ScreenToWorld(ev.screen).y},
-                                  pointer_.target)) {
+        if (focus_.pointerPressed(
+                {camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y},
+                pointer_.target)) {
           pointer_.target = nullptr;
           break;
         }

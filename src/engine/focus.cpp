@@ -33,9 +33,11 @@ bool inside(Vec2 p, Vec2 centre, Vec2 half) {
 
 bool keyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> kNames[] = {
-      {"tab", Key::Tab},     {"shift-tab", Key::BackTab}, {"left", Key::Left},
-      {"right", Key::Right}, {"up", Key::Up},             {"down", Key::Down},
-      {"enter", Key::Enter}, {"space", Key::Space},       {"escape", Key::Escape}};
+      {"tab", Key::Tab},      {"shift-tab", Key::BackTab},
+      {"left", Key::Left},    {"right", Key::Right},
+      {"up", Key::Up},        {"down", Key::Down},
+      {"enter", Key::Enter},  {"space", Key::Space},
+      {"escape", Key::Escape}};
   for (auto& [n, k] : kNames)
     if (name == n) {
       out = k;
@@ -184,10 +186,18 @@ void FocusRoute::moveToward(Key k) {
     const float dx = c.x - from.x, dy = c.y - from.y;
     float along = 0, across = 0;
     switch (k) {
-      case Key::Right: along = dx, across = dy; break;
-      case Key::Left: along = -dx, across = dy; break;
-      case Key::Up: along = dy, across = dx; break;
-      default: along = -dy, across = dx; break;
+      case Key::Right:
+        along = dx, across = dy;
+        break;
+      case Key::Left:
+        along = -dx, across = dy;
+        break;
+      case Key::Up:
+        along = dy, across = dx;
+        break;
+      default:
+        along = -dy, across = dx;
+        break;
     }
     if (along <= 0.05f) continue;
     // Straight ahead beats nearer but off to the side, as the eye reads a keypad.
@@ -269,10 +279,16 @@ void FocusRoute::beforeInput() {
     }
     shown_ = true;
     switch (k) {
-      case Key::Tab: moveFocus(1); break;
-      case Key::BackTab: moveFocus(-1); break;
+      case Key::Tab:
+        moveFocus(1);
+        break;
+      case Key::BackTab:
+        moveFocus(-1);
+        break;
       case Key::Enter:
-      case Key::Space: act(); break;
+      case Key::Space:
+        act();
+        break;
       default:
         if (focus_)
           if (auto* f = focus_->GetComponent<Focusable>(); f && f->onKey && f->onKey(k)) break;

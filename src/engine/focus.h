@@ -75,9 +75,9 @@ class FocusRoute {
   double nextScanTime() const;
 
   // Steps the engine calls.
-  void beforeInput();        // keys, scanning and the route's drags, before the pointer's
-  void afterFrame();         // a focus that went (hidden, covered, its scene gone) moves on
-  void sceneLoaded();        // nothing carried or focused survives a scene
+  void beforeInput();  // keys, scanning and the route's drags, before the pointer's
+  void afterFrame();   // a focus that went (hidden, covered, its scene gone) moves on
+  void sceneLoaded();  // nothing carried or focused survives a scene
   // A finger's press at `world`: true when the route takes it (the carried thing's place).
   bool pointerPressed(Vec2 world, GameObject* target);
   void pointerReleased(GameObject* target, Vec2 world);

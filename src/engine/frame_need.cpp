@@ -82,8 +82,7 @@ double Engine::nextDueTime() const {
 }
 
 bool Engine::moving() const {
-  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held || focus_.busy())
-    return true;
+  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held || focus_.busy()) return true;
   if (tweens_.running() || animateUntil_ > time_) return true;
   if (nextDueTime() <= time_ + kDueEpsilon) return true;
   // A component waiting to start on a shown object starts next step, and may change anything.

@@ -358,8 +358,11 @@ INSTANTIATE_TEST_SUITE_P(Routes, OtherRoutes,
                                          mm::test::Route::Taps),
                          [](const auto& info) {
                            switch (info.param) {
-                             case mm::test::Route::Keys: return std::string("Keys");
-                             case mm::test::Route::OneSwitch: return std::string("OneSwitch");
-                             default: return std::string("Taps");
+                             case mm::test::Route::Keys:
+                               return std::string("Keys");
+                             case mm::test::Route::OneSwitch:
+                               return std::string("OneSwitch");
+                             default:
+                               return std::string("Taps");
                            }
                          });

@@ -3,6 +3,7 @@
 // drag, or uses keys or one switch, would: each tap becomes the route's way to that object,
 // each drag the route's tap-then-place, each circling of a screw the route's turning steps.
 // The other commands (waits, dumps, prefs) run as they are, so the same checks read the run.
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <sstream>
@@ -83,8 +84,28 @@ class RoutePlayer {
     d_.key(k);
   }
 
-  // Brings the focus onto `o` by the route; false when it never gets there.
+  // Brings the focus onto `o` by the route; false when it never gets there. A house panel
+  // that came up meanwhile (a slow route meets more of them) is closed first, as a child would.
   bool reach(eng::GameObject* o) {
+    closeWhatCovers(o);
+    return reachOnly(o);
+  }
+
+  void closeWhatCovers(eng::GameObject* o) {
+    auto list = focus().reachable();
+    if (o && std::find(list.begin(), list.end(), o) != list.end()) return;
+    eng::GameObject* close = d_.find("adCloseButton");
+    if (!close || close == o) return;
+    if (route_ == Route::Taps) {
+      d_.tap("adCloseButton");
+    } else {
+      if (!reachOnly(close)) return;
+      actOnFocus();
+    }
+    d_.frames(1);
+  }
+
+  bool reachOnly(eng::GameObject* o) {
     if (route_ == Route::OneSwitch) {
       const double limit =
           (static_cast<double>(focus().reachable().size()) + 2) * focus().scanning.every;
@@ -98,6 +119,15 @@ class RoutePlayer {
   }
 
   // Acts on the focus; a tap or drag that the route plays for it is let finish.
+  // Where the route stood, for a problem's report.
+  std::string where() {
+    std::string s = " in " + d_.sceneName() + " at " + std::to_string(d_.engine().time()) +
+                    " s; focus on " + (focus().focused() ? focus().focused()->name() : "nothing") +
+                    "; reachable:";
+    for (auto* o : focus().reachable()) s += " " + o->name();
+    return s;
+  }
+
   void actOnFocus() {
     press(route_ == Route::OneSwitch ? eng::Key::Space : eng::Key::Enter);
     for (int i = 0; i < 300 && focus().dragging(); ++i) d_.frames(1);
@@ -106,11 +136,12 @@ class RoutePlayer {
   void act(const std::string& name) {
     eng::GameObject* o = d_.find(name);
     if (route_ == Route::Taps) {
-      if (!d_.tap(name)) problems.push_back("no " + name + " to tap");
+      closeWhatCovers(o);
+      if (!d_.tap(name)) problems.push_back("no " + name + " to tap" + where());
       return;
     }
     if (!o || !reach(o)) {
-      problems.push_back("the focus never reached " + name + " in " + d_.sceneName());
+      problems.push_back("the focus never reached " + name + where());
       return;
     }
     actOnFocus();
@@ -133,7 +164,7 @@ class RoutePlayer {
         tapAt(place->position());
       } else {
         if (!reach(o)) {
-          problems.push_back("the focus never reached " + o->name());
+          problems.push_back("the focus never reached " + o->name() + where());
           return;
         }
         actOnFocus();

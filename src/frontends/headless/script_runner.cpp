@@ -154,15 +154,23 @@ bool ScriptRunner::runLine(const std::string& raw) {
     const char* how;
   };
   static constexpr Usage kUsage[] = {
-      {"frames", 1, 1, "frames N"},      {"wait", 1, 1, "wait SECONDS"},
-      {"scene", 1, 1, "scene NAME"},     {"tap", 1, 1, "tap NAME"},
-      {"press", 1, 2, "press NAME|X Y"}, {"move", 1, 2, "move NAME|X Y"},
-      {"release", 0, 0, "release"},      {"back", 0, 0, "back"},
+      {"frames", 1, 1, "frames N"},
+      {"wait", 1, 1, "wait SECONDS"},
+      {"scene", 1, 1, "scene NAME"},
+      {"tap", 1, 1, "tap NAME"},
+      {"press", 1, 2, "press NAME|X Y"},
+      {"move", 1, 2, "move NAME|X Y"},
+      {"release", 0, 0, "release"},
+      {"back", 0, 0, "back"},
       {"key", 1, 1, "key tab|shift-tab|left|right|up|down|enter|space|escape"},
       {"focus", 0, 0, "focus"},
-      {"dump", 0, 1, "dump [NAME]"},     {"status", 0, 0, "status"},
-      {"prefs", 0, 0, "prefs"},          {"log", 0, 0, "log"},
-      {"sounds", 0, 0, "sounds"},        {"quit", 0, 0, "quit"}};
+      {"scan", 1, 1, "scan SECONDS"},
+      {"dump", 0, 1, "dump [NAME]"},
+      {"status", 0, 0, "status"},
+      {"prefs", 0, 0, "prefs"},
+      {"log", 0, 0, "log"},
+      {"sounds", 0, 0, "sounds"},
+      {"quit", 0, 0, "quit"}};
   for (const Usage& u : kUsage)
     if (cmd == u.cmd && (args < u.least || args > u.most)) {
       error("wrong number of arguments to '" + cmd + "': it is written '" + u.how + "'");
@@ -206,13 +214,18 @@ bool ScriptRunner::runLine(const std::string& raw) {
       error("no key named '" + words[1] + "'");
     else
       driver_.key(k);
+  } else if (cmd == "scan" && args == 1) {
+    double s;
+    if (!parseNumber(words[1], s) || s < 0 || s > kMaxWait)
+      error("malformed seconds '" + words[1] + "'");
+    else
+      e.focus().scanning.every = s;
   } else if (cmd == "focus" && args == 0) {
     // What the keys reach, in their order, and which of them has the focus.
     const auto& f = e.focus();
     json list = json::array();
     for (auto* o : f.reachable()) list.push_back(o->name());
-    json j{{"focus", f.focused() ? json(f.focused()->name()) : json(nullptr)},
-           {"reachable", list}};
+    json j{{"focus", f.focused() ? json(f.focused()->name()) : json(nullptr)}, {"reachable", list}};
     if (f.carried()) j["carried"] = f.carried()->name();
     out_ << j.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
   } else if (cmd == "locate" && (args == 1 || args == 2)) {

@@ -25,15 +25,30 @@ void InputRouter::feedKey(const SDL_KeyboardEvent& k, eng::Engine& g) {
   if (k.repeat) return;
   const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
   switch (k.keysym.scancode) {
-    case SDL_SCANCODE_TAB: g.keyDown(shift ? eng::Key::BackTab : eng::Key::Tab); break;
-    case SDL_SCANCODE_LEFT: g.keyDown(eng::Key::Left); break;
-    case SDL_SCANCODE_RIGHT: g.keyDown(eng::Key::Right); break;
-    case SDL_SCANCODE_UP: g.keyDown(eng::Key::Up); break;
-    case SDL_SCANCODE_DOWN: g.keyDown(eng::Key::Down); break;
+    case SDL_SCANCODE_TAB:
+      g.keyDown(shift ? eng::Key::BackTab : eng::Key::Tab);
+      break;
+    case SDL_SCANCODE_LEFT:
+      g.keyDown(eng::Key::Left);
+      break;
+    case SDL_SCANCODE_RIGHT:
+      g.keyDown(eng::Key::Right);
+      break;
+    case SDL_SCANCODE_UP:
+      g.keyDown(eng::Key::Up);
+      break;
+    case SDL_SCANCODE_DOWN:
+      g.keyDown(eng::Key::Down);
+      break;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: g.keyDown(eng::Key::Enter); break;
-    case SDL_SCANCODE_SPACE: g.keyDown(eng::Key::Space); break;
-    default: break;
+    case SDL_SCANCODE_KP_ENTER:
+      g.keyDown(eng::Key::Enter);
+      break;
+    case SDL_SCANCODE_SPACE:
+      g.keyDown(eng::Key::Space);
+      break;
+    default:
+      break;
   }
 }
 

@@ -5,10 +5,17 @@
 
 #include "game/media/AudioScript.h"
 #include "game/withdrawal/withDrawlController_t.h"
+#include "ui/kit.h"
 
 namespace {
 // Smaller steps are float noise from re-reading an angle just set, not the pointer moving.
 constexpr float kStillTurn = 1e-3f;
+// The turn button sits beside the screw on the side away from the door's middle, clear of
+// the other screws.
+constexpr float kTurnButtonAway = 1.2f;
+constexpr float kDoorMiddleX = 0.55f;
+constexpr eng::Vec2 kTurnButtonSize{0.95f, 0.95f};
+constexpr int kTurnButtonOrder = 60;
 }  // namespace
 
 void screwTurn::Start() {
@@ -24,11 +31,19 @@ void screwTurn::Start() {
     turnStep();
     return true;
   };
+  // A finger that cannot circle taps the button beside the screw instead.
+  const eng::Vec3 at = gameObject().position();
+  const float side = at.x < kDoorMiddleX ? -kTurnButtonAway : kTurnButtonAway;
+  turnButton_ =
+      ui::button(*gameObject().engine().scene(), "turnButton", "btn_turn.svg",
+                 {at.x + side, at.y, 0}, kTurnButtonSize, kTurnButtonOrder, [this] { turnStep(); });
+  if (auto* s = turnButton_->GetComponent<eng::SpriteRenderer>()) s->flipX = !loosens();
 }
 
 void screwTurn::OnDestroy() {
   // The next turning component sets its own keys; the screwdriver top is not a control.
   if (auto* keys = gameObject().GetComponent<eng::Focusable>()) gameObject().RemoveComponent(keys);
+  eng::Destroy(turnButton_);
 }
 
 void screwTurn::turnStep() {

@@ -53,4 +53,5 @@ class screwTurn : public eng::Component {
   float turned_ = 0;  // degrees turned the way that counts
   int clicks_ = 0;    // quarter turns heard so far
   bool done_ = false;
+  eng::GameObject* turnButton_ = nullptr;
 };
