@@ -34,17 +34,32 @@ bool flatten(const nlohmann::json& node, const std::string& prefix,
 }
 }  // namespace
 
-const std::vector<std::string>& Catalog::languages() {
-  static const std::vector<std::string> codes{"en", "es", "fr", "de", "pt", "it"};
+std::vector<std::string> Catalog::languagesIn(const fs::path& langDir) {
+  std::vector<std::string> codes;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(langDir, ec)) {
+    const auto& p = entry.path();
+    std::string code = p.stem().string();
+    bool letters =
+        code.size() >= 2 && code.size() <= 3 &&
+        std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (p.extension() == ".json" && letters) codes.push_back(code);
+  }
+  std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) {
+    if ((a == kFallback) != (b == kFallback)) return a == kFallback;
+    return a < b;
+  });
+  // English is the fallback of every message: the game speaks it even where its file is gone.
+  if (codes.empty() || codes.front() != kFallback) codes.insert(codes.begin(), kFallback);
   return codes;
 }
 
-bool Catalog::known(const std::string& code) {
-  const auto& l = languages();
-  return std::find(l.begin(), l.end(), code) != l.end();
+bool Catalog::known(const std::string& code) const {
+  return std::find(languages_.begin(), languages_.end(), code) != languages_.end();
 }
 
-Catalog::Catalog(fs::path langDir, Log& log) : dir_(std::move(langDir)), log_(log) {}
+Catalog::Catalog(fs::path langDir, Log& log)
+    : dir_(std::move(langDir)), log_(log), languages_(languagesIn(dir_)) {}
 
 void Catalog::setLanguage(const std::string& code) {
   if (!known(code)) {
@@ -158,15 +173,19 @@ std::string languageOfLocale(const std::string& locale) {
 }
 
 std::string chooseLanguage(const std::string& commandLine, const std::string& stored,
-                           const std::vector<std::string>& preferredLocales, Log& log) {
+                           const std::vector<std::string>& preferredLocales,
+                           const std::vector<std::string>& shipped, Log& log) {
+  auto known = [&](const std::string& code) {
+    return std::find(shipped.begin(), shipped.end(), code) != shipped.end();
+  };
   for (const auto* given : {&commandLine, &stored}) {
     if (given->empty()) continue;
-    if (Catalog::known(*given)) return *given;
+    if (known(*given)) return *given;
     log.error("Language '" + *given + "' is not one the game speaks: using English");
     return Catalog::kFallback;
   }
   for (const auto& locale : preferredLocales)
-    if (auto code = languageOfLocale(locale); Catalog::known(code)) return code;
+    if (auto code = languageOfLocale(locale); known(code)) return code;
   return Catalog::kFallback;
 }
 

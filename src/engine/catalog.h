@@ -19,12 +19,17 @@ using TextArgs = std::vector<std::pair<std::string, std::string>>;
 
 class Catalog {
  public:
-  // The languages the game ships, English (the fallback) first.
-  static const std::vector<std::string>& languages();
   static constexpr const char* kFallback = "en";
-  static bool known(const std::string& code);
+  // The languages of a folder of catalogs: one for each <code>.json (a code of two or three
+  // small letters; "fr.notes.json" and the like are not catalogs), English first, then by code.
+  // A language is data: its file in the folder is all the game needs to offer it.
+  static std::vector<std::string> languagesIn(const std::filesystem::path& langDir);
 
   Catalog(std::filesystem::path langDir, Log& log);
+
+  // The languages this game ships (those of its folder).
+  const std::vector<std::string>& languages() const { return languages_; }
+  bool known(const std::string& code) const;
 
   // Switches to a shipped language; anything else keeps English and says so in one line.
   void setLanguage(const std::string& code);
@@ -44,6 +49,7 @@ class Catalog {
  private:
   std::filesystem::path dir_;
   Log& log_;
+  std::vector<std::string> languages_;
   std::string language_ = kFallback;
   mutable std::map<std::string, std::map<std::string, std::string>> loaded_;
   mutable std::set<std::string> reported_;
@@ -61,11 +67,12 @@ std::vector<std::string> placeholdersOf(const std::string& text);
 
 // The language the game speaks: a language given on the command line, else the stored
 // setting "lang", else the first of the system's preferred locales ("pt-BR", "de_DE.UTF-8",
-// "fr") that the game ships, else English. An unknown command-line or stored code gives
+// "fr") that the game ships (`shipped`), else English. An unknown command-line or stored code gives
 // English and one log line. Every front end hands its list of preferred locales to this one
 // place (the desktop from SDL_GetPreferredLocales, the browser from navigator.languages).
 std::string chooseLanguage(const std::string& commandLine, const std::string& stored,
-                           const std::vector<std::string>& preferredLocales, Log& log);
+                           const std::vector<std::string>& preferredLocales,
+                           const std::vector<std::string>& shipped, Log& log);
 // "pt-BR" -> "pt", "de_DE.UTF-8" -> "de", "C" -> "".
 std::string languageOfLocale(const std::string& locale);
 

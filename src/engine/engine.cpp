@@ -24,7 +24,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   settings_ = std::make_unique<Settings>(config_.dataDir, log_);
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
-                                       config_.preferredLocales, log_));
+                                       config_.preferredLocales, catalog_->languages(), log_));
   unsigned long long seed = config_.seed;
   if (seed == 0)
     seed = static_cast<unsigned long long>(

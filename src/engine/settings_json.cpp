@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace eng::settings_json {
 
@@ -169,12 +170,76 @@ std::optional<std::string> encode(const Values& values) {
   return text;
 }
 
+namespace {
+
+struct EntrySet {
+  long long round = -1;
+  std::string_view entries;
+};
+
+EntrySet splitEntrySet(std::string_view text) {
+  EntrySet set;
+  auto bar = text.find('|');
+  if (bar == std::string_view::npos || bar == 0 || bar > 18) {
+    set.entries = text;
+    return set;
+  }
+  long long round = 0;
+  for (char c : text.substr(0, bar)) {
+    if (c < '0' || c > '9') {
+      set.entries = text;
+      return set;
+    }
+    round = round * 10 + (c - '0');
+  }
+  set.round = round;
+  set.entries = text.substr(bar + 1);
+  return set;
+}
+
+template <class F>
+void eachEntry(std::string_view entries, F&& f) {
+  size_t at = 0;
+  while (at < entries.size()) {
+    size_t end = entries.find(' ', at);
+    if (end == std::string_view::npos) end = entries.size();
+    if (end > at) f(entries.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
+std::string_view entryId(std::string_view entry) { return entry.substr(0, entry.find(':')); }
+
+}  // namespace
+
+bool isEntrySet(const std::string& key) { return key.rfind(kEntrySetPrefix, 0) == 0; }
+
+std::string mergeEntrySet(const std::string& disk, const std::string& mine) {
+  EntrySet a = splitEntrySet(disk), b = splitEntrySet(mine);
+  if (a.round != b.round) return a.round > b.round ? disk : mine;
+  std::set<std::string_view> ids;
+  std::string out = a.round >= 0 ? std::to_string(a.round) + "|" : std::string();
+  auto add = [&](std::string_view entry) {
+    if (!ids.insert(entryId(entry)).second) return;
+    if (!out.empty() && out.back() != '|') out += ' ';
+    out += entry;
+  };
+  eachEntry(a.entries, add);
+  eachEntry(b.entries, add);
+  return out;
+}
+
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written) {
   Values out = disk;
   const Value earned = std::string("true");
   for (auto& [k, v] : mine) {
     auto it = out.find(k);
-    if (it == out.end() || (it->second != earned && (v == earned || written.count(k)))) out[k] = v;
+    auto* theirs = it == out.end() ? nullptr : std::get_if<std::string>(&it->second);
+    auto* ours = std::get_if<std::string>(&v);
+    if (theirs && ours && isEntrySet(k))
+      it->second = mergeEntrySet(*theirs, *ours);
+    else if (it == out.end() || (it->second != earned && (v == earned || written.count(k))))
+      out[k] = v;
   }
   return out;
 }

@@ -35,8 +35,21 @@ std::optional<std::string> encode(const Values& values);
 
 // What a copy of the game keeps when it writes: `disk` as another copy may have left it, with
 // the keys this copy has `written` since its last write taking their value from `mine`,
-// except that a string once "true" (a lesson earned) never goes back. Keys only `mine` holds
-// stay too: nothing either side knows is dropped.
+// except that a string once "true" (a lesson earned) never goes back, and a key of an entry
+// set (see below) keeps the entries of both. Keys only `mine` holds stay too: nothing either
+// side knows is dropped.
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written);
+
+// Keys starting with this hold a record of changes, each change an entry with an id of its
+// own: "<round>|<id>:<data> <id>:<data> ...". Two copies that each added changes must both
+// keep them, and a change both know must count once, so such a value merges as a set.
+constexpr const char* kEntrySetPrefix = "ledger.";
+bool isEntrySet(const std::string& key);
+
+// The entries of both, each id once (the one `disk` has first, then those only `mine` has, in
+// their order). A later round (the record cleared by a grown-up and begun again) replaces an
+// earlier one whole, so no merge brings back what was cleared; a value without a readable
+// round counts as the earliest.
+std::string mergeEntrySet(const std::string& disk, const std::string& mine);
 
 }  // namespace eng::settings_json

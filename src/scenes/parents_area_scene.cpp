@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"
@@ -99,24 +101,22 @@ eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
 }
 
 eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
+  // Two columns, as many rows as the game has languages: the card grows with them.
+  const auto& catalog = eng::Engine::current().catalog();
+  const auto& codes = catalog.languages();
+  const int rows = static_cast<int>((codes.size() + 1) / 2);
+  const float height = std::max(6.2f, 2.9f + 1.1f * static_cast<float>(rows));
   eng::GameObject* card = nullptr;
   auto* root = overCard(
-      s, "language", 6.2f, [c] { c->CloseLanguages(); }, card);
-  screenText(s, "languageTitle", Msg{"parents.language"}, {0, 2.45f, 0}, 0.42f, palette::navy,
-             kDialog + 2, card, 5.6f, true);
-  struct Language {
-    const char* code;
-    const char* name;  // each in its own language, so anyone finds theirs
-  };
-  const Language names[] = {{"en", "parents.languageName.en"}, {"es", "parents.languageName.es"},
-                            {"fr", "parents.languageName.fr"}, {"de", "parents.languageName.de"},
-                            {"pt", "parents.languageName.pt"}, {"it", "parents.languageName.it"}};
-  for (int i = 0; i < 6; ++i) {
-    std::string code = names[i].code;
+      s, "language", height, [c] { c->CloseLanguages(); }, card);
+  screenText(s, "languageTitle", Msg{"parents.language"}, {0, height / 2 - 0.65f, 0}, 0.42f,
+             palette::navy, kDialog + 2, card, 5.6f, true);
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const std::string& code = codes[i];
     auto* b = smallButton(
-        s, "language_" + code, {i % 2 ? 1.4f : -1.4f, 1.4f - 1.1f * (i / 2), 0},
-        {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); }, Msg{names[i].name}, card,
-        kDialog + 3);
+        s, "language_" + code, {i % 2 ? 1.4f : -1.4f, height / 2 - 1.7f - 1.1f * (i / 2), 0},
+        {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); },
+        parentsAreaController::languageName(catalog, code), card, kDialog + 3);
     c->languages.push_back({code, b->GetComponent<eng::Button>()});
   }
   return root;
@@ -173,8 +173,7 @@ void buildParentsArea(eng::Scene& s) {
   const float row = kRowHeight + 0.15f;
   float y = 2.7f;
   c->languageValue = buttonRow(
-      s, "language", Msg{"parents.language"}, y, area, [c] { c->ShowLanguages(); },
-      Msg{"parents.languageName.en"});
+      s, "language", Msg{"parents.language"}, y, area, [c] { c->ShowLanguages(); }, Msg{});
   c->voiceValue = buttonRow(
       s, "voice", Msg{"parents.voice"}, y -= row, area, [c] { c->ToggleVoice(); },
       Msg{"parents.on"});

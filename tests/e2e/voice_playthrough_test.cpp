@@ -31,7 +31,7 @@ TEST(VoicePlaythrough, EveryInstructionOnScreenIsSpokenInEveryLanguage) {
     ss << in.rdbuf();
     script += ss.str();
   }
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     testing_support::TempDir dir;
     mm::GameDriver::Options o;
     o.game = app::game();

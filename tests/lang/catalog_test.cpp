@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 
 #include "engine/log.h"
 #include "frontends/headless/game_driver.h"
 #include "support/files.h"
 #include "support/game_options.h"
+#include "support/grown_up.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,7 +53,7 @@ TEST(Catalog, EveryLanguageHasExactlyTheMessagesTheCodeUsesWithTheSamePlaceholde
   ASSERT_GT(en.size(), 50u);
   auto quoted = quotedInSources();
   for (const auto& [id, text] : en) EXPECT_TRUE(quoted.count(id)) << "no code uses '" << id << "'";
-  for (const auto& code : Catalog::languages()) {
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto other = load(code);
     for (const auto& [id, text] : en) {
       auto it = other.find(id);
@@ -106,6 +109,7 @@ TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
     std::string want;
     size_t logLines;
   };
+  const std::vector<std::string> shipped{"en", "de", "es", "fr", "it", "pt"};
   const Case cases[] = {
       {"", "", {}, "en", 0},
       {"", "", {"pt-BR", "en-US"}, "pt", 0},
@@ -119,7 +123,7 @@ TEST(Catalog, TheLanguageFollowsCommandLineThenStoredThenSystemThenEnglish) {
   };
   for (const auto& c : cases) {
     eng::Log log;
-    EXPECT_EQ(eng::chooseLanguage(c.commandLine, c.stored, c.locales, log), c.want)
+    EXPECT_EQ(eng::chooseLanguage(c.commandLine, c.stored, c.locales, shipped, log), c.want)
         << c.commandLine << "/" << c.stored;
     EXPECT_EQ(log.take().size(), c.logLines) << c.commandLine << "/" << c.stored;
   }
@@ -142,6 +146,106 @@ TEST(Catalog, TheGameShowsTheChosenLanguageAndStoresAChoice) {
   mm::GameDriver again(
       {.dataDir = dir.path(), .scene = "Selection", .preferredLocales = {"fr-FR"}});
   EXPECT_EQ(again.engine().catalog().language(), "it");
+}
+
+}  // namespace
+
+namespace {
+
+// Each language's own typography: French puts a narrow no-break space (U+202F) before ! ? : ;
+// so no line starts with a lone "!"; the others put no space there at all; Spanish opens every
+// question and exclamation with ¿ and ¡.
+TEST(Catalog, EachLanguageKeepsItsOwnTypography) {
+  const std::string narrow = "\xE2\x80\xAF";
+  auto count = [](const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) ++n;
+    return n;
+  };
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
+    for (const auto& [id, text] : load(code)) {
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (std::string_view("!?:;").find(text[i]) == std::string_view::npos) continue;
+        bool afterNarrow = i >= 3 && text.compare(i - 3, 3, narrow) == 0;
+        bool afterSpace = i >= 1 && (text[i - 1] == ' ' || afterNarrow ||
+                                     (i >= 2 && text.compare(i - 2, 2, "\xC2\xA0") == 0));
+        if (code == "fr")
+          EXPECT_TRUE(afterNarrow)
+              << "fr: '" << id << "' needs U+202F before '" << text[i] << "': " << text;
+        else
+          EXPECT_FALSE(afterSpace)
+              << code << ": '" << id << "' has a space before '" << text[i] << "': " << text;
+      }
+      if (code == "es") {
+        EXPECT_EQ(count(text, "!"), count(text, "¡")) << "es: '" << id << "': " << text;
+        EXPECT_EQ(count(text, "?"), count(text, "¿")) << "es: '" << id << "': " << text;
+      }
+    }
+  }
+}
+
+// A translator finds beside every message where it shows and how much room it has.
+TEST(Catalog, EveryMessageHasATranslatorsNote) {
+  for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
+    std::map<std::string, std::string> notes;
+    std::string why;
+    ASSERT_TRUE(eng::readCatalog(mm::findAssets() / "lang" / (code + ".notes.json"), notes, why))
+        << code << ": " << why;
+    for (const auto& [id, text] : load(code)) {
+      auto it = notes.find(id);
+      EXPECT_TRUE(it != notes.end() && it->second.find("room") != std::string::npos)
+          << code << ".notes.json has no note with its room for '" << id << "'";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A language is data: a seventh catalog in the folder is offered in the parents' area under its
+// own name, chosen there, and picked from the system's locales, with no change to the code.
+TEST(Catalog, ANewLanguageIsItsCatalogFileAlone) {
+  testing_support::TempDir dir;
+  const fs::path real = mm::findAssets(), assets = dir.path() / "assets";
+  fs::create_directories(assets / "lang");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "lang")
+      fs::create_directory_symlink(e.path(), assets / e.path().filename());
+  for (const auto& e : fs::directory_iterator(real / "lang"))
+    fs::copy_file(e.path(), assets / "lang" / e.path().filename());
+  auto sv = nlohmann::json::parse(testing_support::slurp(real / "lang" / "en.json"));
+  sv["language"]["name"] = "Svenska";
+  sv["menu"]["subtitle"] = "Spela och lär dig om pengar!";
+  testing_support::spit(assets / "lang" / "sv.json", sv.dump());
+
+  eng::Log log;
+  EXPECT_EQ(Catalog(assets / "lang", log).languages(),
+            (std::vector<std::string>{"en", "de", "es", "fr", "it", "pt", "sv"}));
+
+  auto o = mm::test::options();
+  o.dataDir = dir.path() / "data";
+  o.assetsDir = assets;
+  o.scene = "ParentsArea";
+  {
+    mm::GameDriver game(o);
+    game.frames(1);
+    ASSERT_TRUE(mm::test::passGate(game));
+    ASSERT_TRUE(game.tap("languageButton"));
+    auto* button = game.find("language_sv");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->findChild("label")->GetComponent<eng::TextLabel>()->text, "Svenska");
+    ASSERT_TRUE(game.tap("language_sv"));
+    EXPECT_EQ(game.engine().catalog().language(), "sv");
+    EXPECT_EQ(game.engine().settings().GetString("lang"), "sv");
+  }
+  o.dataDir = dir.path() / "fresh";
+  o.scene = "MainMenu";
+  o.preferredLocales = {"sv-SE", "en-GB"};
+  mm::GameDriver fresh(o);
+  EXPECT_EQ(fresh.engine().catalog().language(), "sv");
+  EXPECT_EQ(fresh.find("subtitle")->GetComponent<eng::TextLabel>()->text,
+            "Spela och lär dig om pengar!");
 }
 
 }  // namespace

@@ -20,11 +20,16 @@ bool hasWords(const std::string& s) {
 }
 
 TEST(Labels, EveryWordOnEveryScreenIsACatalogMessage) {
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto o = mm::test::options();
     o.language = lang;
     mm::GameDriver game(o);
     const auto scenes = game.engine().buildList();
+    // The languages' names are each in its own language (from its own catalog), whatever the
+    // game speaks now, so anyone finds theirs.
+    std::set<std::string> names;
+    for (const auto& code : game.engine().catalog().languages())
+      names.insert(*game.engine().catalog().find(code, "language.name"));
     size_t messages = 0;
     for (const auto& entry : scenes) {
       if (kDeveloperScenes.count(entry.name)) continue;
@@ -33,7 +38,7 @@ TEST(Labels, EveryWordOnEveryScreenIsACatalogMessage) {
       for (auto* o : game.engine().allObjects()) {
         auto* t = o->GetComponent<eng::TextLabel>();
         if (!t || o->destroyed()) continue;
-        if (hasWords(t->text)) {
+        if (hasWords(t->text) && !names.count(t->text)) {
           EXPECT_FALSE(t->messageId.empty())
               << entry.name << ": '" << o->name() << "' shows '" << t->text << "' from no message";
         }
@@ -54,7 +59,7 @@ TEST(Labels, EveryWordOnEveryScreenIsACatalogMessage) {
 // wrapped where it may wrap, no line wider than its room, no more lines than its height holds.
 // Looked at when the screen opens and again once its timed steps have run.
 TEST(Labels, EveryLabelFitsItsRoomInEveryLanguage) {
-  for (const auto& lang : eng::Catalog::languages()) {
+  for (const auto& lang : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto o = mm::test::options();
     o.language = lang;
     mm::GameDriver game(o);

@@ -41,7 +41,7 @@ TEST(VoiceClips, EveryInstructionHasItsClipsInEveryLanguage) {
   auto list = nlohmann::json::parse(in);
   const auto& ids = list["instructions"];
   ASSERT_GT(ids.size(), 20u);
-  for (const auto& code : eng::Catalog::languages()) {
+  for (const auto& code : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     std::map<std::string, std::string> words;
     std::string why;
     ASSERT_TRUE(eng::readCatalog(assets / "lang" / (code + ".json"), words, why)) << why;

@@ -54,6 +54,12 @@ void parentsAreaController::GatePassed() {
   area->SetActive(true);
 }
 
+std::string parentsAreaController::languageName(const eng::Catalog& catalog,
+                                                const std::string& code) {
+  const std::string* name = catalog.find(code, "language.name");
+  return name ? *name : code;
+}
+
 void parentsAreaController::refresh() {
   const std::string& lang = gameObject().engine().catalog().language();
   for (auto& choice : languages) {
@@ -63,7 +69,8 @@ void parentsAreaController::refresh() {
     if (auto* label = choice.button->gameObject().findChild("label"))
       showChosen(label->GetComponent<eng::TextLabel>(), choice.code == lang);
   }
-  languageValue->setMessage("parents.languageName." + lang);
+  languageValue->setMessage("");
+  languageValue->text = languageName(gameObject().engine().catalog(), lang);
   showSwitch(voiceValue, grownUp::voiceOn());
   showVolume(grownUp::musicVolume(), musicValue, musicBar);
   showVolume(grownUp::effectsVolume(), effectsValue, effectsBar);

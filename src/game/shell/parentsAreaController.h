@@ -20,7 +20,7 @@ class parentsAreaController : public eng::Component {
     eng::Button* button = nullptr;
   };
   std::vector<LanguageChoice> languages;     // on the language panel
-  eng::GameObject* languagePanel = nullptr;  // the six languages, over the area
+  eng::GameObject* languagePanel = nullptr;  // every language, over the area
   eng::TextLabel* languageValue = nullptr;   // the language in use, on the button that opens it
   eng::TextLabel* voiceValue = nullptr;
   eng::TextLabel* musicValue = nullptr;
@@ -64,6 +64,9 @@ class parentsAreaController : public eng::Component {
   void ShowLanguages();
   void CloseLanguages();
   void SetLanguage(const std::string& code);
+  // A language's name as its own speakers write it ("language.name" of its own catalog), so
+  // anyone finds theirs whatever the game speaks now.
+  static std::string languageName(const eng::Catalog& catalog, const std::string& code);
   void ToggleVoice();
   void ChangeMusic(int steps);
   void ChangeEffects(int steps);
