@@ -70,6 +70,8 @@ struct EngineConfig {
   std::string language;
   // The system's preferred locales, most wanted first, as the front end finds them.
   std::vector<std::string> preferredLocales;
+  // The system asks for less motion (the browser's prefers-reduced-motion).
+  bool reducedMotion = false;
 };
 
 class Engine {
@@ -152,6 +154,12 @@ class Engine {
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
   const Catalog& catalog() const { return *catalog_; }
+  // Less motion, as the system asks or a grown-up chose (the stored setting "reduceMotion" 1):
+  // the looping animations of the value facility (bobs, pulses, rocking, spins) and particle
+  // bursts do not run; the tweens that carry the game's steps do.
+  bool reducedMotion() const {
+    return config_.reducedMotion || settings_->GetInt("reduceMotion") == 1;
+  }
   // The font's widths for fitting labels, read when first needed (a run that draws nothing
   // never reads them); null when no font could be read.
   const FontMetrics* fonts() const;

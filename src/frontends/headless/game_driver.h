@@ -36,6 +36,8 @@ class GameDriver {
   ~GameDriver();
 
   eng::Engine& engine() { return *engine_; }
+  // Called after every frame the driver runs (a test watching each frame).
+  std::function<void()> afterStep;
   static constexpr double kFrame = 1.0 / 60.0;
 
   void frames(int n, double dt = kFrame);
@@ -63,7 +65,10 @@ class GameDriver {
   eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
 
  private:
-  void step(double dt) { step_ ? step_(dt) : engine_->step(dt); }
+  void step(double dt) {
+    step_ ? step_(dt) : engine_->step(dt);
+    if (afterStep) afterStep();
+  }
   std::unique_ptr<eng::Engine> owned_;
   eng::Engine* engine_ = nullptr;
   std::function<void(double)> step_;

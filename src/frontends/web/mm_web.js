@@ -635,6 +635,11 @@ var LibraryMoneyMachines = {
     stringToUTF8(list.join(','), out, size);
   },
 
+  mm_reduced_motion: function() {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
+        ? 1 : 0;
+  },
+
   // A browser has no app store of its own to hand a store link to: the store's page for the
   // same app opens instead. Any other link opens as the game asked.
   mm_open_url: function(urlP) {

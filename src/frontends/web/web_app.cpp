@@ -166,6 +166,7 @@ bool WebApp::start() {
     if (auto one = rest.substr(0, comma); !one.empty()) cfg.preferredLocales.emplace_back(one);
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
   }
+  cfg.reducedMotion = mm_reduced_motion() != 0;
   engine_ = std::make_unique<eng::Engine>(cfg);
   // The game's own error lines go to the console, one each.
   engine_->log().echo = [](const std::string& line, bool isError) {

@@ -19,6 +19,8 @@ int mm_audio_sounding(int id);
 void mm_audio_pause(int paused);
 void mm_open_url(const char* url);
 void mm_locales(char* out, int size);
+// 1 when the browser asks for less motion (prefers-reduced-motion: reduce).
+int mm_reduced_motion();
 void mm_game_over();
 void mm_sync_saves();
 void mm_frame_drawn(int complete);
