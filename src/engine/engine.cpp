@@ -82,7 +82,6 @@ void Engine::step(double dt) {
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
   focus_.afterFrame();
-  noteFrameEnd();
   inStep_ = false;
 }
 

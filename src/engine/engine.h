@@ -121,12 +121,13 @@ class Engine {
   double time() const { return time_; }
   double deltaTime() const { return dt_; }
   unsigned long long frameCount() const { return frame_; }
-  // Whether the next frame can look different from the last: an animation, routine or delayed
-  // call running or due, input waiting, a scene load pending, a sound started, or anything
-  // drawn (picture, text, colour, place, active flag) changed in or since the last step. When
-  // false a front end may present nothing and sleep until input or nextDueTime(); the game
-  // time slept then goes into the next step, so waits fire at their times.
-  bool frameNeeded() const;
+  // Whether anything moves by itself or is due now: an animation, a burst, a routine or delayed
+  // call due, input waiting, the pointer held, a scene load pending, a component about to
+  // start. When false, a frame looks like the last one unless something outside the steps
+  // changed what is drawn (the front ends tell that from the draw list); a front end may then
+  // sleep until input or nextDueTime(), and the game time slept goes into the next step, so
+  // waits fire at their times.
+  bool moving() const;
   // The game time at which the earliest routine or delayed call is due; +infinity when none.
   double nextDueTime() const;
 
@@ -264,12 +265,6 @@ class Engine {
   void forEachObject(F&& f) const;
   // Frames are needed until game time t (a particle burst flying).
   void animateUntil(double t) { animateUntil_ = std::max(animateUntil_, t); }
-  // Work that changes what is drawn by itself, frame after frame (see frameNeeded).
-  bool moving() const;
-  // A hash of everything the front ends draw, to tell a still frame from a changed one.
-  unsigned long long drawnSignature() const;
-  // At the end of a step: whether it changed anything drawn.
-  void noteFrameEnd();
 
   EngineConfig config_;
   Log log_;
@@ -316,11 +311,6 @@ class Engine {
   bool inRoutineStep_ = false;
   double routineClock_ = 0;
   double animateUntil_ = -1;
-  bool changedInStep_ = true;
-  bool soundStarted_ = false;
-  bool signatureKnown_ = false;
-  mutable bool frameAsked_ = false;
-  unsigned long long signature_ = 0;
 };
 
 // Short forms for game code, acting on Engine::current().

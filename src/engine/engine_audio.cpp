@@ -12,7 +12,6 @@ void Engine::audioStart(AudioSource& src) {
   if (src.clip.empty()) return;
   if (sink_) sink_->start(src);
   src.playing_ = true;
-  soundStarted_ = true;
   if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
   sounds_.push_back({true, src.clip, src.voice});
 }

@@ -109,8 +109,6 @@ void Engine::applyPendingLoad() {
   buildList_[index].build(*scene_);
   checkReferences(*scene_);
   if (onSceneLoaded) onSceneLoaded(*scene_);
-  changedInStep_ = true;
-  signatureKnown_ = false;
 }
 
 namespace {

@@ -99,10 +99,11 @@ void buildAtmLogin(eng::Scene& s) {
 
   // The wrong-PIN message: kind, and says what to do.
   // Both sit just below the strip the house banner keeps along the top edge.
-  login->error = sprite(s, "error", "atm_bubble.svg", {0.55f, 3.84f, 0}, {4.4f, 1.06f}, 40);
+  // Left of the speaker button, so that it never covers the words.
+  login->error = sprite(s, "error", "atm_bubble.svg", {-0.4f, 3.84f, 0}, {4.6f, 1.06f}, 40);
   login->error->setLayer(Layer::UI);
   screenText(s, "errorText", Msg{"login.wrongPin"}, {0, -0.04f, 0}, 0.36f, palette::navy, 41,
-             login->error, 4.0f);
+             login->error, 4.2f);
   login->error->SetActive(false);
 
   // Back to the choice of machines.

@@ -68,8 +68,12 @@ void buildPinChange(eng::Scene& s) {
 
   pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.72f, 0}, {5.6f, 1.1f}, 20);
   pc->hint->setLayer(Layer::UI);
-  screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.02f, 0}, 0.36f, palette::navy, 21,
+  screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.22f, 0}, 0.36f, palette::navy, 21,
              pc->hint, 5.0f);
+  screenText(s, "hintAgain", Msg{"pinChange.typeAgain"}, {0, -0.2f, 0}, 0.36f, palette::navy, 21,
+             pc->hint, 5.0f)
+      ->GetComponent<eng::TextLabel>()
+      ->bold = true;
   pc->hint->SetActive(false);
 
   // Success covers the mismatch message: a corrected second entry may still have it shown.

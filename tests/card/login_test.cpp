@@ -105,16 +105,18 @@ TEST_F(Login, WrongPinShowsTheMessageAndTheRightOneStillLeadsOn) {
   EXPECT_EQ(text("pinSterics"), "***");
   EXPECT_EQ(text("pinTxt"), "123");
   for (int d = 0; d <= 9; ++d) EXPECT_TRUE(interactable("key" + std::to_string(d)));
+  EXPECT_TRUE(shown("error")) << "Clear is still the key to tap";
   clearAll(4);  // one more than there is to erase
   EXPECT_EQ(text("pinTxt"), "");
   EXPECT_EQ(text("pinSterics"), "");
+  EXPECT_FALSE(shown("error")) << "nothing left to clear: the message goes";
   EXPECT_EQ(login_t::obj->numberOfClicks, 0);
 
   type("739");
   driver->tap("keyEnter");  // too short is wrong too
   EXPECT_EQ(driver->sceneName(), "AtmLogin");
   type("5");
-  EXPECT_TRUE(shown("error")) << "the message stays until the scene changes";
+  EXPECT_TRUE(shown("error")) << "the message stays while there is something to clear";
   driver->tap("keyEnter");
   driver->frames(1);
   EXPECT_EQ(driver->sceneName(), "AtmOptions");

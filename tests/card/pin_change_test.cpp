@@ -106,26 +106,33 @@ TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
   EXPECT_EQ(text("pinCodeTxtHint"), "Your new PIN is 2468");
 }
 
-TEST_F(PinChange, DifferentEntriesStoreNothingUntilCorrected) {
+TEST_F(PinChange, DifferentEntriesStoreNothingAndTheSecondStartsAgain) {
   change("1234", "1235");
   EXPECT_TRUE(shown("hint"));
-  EXPECT_TRUE(shown("padButton")) << "the child corrects the second entry at once";
+  EXPECT_TRUE(shown("padButton")) << "the child types it again at once";
   EXPECT_EQ(pref("pinNumber"), "");
-  EXPECT_EQ(text("pinTxt"), "1234");
-  EXPECT_EQ(text("pinTxt2"), "1235");
-
-  clearAll(1);
-  EXPECT_EQ(text("pinSterics2"), "***");
+  EXPECT_EQ(text("pinTxt"), "1234") << "the first entry stays";
+  // The hidden digits cannot be mended: the second field is empty, ready and pointed at.
+  EXPECT_EQ(text("pinTxt2"), "");
+  EXPECT_EQ(text("pinSterics2"), "");
   EXPECT_FALSE(interactable("keyEnter"));
-  type("4");
+  for (int d = 0; d <= 9; ++d) EXPECT_TRUE(interactable("key" + std::to_string(d)));
+  driver->frames(2);
+  EXPECT_NEAR(obj("Arrow")->position().x, pinChangerController_t::kArrowRePin.x, 0.05f);
+  EXPECT_NEAR(obj("Arrow")->position().y, pinChangerController_t::kArrowRePin.y, 0.3f);
+
+  // Typing again answers the message; a second mismatch brings it back.
+  type("9");
+  EXPECT_FALSE(shown("hint"));
+  type("999");
+  driver->tap("keyEnter");
+  EXPECT_TRUE(shown("hint"));
+  EXPECT_EQ(text("pinTxt2"), "");
+  type("1234");
   driver->tap("keyEnter");
   EXPECT_EQ(pref("pinNumber"), "1234");
   EXPECT_TRUE(shown("hidden2"));
-  // The mismatch message is still up; the success message must cover it, not sit beside it.
-  ASSERT_TRUE(shown("hint"));
-  EXPECT_EQ(obj("hidden2")->layer(), obj("hint")->layer());
-  EXPECT_GT(order("hidden2"), obj("hintText")->GetComponent<eng::TextLabel>()->order);
-  EXPECT_NEAR(obj("hidden2")->position().y, obj("hint")->position().y, 1e-3f);
+  EXPECT_FALSE(shown("hint"));
 }
 
 TEST_F(PinChange, LeadingZeroIsKept) {

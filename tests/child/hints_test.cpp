@@ -9,6 +9,7 @@
 #include "game/media/KeyGlow.h"
 #include "game/shell/GameManager.h"
 #include "support/game_test.h"
+#include "support/sleeping_screen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,21 +51,11 @@ TEST(Hints, TheHandShowsTheCardsWayTwiceThenRestsAndTheNextKeyGlows) {
 // once more after idle seconds, then keeps still, and the still screen draws nothing.
 class Pulse : public mm::test::GameTest {
  protected:
-  // Game time run as a front end that sleeps on still screens: 60 Hz steps while a frame is
-  // needed, else one step to the next due call. The frames it would have drawn.
+  // Game time run as a front end that sleeps on still screens; the frames it would have drawn.
   int runSleeping(double seconds) {
-    auto& e = engine();
-    e.frameNeeded();  // a front end asks from its first frame on; the first two settle
-    d().frames(2);
-    const double end = e.time() + seconds;
-    int drawn = 0;
-    while (e.time() < end - 1e-9) {
-      double dt = 1.0 / 60;
-      if (!e.frameNeeded()) dt = std::min(e.nextDueTime(), end) - e.time();
-      d().frames(1, dt);
-      if (e.frameNeeded()) ++drawn;
-    }
-    return drawn;
+    testing_support::SleepingScreen screen(engine(), [this](double dt) { d().frames(1, dt); });
+    screen.frames(2);  // the first two settle
+    return screen.run(seconds);
   }
   // The largest scale of `o` in `seconds` of frames.
   float largestOver(eng::GameObject* o, double seconds) {
@@ -163,6 +154,34 @@ TEST_F(Pulse, ThePurseAndItsArrowRestWhileTheMachineWaitsForACoin) {
   EXPECT_TRUE(shown("coinHintArrow")) << "still pointing at the purse";
   EXPECT_FLOAT_EQ(arrow->position().x, home);
   EXPECT_EQ(runSleeping(20), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The hand takes the screwdriver by its handle, where a finger goes, and lets go with the
+// tip on the screw still to do.
+TEST(Hints, TheHandCarriesTheScrewDriverByItsHandleToTheScrew) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "WithDrawal"});
+  d.frames(2);
+  for (char k : std::string("100")) ASSERT_TRUE(d.tap(std::string("key") + k));
+  ASSERT_TRUE(d.tap("keyEnter"));
+  d.wait(3.05);
+  auto* hand = d.find("hintHand");
+  auto fingertip = [&] {
+    return hand->position() + eng::Vec3{DragHint::kTip.x, DragHint::kTip.y, 0};
+  };
+  const eng::Vec3 driver = d.find("screwDriver")->position();
+  const eng::Vec3 tipToHandle = driver - d.find("driver")->position() + eng::Vec3{0.35f, 0, 0};
+  // Just begun: the hand fades in on the handle before it moves.
+  EXPECT_NEAR(fingertip().x, driver.x + 0.35f, 0.02);
+  EXPECT_NEAR(fingertip().y, driver.y, 0.02);
+  d.wait(DragHint::kMoveSeconds + 0.3);
+  const eng::Vec3 screw = d.find("screws0")->position();
+  EXPECT_NEAR(fingertip().x, screw.x + tipToHandle.x, 1e-2);
+  EXPECT_NEAR(fingertip().y, screw.y, 1e-2);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // When a frame is worth drawing: still screens cost nothing, and sleeping never costs a
 // routine its time.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "support/sleeping_screen.h"
 
 using namespace eng;
 
@@ -26,25 +30,14 @@ class LateWord : public Component {
 
 class FrugalTest : public EngineTest {
  protected:
-  // A front end asks from the first frame on (until then the engine keeps no track).
   void load() {
     EngineTest::load();
-    engine->frameNeeded();
+    sleeper = std::make_unique<testing_support::SleepingScreen>(*engine);
   }
-  // Runs `seconds` of game time as a front end that sleeps does: a 60 Hz step while a frame is
-  // needed, else one step straight to the next due time (or to the end). Returns the number of
-  // frames it would have drawn.
-  int runSleeping(double seconds) {
-    const double end = engine->time() + seconds;
-    int drawn = 0;
-    while (engine->time() < end - 1e-9) {
-      double dt = 1.0 / 60;
-      if (!engine->frameNeeded()) dt = std::min(engine->nextDueTime(), end) - engine->time();
-      engine->step(dt);
-      if (engine->frameNeeded()) ++drawn;
-    }
-    return drawn;
-  }
+  bool needed() { return sleeper->needed(); }
+  int frames(int n) { return sleeper->frames(n); }
+  int runSleeping(double seconds) { return sleeper->run(seconds); }
+  std::unique_ptr<testing_support::SleepingScreen> sleeper;
 };
 
 }  // namespace
@@ -59,7 +52,7 @@ TEST_F(FrugalTest, AStillSceneNeedsNoFrameAndWakesForADueRoutineAtItsTime) {
   };
   load();
   frames(2);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
   // Started in the first step, so due five seconds after it.
   const double due = engine->nextDueTime();
   EXPECT_NEAR(due, 5.0 + 1.0 / 60, 1e-9);
@@ -71,10 +64,10 @@ TEST_F(FrugalTest, AStillSceneNeedsNoFrameAndWakesForADueRoutineAtItsTime) {
   runSleeping(0.01);
   ASSERT_EQ(late->firedAt.size(), 1u);
   EXPECT_NEAR(late->firedAt[0], due, 1e-9);
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
   // One frame shows the new word, one more settles, then it is still again.
   EXPECT_LE(runSleeping(10), 1);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
   EXPECT_EQ(engine->nextDueTime(), std::numeric_limits<double>::infinity());
 }
 
@@ -90,23 +83,23 @@ TEST_F(FrugalTest, ATweenStartedByInputIsDrawnOnTheNextFrame) {
   };
   load();
   frames(2);
-  ASSERT_FALSE(engine->frameNeeded());
+  ASSERT_FALSE(needed());
 
   engine->pointerDown(screen({0, -2, 0}));
-  EXPECT_TRUE(engine->frameNeeded());  // the press waits for a step
+  EXPECT_TRUE(needed());  // the press waits for a step
   frames(1);
-  EXPECT_TRUE(engine->frameNeeded());  // the key is drawn pressed
+  EXPECT_TRUE(needed());  // the key is drawn pressed
   engine->pointerUp();
   frames(1);
   float before = door->position().y;
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
   frames(1);
   EXPECT_LT(door->position().y, before);
 
   // The tween's frames are all drawn; once it ends the scene is still again.
   EXPECT_GE(runSleeping(1.5), 50);
   EXPECT_FLOAT_EQ(door->position().y, -1);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
 }
 
 TEST_F(FrugalTest, WhatKeepsFramesComingAndWhatDoesNot) {
@@ -120,30 +113,30 @@ TEST_F(FrugalTest, WhatKeepsFramesComingAndWhatDoesNot) {
   };
   load();
   frames(2);
-  ASSERT_FALSE(engine->frameNeeded());
+  ASSERT_FALSE(needed());
 
   // Changed from outside a step: noticed before the next step is skipped.
   label->text = "bye";
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
   frames(2);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
   obj->SetActive(false);
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
   obj->SetActive(true);
   frames(2);
 
   // A burst keeps frames coming for its whole flight, with nothing due.
   burst->Play();
   EXPECT_GT(runSleeping(burst->lifetime + 0.5), 90);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
 
   // An endless pulse keeps them coming; paused, it does not.
   tween::scale(obj, 1.1f, 0.5).loops(-1, LoopType::PingPong);
   frames(1);
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
   tween::pause(obj);
   frames(2);
-  EXPECT_FALSE(engine->frameNeeded());
+  EXPECT_FALSE(needed());
 
   // A delayed call is due at its time and leaves nothing behind.
   obj->GetComponent<ParticleBurst>()->Invoke([] {}, 2.5);
@@ -153,5 +146,53 @@ TEST_F(FrugalTest, WhatKeepsFramesComingAndWhatDoesNot) {
 
   // A scene load asked for is work for the next step.
   engine->LoadScene("Other");
-  EXPECT_TRUE(engine->frameNeeded());
+  EXPECT_TRUE(needed());
+}
+
+TEST_F(FrugalTest, AColourChangeAloneOnAStillScreenIsDrawn) {
+  // Nothing moves and nothing is due: only the colour differs, from a delayed call (in a step)
+  // or from outside the steps.
+  struct Case {
+    const char* what;
+    std::function<void(GameObject&)> recolour;
+    Color drawn;
+  };
+  const Color red = Color::hex(0xEE5253);
+  const Case cases[] = {
+      {"sprite", [&](GameObject& o) { o.GetComponent<SpriteRenderer>()->color = red; }, red},
+      {"text", [&](GameObject& o) { o.GetComponent<TextLabel>()->color = red; }, red},
+      {"fill", [&](GameObject& o) { o.GetComponent<FillImage>()->color = red; }, red},
+      {"faded",
+       [&](GameObject& o) { o.GetComponent<SpriteRenderer>()->color.a = 0.5f; },
+       {1, 1, 1, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    for (bool inStep : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (inStep ? " in a step" : " outside"));
+      GameObject* obj = nullptr;
+      build = [&](Scene& s) {
+        obj = s.create("thing");
+        obj->AddComponent<SpriteRenderer>("a.svg", Vec2{1, 1});
+        obj->AddComponent<TextLabel>("hello", 0.5f);
+        auto* fill = s.create("bar", obj, {0, -1, 0})->AddComponent<FillImage>();
+        fill->setFillAmount(0.5f);
+      };
+      load();
+      frames(3);
+      ASSERT_FALSE(needed());
+      GameObject& target = std::string(c.what) == "fill" ? *obj->findChild("bar") : *obj;
+      if (inStep) {
+        obj->GetComponent<SpriteRenderer>()->Invoke([&] { c.recolour(target); }, 1.0);
+        EXPECT_EQ(runSleeping(0.9), 0);
+      } else {
+        c.recolour(target);
+        EXPECT_TRUE(needed());
+      }
+      // The new colour is drawn, once, and settles; then the screen is still again.
+      EXPECT_GE(runSleeping(1.5), 1);
+      EXPECT_FALSE(needed());
+      EXPECT_TRUE(std::any_of(sleeper->list().items.begin(), sleeper->list().items.end(),
+                              [&](const render::DrawItem& it) { return it.color == c.drawn; }));
+    }
+  }
 }

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { launch, siteForTests, openGame, command, root, gateDigits } from './browser.mjs';
-import { replay } from './replay.mjs';
+import { replay, Finger } from './replay.mjs';
 
 const docs = path.join(root, 'docs');
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
@@ -231,6 +231,58 @@ test('a grown-up changes the settings by touch behind the gate, and no link open
     await touch('tap doneButton\nframes 2');
     assert.equal((await command(page, 'status')).scene, 'MainMenu');
     assert.equal(await label(page, 'playButton'), 'Spielen');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// Screwing the door shut on a phone: each screw taken by a child's loose drop, the screwdriver
+// held by its handle and let go short of the screw, the finger coming up with its last move
+// (no frame between them), as a quick touch brings it.
+test('a loose drop of the screwdriver screws the door shut on a phone', async () => {
+  const browser = await launch(path.join(env.profiles, 'screws'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    const cdp = await page.createCDPSession();
+    const finger = new Finger(page, cdp);
+    const heard = (line, a) => { if (a.error) throw new Error(`${line}: ${a.error}`); };
+    await command(page, 'scene WithDrawal');
+    await command(page, 'wait 1');
+    const lesson = script('play_atm_lessons.script').split('\n');
+    const from = lesson.findIndex((l) => l.startsWith('tap key1'));
+    const shut = lesson.findIndex((l) => l.startsWith('# The screws go back in'));
+    const second = lesson.findIndex((l) => l.startsWith('# The second amount'));
+    assert.ok(from > 0 && shut > from && second > shut, 'the lesson script has changed its shape');
+    await replay(page, cdp, lesson.slice(from, shut).join('\n'), heard);
+    // Each screw's part of the script: the screwdriver onto it (three lines), then the turning.
+    const parts = lesson.slice(shut + 1, second).join('\n').split(/(?=^press 2\.8500 -1\.6500$)/m);
+    assert.equal(parts.length, 4);
+    const place = async (name) => (await command(page, `dump ${name}`)).objects[0];
+    for (let i = 0; i < 4; ++i) {
+      const screw = await place(`screws${i}`);
+      const driver = await place('screwDriver');
+      // Held by the handle (0.35 right of its middle, 1.07 from the tip); let go with the tip
+      // 0.4 short of the screw.
+      const grip = { x: driver.x + 0.35, y: driver.y };
+      const up = { x: screw.x + 1.07 + 0.4, y: screw.y + 0.1 };
+      await finger.touch('touchStart', await finger.at(`${grip.x} ${grip.y}`));
+      await finger.frame();
+      for (const t of [0.4, 0.8]) {
+        await finger.touch('touchMove', await finger.at(`${grip.x + (up.x - grip.x) * t} ${grip.y + (up.y - grip.y) * t}`));
+        await finger.frame();
+      }
+      const last = await finger.at(`${up.x} ${up.y}`);
+      await finger.touch('touchMove', last);
+      await finger.touch('touchEnd', last);
+      await finger.frame();
+      const top = await place('screwDriverTop');
+      assert.ok(Math.abs(top.x - screw.x) < 1e-3 && Math.abs(top.y - screw.y) < 1e-3,
+        `screw ${i} not taken: ${JSON.stringify(top)}`);
+      await replay(page, cdp, parts[i].split('\n').slice(3).join('\n'), heard);
+    }
+    await command(page, 'wait 2.5');
+    assert.ok(await shown(page, 'padButton'), 'the keypad did not come back');
     assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
   } finally {
     await browser.close();

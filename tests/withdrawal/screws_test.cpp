@@ -81,9 +81,11 @@ TEST_F(WithdrawalScrews, TwoFullTurnsLoosenAScrewAtAnySpeed) {
 TEST_F(WithdrawalScrews, TipBrushingAScrewWhileSlidingHomeIsIgnored) {
   auto* sd = obj("screwDriver");
   const eng::Vec3 home = sd->position();
-  const eng::Vec3 screw = obj("screws0")->position();
-  // Let go with the tip beyond the screw, so the way home runs across it.
-  takeScrewDriverTo(screw + eng::Vec3{-0.75f, 0.05f, 0});
+  const eng::Vec3 screw = obj("screws2")->position();
+  // Let go with the tip beyond the screw, on the line home but with the shaft clear of it (a
+  // shaft across a screw reaches it), so the way home runs across it.
+  const eng::Vec3 tipHome = home + eng::Vec3{kTipX, 0, 0};
+  takeScrewDriverTo(screw + (screw - tipHome) * 0.5f);
   EXPECT_FALSE(shown("screwDriverTop"));
   d().release();
   bool crossed = false;
@@ -96,7 +98,7 @@ TEST_F(WithdrawalScrews, TipBrushingAScrewWhileSlidingHomeIsIgnored) {
   EXPECT_FALSE(shown("screwDriverTop"));
   expectNear(sd->position(), home);
   EXPECT_TRUE(sd->GetComponent<eng::Collider3D>()->enabled());
-  EXPECT_TRUE(obj("screws0")->GetComponent<eng::Collider3D>()->enabled());
+  EXPECT_TRUE(obj("screws2")->GetComponent<eng::Collider3D>()->enabled());
 
   // And the sequence goes on as if nothing happened.
   loosenAll({0, 1, 2, 3});
@@ -148,6 +150,76 @@ TEST_F(WithdrawalScrews, TighteningCountsOnlyClockwise) {
   for (int i = 2; i < 4; ++i)
     EXPECT_FALSE(obj("screws" + std::to_string(i))->GetComponent<eng::Collider3D>()->enabled());
   EXPECT_TRUE(obj("screws1")->GetComponent<eng::Collider3D>()->enabled());
+}
+
+// A child's drop, as real input brings it: the screwdriver taken by its handle and carried
+// in a few coarse moves (a phone reports few), the finger coming up with or right after the
+// last one. Unscrewing and screwing shut take the same drops.
+TEST_F(WithdrawalScrews, ALooseDropReachesTheScrewBothWays) {
+  struct Drop {
+    const char* what;
+    eng::Vec3 finger;  // where the finger comes up, from the screw's middle
+    int moves;
+    bool upWithLastMove;
+    bool taken;
+  };
+  const eng::Vec3 tipToGrip{kGripX - kTipX, 0, 0};
+  const Drop drops[] = {
+      {"the handle just right of the screw, the tip jumped past it", {0.45f, 0, 0}, 3, false, true},
+      {"the tip short of the screw, the finger up with the last move",
+       tipToGrip + eng::Vec3{0.4f, 0.1f, 0}, 2, true, true},
+      {"the shaft across the screw", tipToGrip + eng::Vec3{-0.6f, 0.3f, 0}, 1, true, true},
+      {"well short of it", tipToGrip + eng::Vec3{0.3f, 0.75f, 0}, 1, false, false},
+  };
+  auto dropOn = [&](const std::string& screwName, const Drop& drop) {
+    SCOPED_TRACE(screwName + ": " + drop.what);
+    auto* sd = obj("screwDriver");
+    const eng::Vec3 home = sd->position();
+    const eng::Vec3 from = home + eng::Vec3{kGripX, 0, 0};
+    const eng::Vec3 to = obj(screwName)->position() + drop.finger;
+    d().press(from);
+    for (int i = 1; i < drop.moves; ++i) d().move(from + (to - from) * (float(i) / drop.moves));
+    if (drop.upWithLastMove) {
+      d().engine().pointerMove(d().toScreen(to));
+      d().engine().pointerUp(d().toScreen(to));
+      d().frames(1);
+    } else {
+      d().move(to);
+      d().release();
+    }
+    if (drop.taken) {
+      EXPECT_EQ(ctl().screw, obj(screwName));
+      expectNear(obj("screwDriverTop")->position(), obj(screwName)->position());
+      return;
+    }
+    EXPECT_NE(ctl().screw, obj(screwName));
+    d().wait(1.05);
+    expectNear(sd->position(), home);
+    EXPECT_NE(sd->GetComponent<screwDriverDrag>(), nullptr);
+  };
+  // Screwing shut: each screw flies back to its hole before the screwdriver comes.
+  auto screwShut = [&] {
+    loosenAll({0, 1, 2, 3});
+    d().wait(1.05);
+    dragItemTo("cash", obj("cashShadow")->position());
+    d().wait(4.05);
+  };
+  for (bool loosening : {true, false}) {
+    if (!loosening) screwShut();
+    for (const auto& drop : drops) {
+      const std::string name = "screws" + std::to_string(loosening ? 1 : ctl().totie);
+      dropOn(name, drop);
+      if (!drop.taken) continue;
+      circle(90, loosening ? 12 : -12);
+      d().wait(2.1);
+      if (loosening) {
+        // Put it back for the next drop: the same screw, still to do.
+        WithdrawalTest::SetUp();
+        typeAndEnter("100");
+        d().wait(3.05);
+      }
+    }
+  }
 }
 
 TEST(WithdrawalTurning, ShortestTurnWrapsIntoHalfOpenRange) {

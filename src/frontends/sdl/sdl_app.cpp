@@ -19,6 +19,7 @@
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "frontends/render/draw_list.h"
+#include "frontends/render/frame_gate.h"
 #include "frontends/sdl/frame_stats.h"
 #include "frontends/sdl/leak_check.h"
 #include "frontends/sdl/painter.h"
@@ -151,6 +152,7 @@ class WindowApp {
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   render::DrawList list_;
+  render::FrameGate gate_;
   int outW_ = 0, outH_ = 0;
   bool running_ = true;
   bool noScene_ = false;  // the command line named a scene the game does not have
@@ -290,7 +292,7 @@ bool WindowApp::frame() {
   double due = engine_->nextDueTime();
   const bool wasAway = away_;
   bool slept = false, timedOut = false;
-  if (away_ || (!redraw_ && !everyFrame_ && !engine_->frameNeeded())) {
+  if (away_ || (!redraw_ && !everyFrame_ && !gate_.frameNeeded(*engine_, list_))) {
     timedOut = waitForChange();
     slept = true;
   }
@@ -343,13 +345,14 @@ bool WindowApp::step(double dt) {
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
   ++frames_;
-  bool draw = redraw_ || everyFrame_ || engine_->frameNeeded();
+  auto t1 = std::chrono::steady_clock::now();
+  render::buildDrawList(*engine_, list_);
+  const bool draw = gate_.toDraw(list_) || redraw_ || everyFrame_;
   if (draw) {
     redraw_ = false;
-    auto t1 = std::chrono::steady_clock::now();
-    render::buildDrawList(*engine_, list_);
     painter_->draw(list_);
     SDL_RenderPresent(renderer_);
+    gate_.shown();
     redrawnShare_ += painter_->lastRedrawnShare();
     auto t2 = std::chrono::steady_clock::now();
     stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),

@@ -25,34 +25,6 @@ constexpr double kLongestStep = 0.1;  // a stalled tab is not game time
 constexpr const char* kCanvas = "#canvas";
 WebApp* gApp = nullptr;
 
-// What a frame shows, boiled down to one number: an unchanged screen is not drawn again.
-size_t hashOf(const render::DrawList& list) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  };
-  auto mixString = [&](const std::string* s) {
-    if (s) mix(s->data(), s->size());
-    mix("|", 1);
-  };
-  mix(&list.screenW, sizeof list.screenW);
-  mix(&list.screenH, sizeof list.screenH);
-  for (const auto& it : list.items) {
-    mix(&it.kind, sizeof it.kind);
-    mix(&it.xform, sizeof it.xform);
-    mix(&it.color, sizeof it.color);
-    mix(&it.crop, sizeof it.crop);
-    mix(&it.fontSize, sizeof it.fontSize);
-    mix(&it.maxWidth, sizeof it.maxWidth);
-    const char flags[4] = {it.flipX, it.disabled, it.bold, static_cast<char>(it.align)};
-    mix(flags, sizeof flags);
-    mixString(it.picture);
-    mixString(it.text);
-  }
-  return h;
-}
-
 EM_BOOL onAnimationFrame(double now, void* app) {
   static_cast<WebApp*>(app)->onFrame(now);
   return EM_FALSE;
@@ -270,7 +242,7 @@ void WebApp::onFrame(double now) {
   stats_.stepMs += t1 - t0;
   if (stats_.drawn > drawnBefore) stats_.drawMs += t2 - t1;
   stats_.maxMs = std::max(stats_.maxMs, t2 - t0);
-  if (!complete || redrawAlways || engine_->frameNeeded())
+  if (!complete || redrawAlways || gate_.frameNeeded(*engine_, list_))
     requestFrame();
   else
     sleepUntilDue();
@@ -278,11 +250,10 @@ void WebApp::onFrame(double now) {
 
 bool WebApp::drawIfChanged() {
   render::buildDrawList(*engine_, list_);
-  size_t h = hashOf(list_);
-  if (h == drawnHash_ && drawnComplete_ && !redrawAlways) return true;
+  if (!gate_.toDraw(list_) && drawnComplete_ && !redrawAlways) return true;
   stats_.drawn += 1;
   drawnComplete_ = painter_->draw(list_);
-  drawnHash_ = h;
+  gate_.shown();
   mm_frame_drawn(drawnComplete_ ? 1 : 0);
   return drawnComplete_;
 }

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/game_hooks.h"
 #include "frontends/render/draw_list.h"
+#include "frontends/render/frame_gate.h"
 
 namespace mmweb {
 
@@ -70,7 +71,7 @@ class WebApp {
   std::unique_ptr<WebAudio> audio_;
   std::unique_ptr<WebPainter> painter_;
   render::DrawList list_;
-  size_t drawnHash_ = 0;
+  render::FrameGate gate_;
   bool drawnComplete_ = false;
   float cssW_ = 1, cssH_ = 1, pixW_ = 1, pixH_ = 1, left_ = 0, top_ = 0;
   bool visible_ = true;

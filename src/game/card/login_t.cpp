@@ -77,6 +77,8 @@ void login_t::clear() {
     pinSterics->text += "*";
   }
   pinTxt->text = shorter;
+  // "Tap Clear" is said to a full field; once it is empty there is nothing left to clear.
+  if (shorter.empty()) error->SetActive(false);
 }
 
 void login_t::Cancel() {

@@ -51,6 +51,8 @@ void pinChangerController_t::EnterPin(int val) {
   playCue(cue::keyBeep);
   ++numberOfClicks;
   eng::TextLabel* field = digits();
+  // Typing again answers the mismatch message; it comes back if the entries differ again.
+  if (StaticVariables::passwordNumber == 1) hint->SetActive(false);
   if (field->text.size() <= 3) {
     field->text += std::to_string(val);
     stars()->text += "*";
@@ -113,6 +115,13 @@ void pinChangerController_t::Enter() {
   eng::Debug(masked(pinTxt2->text));
   if (pinTxt->text != pinTxt2->text) {
     playCue(cue::wrongPin);
+    // The digits are hidden, so the child cannot mend them: the second entry starts again,
+    // and the arrow shows where.
+    pinTxt2->text.clear();
+    pinSterics2->text.clear();
+    setKeysEnabled(true);
+    setEnterEnabled(false);
+    downArrow(kArrowRePin.x, kArrowRePin.y);
     hint->SetActive(true);
     return;
   }

@@ -8,9 +8,14 @@ constexpr double kFade = 0.25, kFrame = 1.0 / 60.0;
 constexpr float kCircleRadius = 0.55f;
 }  // namespace
 
-void DragHint::showDrag(eng::GameObject* from, eng::GameObject* to) {
+void DragHint::showDrag(eng::GameObject* from, eng::GameObject* to) { showDrag(from, to, {}, {}); }
+
+void DragHint::showDrag(eng::GameObject* from, eng::GameObject* to, eng::Vec3 grip,
+                        eng::Vec3 drop) {
   from_ = from;
   to_ = to;
+  grip_ = grip;
+  drop_ = drop;
   circle_ = false;
   restart();
 }
@@ -18,6 +23,7 @@ void DragHint::showDrag(eng::GameObject* from, eng::GameObject* to) {
 void DragHint::showCircle(eng::GameObject* around, bool counterClockwise) {
   from_ = around;
   to_ = nullptr;
+  grip_ = drop_ = {};
   circle_ = true;
   counterClockwise_ = counterClockwise;
   restart();
@@ -44,8 +50,8 @@ void DragHint::hideNow() {
 }
 
 eng::Routine DragHint::play(unsigned generation) {
-  const eng::Vec3 start = from_->position();
-  const eng::Vec3 end = circle_ ? start : to_->position();
+  const eng::Vec3 start = from_->position() + grip_;
+  const eng::Vec3 end = circle_ ? start : to_->position() + drop_;
   const double total = kFade + kMoveSeconds + kFade;
   if (gameObject().engine().reducedMotion()) {
     // With less motion the hand rests on what to take (at the screw's edge, for turning).

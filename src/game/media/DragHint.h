@@ -13,6 +13,9 @@ class DragHint : public IdleHint {
 
   // A drag from one object to another (their places read at each showing).
   void showDrag(eng::GameObject* from, eng::GameObject* to);
+  // The same, the hand held at `grip` from the first object's middle and let go at `drop` from
+  // the second's: a tool is carried by its handle until its tip is on the place.
+  void showDrag(eng::GameObject* from, eng::GameObject* to, eng::Vec3 grip, eng::Vec3 drop);
   // Circling round an object: counter-clockwise (loosening) or clockwise (tightening).
   void showCircle(eng::GameObject* around, bool counterClockwise);
 
@@ -28,6 +31,7 @@ class DragHint : public IdleHint {
   void setAlpha(float a);
   eng::GameObject* from_ = nullptr;
   eng::GameObject* to_ = nullptr;
+  eng::Vec3 grip_{}, drop_{};
   bool circle_ = false, counterClockwise_ = true;
   unsigned generation_ = 0;
 };

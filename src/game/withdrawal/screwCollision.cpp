@@ -1,7 +1,25 @@
 #include "game/withdrawal/screwCollision.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/withdrawal/screwDriverDrag.h"
 #include "game/withdrawal/withDrawlController_t.h"
+
+namespace {
+float distanceToSegment(eng::Vec3 p, eng::Vec3 a, eng::Vec3 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len2 = dx * dx + dy * dy;
+  float t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+}  // namespace
+
+bool screwCollision::open() const {
+  auto* own = gameObject().GetComponent<eng::Collider3D>();
+  return own && own->enabled();
+}
 
 void screwCollision::OnTriggerEnter3D(eng::Collider3D& other) {
   auto& tip = other.gameObject();
@@ -13,14 +31,32 @@ void screwCollision::OnTriggerEnter3D(eng::Collider3D& other) {
   // home, and a second screw touched in the same frame as the first (whose contact already
   // took the drag component away).
   auto* drag = driver->GetComponent<screwDriverDrag>();
-  if (!drag || !drag->held()) return;
-  auto* own = gameObject().GetComponent<eng::Collider3D>();
-  if (!own || !own->enabled()) return;
+  if (!drag || !drag->held() || !open()) return;
+  take(*driver);
+}
+
+bool screwCollision::takeOnRelease(eng::GameObject& screwDriver, eng::Vec3 grip) {
+  auto* c = withDrawlController_t::inScene();
+  eng::GameObject* tip = screwDriver.findChild("driver");
+  if (!c || !tip) return false;
+  screwCollision* best = nullptr;
+  float bestDistance = kReach;
+  for (eng::GameObject* s : c->screws) {
+    auto* sc = s->GetComponent<screwCollision>();
+    if (!sc || !sc->open() || !s->activeInHierarchy()) continue;
+    const float d = distanceToSegment(s->position(), tip->position(), grip);
+    if (d <= bestDistance) best = sc, bestDistance = d;
+  }
+  if (!best) return false;
+  best->take(screwDriver);
+  return true;
+}
+
+void screwCollision::take(eng::GameObject& screwDriver) {
   auto* controller = withDrawlController_t::inScene();
   if (!controller) return;
-
-  driver->RemoveComponent(drag);
-  if (auto* box = driver->GetComponent<eng::Collider3D>()) driver->RemoveComponent(box);
-  own->setEnabled(false);
+  if (auto* drag = screwDriver.GetComponent<screwDriverDrag>()) screwDriver.RemoveComponent(drag);
+  if (auto* box = screwDriver.GetComponent<eng::Collider3D>()) screwDriver.RemoveComponent(box);
+  if (auto* own = gameObject().GetComponent<eng::Collider3D>()) own->setEnabled(false);
   controller->srewTop(&gameObject());
 }

@@ -1,6 +1,7 @@
 #include "game/withdrawal/screwDriverDrag.h"
 
 #include "game/media/AudioScript.h"
+#include "game/withdrawal/screwCollision.h"
 
 void screwDriverDrag::OnPointerDown(const eng::PointerEvent& e) {
   auto& o = gameObject();
@@ -19,10 +20,18 @@ void screwDriverDrag::OnDrag(const eng::PointerEvent& e) {
   moved.fire();
 }
 
-void screwDriverDrag::OnPointerUp(const eng::PointerEvent&) {
+void screwDriverDrag::OnPointerUp(const eng::PointerEvent& e) {
   held_ = false;
-  playCue(cue::drop);
   gameObject().engine().cursorVisible = true;
+  // The finger may come up in the same frame as its last move, before any drag step there:
+  // the screwdriver is judged where the finger left it.
+  const eng::Vec3 at = e.world + offset;
+  gameObject().setPosition({at.x, at.y, 0});
+  if (screwCollision::takeOnRelease(gameObject(), e.world)) {
+    released.fire();
+    return;
+  }
+  playCue(cue::drop);
   eng::tween::resume(&gameObject());
   slideHome(gameObject(), pos);
   released.fire();

@@ -31,7 +31,11 @@ void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*
     startGreyBlink(driver);
     for (auto* s : screws)
       if (auto* box = s->GetComponent<eng::Collider3D>(); box && box->enabled()) {
-        if (auto* h = hand()) h->showDrag(driver->findChild("driver"), s);
+        // The hand takes the handle, where a child's finger goes, and lets go with the tip
+        // on the screw.
+        const eng::Vec3 grip{0.35f, 0, 0};
+        const eng::Vec3 tip = driver->findChild("driver")->localPosition();
+        if (auto* h = hand()) h->showDrag(driver, s, grip, grip - tip);
         eng::offerPlace(*drag, s, driver->findChild("driver"));
         break;
       }
