@@ -155,6 +155,7 @@ void FocusRoute::setFocus(GameObject* o) {
 }
 
 void FocusRoute::moveFocus(int by) {
+  if (findAgain()) return;
   auto list = reachable();
   if (list.empty()) {
     setFocus(nullptr);
@@ -172,6 +173,7 @@ void FocusRoute::moveFocus(int by) {
 }
 
 void FocusRoute::moveToward(Key k) {
+  if (findAgain()) return;
   if (!focus_) {
     moveFocus(1);
     return;
@@ -218,6 +220,7 @@ void FocusRoute::carry(GameObject* thing) {
 }
 
 void FocusRoute::act() {
+  if (findAgain()) return;
   GameObject* o = focus_;
   if (!o) {
     moveFocus(1);
@@ -348,27 +351,33 @@ void FocusRoute::settle() {
     if (!p || !p->offered() || !carried_->activeInHierarchy()) carried_ = nullptr;
   }
   if (!shown_) return;
-  if (focus_ && !fresh_) {
-    Vec2 c;
-    if (isCarriedPlace(focus_) || shows(*focus_, c)) return;
-    // It went: the focus goes to what is nearest where it was.
-    auto list = reachable();
-    GameObject* best = nullptr;
-    float bestD = std::numeric_limits<float>::infinity();
-    for (GameObject* o : list) {
-      Vec2 c, half;
-      if (!areaOf(*o, c, half)) continue;
-      const float d = std::hypot(c.x - lastFocusAt_.x, c.y - lastFocusAt_.y);
-      if (d < bestD) bestD = d, best = o;
-    }
-    setFocus(best);
-    return;
-  }
-  if (!focus_ || fresh_) {
-    fresh_ = false;
+  if (fresh_) {
+    fresh_ = lost_ = false;
     auto list = reachable();
     setFocus(list.empty() ? nullptr : list.front());
+    return;
   }
+  Vec2 c;
+  if (!focus_ || isCarriedPlace(focus_) || shows(*focus_, c)) return;
+  // It went (the card went in, a panel closed): no ring until the next key, which finds what
+  // is nearest then, once the screen has shown what comes next.
+  focus_ = nullptr;
+  lost_ = true;
+}
+
+bool FocusRoute::findAgain() {
+  if (focus_ || !lost_) return false;
+  lost_ = false;
+  GameObject* best = nullptr;
+  float bestD = std::numeric_limits<float>::infinity();
+  for (GameObject* o : reachable()) {
+    Vec2 c, half;
+    if (!areaOf(*o, c, half)) continue;
+    const float d = std::hypot(c.x - lastFocusAt_.x, c.y - lastFocusAt_.y);
+    if (d < bestD) bestD = d, best = o;
+  }
+  setFocus(best);
+  return best != nullptr;
 }
 
 void FocusRoute::sceneLoaded() {
@@ -377,6 +386,7 @@ void FocusRoute::sceneLoaded() {
   pressedThing_ = nullptr;
   drag_ = RouteDrag{};
   fresh_ = true;
+  lost_ = false;
 }
 
 void FocusRoute::forget(const GameObject* o) {

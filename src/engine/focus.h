@@ -85,6 +85,8 @@ class FocusRoute {
 
  private:
   void settle();
+  // After the focus went: puts it on what is nearest where it was; true when it did.
+  bool findAgain();
   // Whether a finger could reach `o` now (shown, in view, uncovered); its centre if so.
   bool shows(GameObject& o, Vec2& centre) const;
   bool isCarriedPlace(const GameObject* o) const;
@@ -119,6 +121,7 @@ class FocusRoute {
   Vec2 pressedAt_{};
   double pressedTime_ = 0;
   bool fresh_ = false;  // a new scene: the focus starts at its first object
+  bool lost_ = false;   // the focus went; the next key finds what is nearest where it was
 };
 
 }  // namespace eng

@@ -128,7 +128,7 @@ TEST_F(FocusTest, EnterAndSpaceActEscapeIsTheBackKeyAndTheArrowsGoToTheNeighbour
   EXPECT_TRUE(engine->backReleased()) << "in the frame of the key, as the back key itself";
 }
 
-TEST_F(FocusTest, AFocusThatGoesMovesToWhatIsNearestAndAPointerPressHidesTheRing) {
+TEST_F(FocusTest, AFocusThatGoesLeavesNoRingAndTheNextKeyFindsWhatIsNearestThen) {
   GameObject* near = nullptr;
   build = [&](Scene& s) {
     button(s, "far", {-2.5f, 4, 0}, &log);
@@ -141,7 +141,10 @@ TEST_F(FocusTest, AFocusThatGoesMovesToWhatIsNearestAndAPointerPressHidesTheRing
   ASSERT_EQ(focused(), "gone");
   engine->Find("gone")->SetActive(false);
   frames(1);
-  EXPECT_EQ(engine->focus().focused(), near);
+  EXPECT_EQ(engine->focus().focused(), nullptr);
+  EXPECT_FALSE(engine->focus().ringShown());
+  key(Key::Tab);
+  EXPECT_EQ(engine->focus().focused(), near) << "the key finds the focus, and goes no further";
   press({-2.5f, 4, 0});
   release();
   EXPECT_FALSE(engine->focus().ringShown());
