@@ -76,7 +76,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
   // The back key acts as it is let go, as a phone's does.
   if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
-  static_cast<WebApp*>(data)->onKey(eng::Key::Escape);
+  static_cast<WebApp*>(data)->onKeyPressed(eng::Key::Escape);
   return EM_TRUE;
 }
 
@@ -87,12 +87,12 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void* data) {
       {"ArrowDown", eng::Key::Down}, {"Enter", eng::Key::Enter},      {" ", eng::Key::Space}};
   auto* app = static_cast<WebApp*>(data);
   if (std::strcmp(e->key, "Tab") == 0) {
-    if (!e->repeat) app->onKey(e->shiftKey ? eng::Key::BackTab : eng::Key::Tab);
+    if (!e->repeat) app->onKeyPressed(e->shiftKey ? eng::Key::BackTab : eng::Key::Tab);
     return EM_TRUE;
   }
   for (auto& [name, k] : kKeys)
     if (std::strcmp(e->key, name) == 0) {
-      if (!e->repeat) app->onKey(k);
+      if (!e->repeat) app->onKeyPressed(k);
       return EM_TRUE;
     }
   return EM_FALSE;
@@ -276,7 +276,7 @@ void WebApp::onBack() {
   requestFrame();
 }
 
-void WebApp::onKey(eng::Key k) {
+void WebApp::onKeyPressed(eng::Key k) {
   engine_->keyDown(k);
   requestFrame();
 }
