@@ -25,6 +25,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
                                        config_.preferredLocales, catalog_->languages(), log_));
+  // Plural forms follow the platform's CLDR rules, as amounts follow its number formats.
+  catalog_->pluralOf = [numbers = config_.numbers ? config_.numbers : plainNumberFormat()](
+                           const std::string& language, long long n) {
+    return numbers->pluralCategory(language, n);
+  };
   unsigned long long seed = config_.seed;
   if (seed == 0)
     seed = static_cast<unsigned long long>(
@@ -86,10 +91,13 @@ void Engine::step(double dt) {
 }
 
 void Engine::runStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Starts may attach more components; those start in the same pass, up to a limit of rounds
   // so that a Start that always attaches another cannot hang the frame.
   for (int round = 0; !pendingStart_.empty(); ++round) {
     if (round == kPassRounds) {
+      startsDue_ = true;
       log_.error("Start pass stopped after " + std::to_string(kPassRounds) +
                  " rounds: starts keep attaching components; " +
                  std::to_string(pendingStart_.size()) + " wait for the next frame");
@@ -207,6 +215,8 @@ const FontMetrics* Engine::fonts() const {
 void Engine::setLanguage(const std::string& code) {
   catalog_->setLanguage(code);
   if (catalog_->language() == code) settings_->SetString("lang", code);
+  for (TextLabel* t : labels_)
+    if (!t->messageId.empty()) t->text = catalog_->text(t->messageId, t->messageArgs);
 }
 
 void TextLabel::setMessage(const std::string& id, TextArgs args) {

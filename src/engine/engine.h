@@ -31,6 +31,7 @@
 #include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "engine/references.h"
 #include "engine/routine.h"
@@ -60,6 +61,7 @@ struct SoundEvent {
   bool start;
   std::string clip;
   std::string voice;  // the message a voice clip speaks
+  std::string by;     // "device" where the device's own voice says it, not a clip
 };
 
 struct EngineConfig {
@@ -72,6 +74,8 @@ struct EngineConfig {
   std::vector<std::string> preferredLocales;
   // The system asks for less motion (the browser's prefers-reduced-motion).
   bool reducedMotion = false;
+  // How the platform writes amounts and picks plural forms (null: the plain stand-in).
+  std::shared_ptr<NumberFormat> numbers;
 };
 
 class Engine {
@@ -161,12 +165,18 @@ class Engine {
   bool reducedMotion() const {
     return config_.reducedMotion || settings_->GetInt("reduceMotion") == 1;
   }
+  // The currency the game plays in and amounts written in it (made on first use).
+  Money& money();
   // The font's widths for fitting labels, read when first needed (a run that draws nothing
   // never reads them); null when no font could be read.
   const FontMetrics* fonts() const;
-  // Switches the language and stores the choice as the setting "lang"; the scenes built
-  // after it speak the new language.
+  // Switches the language and stores the choice as the setting "lang": every label showing a
+  // message (this scene's and those kept across loads) says it in the new language at once,
+  // and the scenes built after it speak it too.
   void setLanguage(const std::string& code);
+  // Every text label attached to a live object, in attach order: what shows words, without a
+  // walk over every object.
+  const std::vector<TextLabel*>& labels() const { return labels_; }
   Log& log() { return log_; }
   TweenRunner& tweens() { return tweens_; }
 
@@ -181,6 +191,8 @@ class Engine {
   float volumeOf(SoundKind kind) const { return kindVolume_[static_cast<int>(kind)]; }
   void setVolumeOf(SoundKind kind, float volume);
   std::vector<SoundEvent> takeSounds() { return std::exchange(sounds_, {}); }
+  // A sound no audio source plays (the device's own voice), reported with the others.
+  void reportSound(SoundEvent ev);
 
   // Requests carried out by the front end.
   void Quit() { quitRequested_ = true; }
@@ -272,6 +284,7 @@ class Engine {
   std::unique_ptr<Catalog> catalog_;
   mutable std::unique_ptr<FontMetrics> fonts_;
   mutable bool fontsRead_ = false;
+  std::unique_ptr<Money> money_;
   Camera camera_;
   TweenRunner tweens_;
   std::mt19937_64 rng_;
@@ -285,6 +298,10 @@ class Engine {
   unsigned long long serials_ = 0;
   unsigned long long sceneLoads_ = 0;
   std::vector<Component*> pendingStart_;
+  // Whether a start may be due: a component attached or an object shown since the last pass.
+  // Those waiting on hidden objects cost nothing while nothing is shown.
+  bool startsDue_ = false;
+  std::vector<TextLabel*> labels_;
   std::vector<Component*> updaters_;  // attach order
   struct ColliderEntry {
     Collider* collider;

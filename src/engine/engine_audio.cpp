@@ -16,6 +16,11 @@ void Engine::audioStart(AudioSource& src) {
   sounds_.push_back({true, src.clip, src.voice});
 }
 
+void Engine::reportSound(SoundEvent ev) {
+  if (sounds_.size() >= kMaxPendingSounds) sounds_.erase(sounds_.begin());
+  sounds_.push_back(std::move(ev));
+}
+
 void Engine::setVolumeOf(SoundKind kind, float volume) {
   float& v = kindVolume_[static_cast<int>(kind)];
   v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);

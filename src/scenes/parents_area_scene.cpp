@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/device_voice.h"
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"
@@ -105,7 +106,10 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
   const auto& catalog = eng::Engine::current().catalog();
   const auto& codes = catalog.languages();
   const int rows = static_cast<int>((codes.size() + 1) / 2);
-  const float height = std::max(6.2f, 2.9f + 1.1f * static_cast<float>(rows));
+  // Below them, whose voice speaks: only where the device has a voice of its own.
+  const bool deviceVoice = eng::deviceVoice() != nullptr;
+  const float height =
+      std::max(6.2f, 2.9f + 1.1f * static_cast<float>(rows)) + (deviceVoice ? 1.1f : 0.0f);
   eng::GameObject* card = nullptr;
   auto* root = overCard(
       s, "language", height, [c] { c->CloseLanguages(); }, card);
@@ -119,6 +123,15 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
         parentsAreaController::languageName(catalog, code), card, kDialog + 3);
     c->languages.push_back({code, b->GetComponent<eng::Button>()});
   }
+  const float voiceY = height / 2 - 1.7f - 1.1f * static_cast<float>(rows);
+  auto* label = screenText(s, "voiceByLabel", Msg{"parents.voiceBy"}, {-1.95f, voiceY, 0}, kLabel,
+                           palette::navy, kDialog + 3, card, 1.6f);
+  auto* value = smallButton(
+      s, "voiceByButton", {0.85f, voiceY, 0}, {3.6f, kRowHeight}, [c] { c->ToggleVoiceBy(); },
+      Msg{"parents.voiceGame"}, card, kDialog + 3);
+  c->voiceByValue = value->findChild("label")->GetComponent<eng::TextLabel>();
+  label->SetActive(deviceVoice);
+  value->SetActive(deviceVoice);
   return root;
 }
 

@@ -55,8 +55,11 @@ export async function launch(profileDir, extra = []) {
 }
 
 // A page of the given size that waits for the game's script protocol.
-export async function openGame(browser, url, { width, height, dpr = 1, touch = false }) {
+// `beforeLoad` runs in the page before any of its own scripts (a stub of a browser API).
+export async function openGame(browser, url, { width, height, dpr = 1, touch = false },
+  beforeLoad = null) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));

@@ -170,7 +170,8 @@ bool ScriptRunner::runLine(const std::string& raw) {
       {"prefs", 0, 0, "prefs"},
       {"log", 0, 0, "log"},
       {"sounds", 0, 0, "sounds"},
-      {"quit", 0, 0, "quit"}};
+      {"quit", 0, 0, "quit"},
+      {"amount", 3, 3, "amount CODE LANG MINOR_UNITS"}};
   for (const Usage& u : kUsage)
     if (cmd == u.cmd && (args < u.least || args > u.most)) {
       error("wrong number of arguments to '" + cmd + "': it is written '" + u.how + "'");
@@ -262,8 +263,10 @@ bool ScriptRunner::runLine(const std::string& raw) {
     for (auto& ev : driver_.takeSounds()) {
       if (ev.voice.empty())
         s.push_back({{ev.start ? "start" : "stop", ev.clip}});
-      else
+      else if (ev.by.empty())
         s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}});
+      else
+        s.push_back({{ev.start ? "voice" : "voiceStop", ev.voice}, {"by", ev.by}});
     }
     out_ << json{{"sounds", s}}.dump() << std::endl;
   } else if (cmd == "links" && args == 0) {
@@ -271,6 +274,19 @@ bool ScriptRunner::runLine(const std::string& raw) {
     out_ << json{{"links", e.takeLinksReport()}}.dump(-1, ' ', false,
                                                       json::error_handler_t::replace)
          << std::endl;
+  } else if (cmd == "amount" && args == 3) {
+    // An amount written as the game writes it, in any currency and language: the same
+    // answer from every front end's number library.
+    long minor;
+    const auto* currency = e.money().find(words[1]);
+    if (!currency)
+      error("no currency '" + words[1] + "'");
+    else if (!e.catalog().known(words[2]))
+      error("no language '" + words[2] + "'");
+    else if (!parseInt(words[3], minor))
+      error("malformed amount '" + words[3] + "'");
+    else
+      out_ << json{{"amount", e.money().text(*currency, words[2], minor)}}.dump() << std::endl;
   } else if (cmd == "quit" && args == 0) {
     return false;
   } else {

@@ -19,6 +19,7 @@ var LibraryMoneyMachines = {
     audio: null,
     clips: null,
     voices: null,
+    speech: null,
     warned: null,
     PAGE: 2048,
     MAX_PAGES: 4,
@@ -31,6 +32,7 @@ var LibraryMoneyMachines = {
       MM.images = new Map();   // picture file -> {state, img}
       MM.clips = new Map();    // clip name -> {state, buffer, waiting}
       MM.voices = new Map();   // source id -> {node, token, sounding}
+      MM.speech = {state: 0, token: 0, watch: 0};  // the device voice's last utterance
       MM.warned = new Set();
       var unlock = function() {
         var fresh = !MM.audio;
@@ -304,6 +306,75 @@ var LibraryMoneyMachines = {
       if (folder)
         for (var d = 0; d < 10; ++d) MM.clip(folder[1] + 'digit.' + d);
       return c;
+    },
+
+    // A voice of the page's speechSynthesis for the language that runs on the device itself
+    // (localService): never one that sends the words to a server. The language's own region
+    // first ("pt-BR"), else any voice of the language.
+    deviceVoiceFor: function(tag) {
+      var synth = window.speechSynthesis;
+      if (!synth || !window.SpeechSynthesisUtterance) return null;
+      var voices;
+      try {
+        voices = synth.getVoices() || [];
+      } catch (err) {
+        return null;
+      }
+      var want = tag.toLowerCase().replace('_', '-'), lang = want.split('-')[0], near = null;
+      for (var i = 0; i < voices.length; ++i) {
+        var v = voices[i];
+        if (!v || v.localService !== true || !v.lang) continue;
+        var l = String(v.lang).toLowerCase().replace('_', '-');
+        if (l === want) return v;
+        if (!near && l.split('-')[0] === lang) near = v;
+      }
+      return near;
+    },
+
+    speakOnDevice: function(text, tag, rate) {
+      MM.cancelSpeech();
+      var s = MM.speech, token = ++s.token, voice = MM.deviceVoiceFor(tag);
+      var end = function(state) {
+        if (s.token !== token || s.state !== 1) return;
+        clearTimeout(s.watch);
+        s.state = state;
+      };
+      if (!voice) {
+        s.state = 3;
+        return;
+      }
+      try {
+        var u = new SpeechSynthesisUtterance(text);
+        u.voice = voice;
+        u.lang = voice.lang;
+        u.rate = rate;
+        u.volume = 1;
+        u.onstart = function() {
+          if (s.token === token) clearTimeout(s.watch);
+        };
+        u.onend = function() { end(2); };
+        u.onerror = function() { end(3); };
+        s.state = 1;
+        // A device that never begins (speech blocked, the voice gone) has failed: the clips
+        // say it instead.
+        s.watch = setTimeout(function() { end(3); }, 3000);
+        window.speechSynthesis.speak(u);
+      } catch (err) {
+        s.state = 3;
+      }
+    },
+
+    cancelSpeech: function() {
+      var s = MM.speech;
+      s.token++;
+      clearTimeout(s.watch);
+      if (s.state === 1) {
+        try {
+          window.speechSynthesis.cancel();
+        } catch (err) {
+        }
+      }
+      s.state = 0;
     },
 
     decodeInWasm: function(ctx, bytes) {
@@ -639,6 +710,21 @@ var LibraryMoneyMachines = {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
         ? 1 : 0;
   },
+
+  // The device's own voice (speechSynthesis), for the game's voice player.
+  mm_speech_has__deps: ['$MM'],
+  mm_speech_has: function(tagP) { return MM.deviceVoiceFor(UTF8ToString(tagP)) ? 1 : 0; },
+
+  mm_speech_speak__deps: ['$MM'],
+  mm_speech_speak: function(textP, tagP, rate) {
+    MM.speakOnDevice(UTF8ToString(textP), UTF8ToString(tagP), rate);
+  },
+
+  mm_speech_cancel__deps: ['$MM'],
+  mm_speech_cancel: function() { MM.cancelSpeech(); },
+
+  mm_speech_state__deps: ['$MM'],
+  mm_speech_state: function() { return MM.speech ? MM.speech.state : 0; },
 
   // A browser has no app store of its own to hand a store link to: the store's page for the
   // same app opens instead. Any other link opens as the game asked.

@@ -16,6 +16,7 @@
 #include "frontends/web/web_audio.h"
 #include "frontends/web/web_bridge.h"
 #include "frontends/web/web_painter.h"
+#include "frontends/web/web_speech.h"
 
 namespace mmweb {
 
@@ -119,6 +120,8 @@ WebApp::~WebApp() {
   painter_.reset();
   engine_.reset();  // sources stop before the sound goes
   audio_.reset();
+  eng::installDeviceVoice(nullptr);
+  speech_.reset();
 }
 
 bool WebApp::start() {
@@ -131,6 +134,7 @@ bool WebApp::start() {
   cfg.dataDir = o_.dataDir;
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
+  cfg.numbers = eng::systemNumberFormat();
   char locales[512] = {};
   mm_locales(locales, sizeof locales);
   for (std::string_view rest = locales; !rest.empty();) {
@@ -149,6 +153,8 @@ bool WebApp::start() {
   engine_->settings().onSaved = [] { mm_sync_saves(); };
   audio_ = std::make_unique<WebAudio>();
   engine_->setAudioSink(audio_.get());
+  speech_ = std::make_unique<WebSpeech>();
+  eng::installDeviceVoice(speech_.get());
   painter_ = std::make_unique<WebPainter>();
   fitCanvas();
   o_.game.install(*engine_);

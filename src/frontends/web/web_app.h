@@ -16,6 +16,7 @@ namespace mmweb {
 
 class WebAudio;
 class WebPainter;
+class WebSpeech;
 
 struct WebOptions {
   eng::GameHooks game;
@@ -69,6 +70,7 @@ class WebApp {
   WebOptions o_;
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<WebAudio> audio_;
+  std::unique_ptr<WebSpeech> speech_;
   std::unique_ptr<WebPainter> painter_;
   render::DrawList list_;
   render::FrameGate gate_;

@@ -17,6 +17,12 @@ void mm_audio_volume(int id, float volume);
 void mm_audio_forget(int id);
 int mm_audio_sounding(int id);
 void mm_audio_pause(int paused);
+// The device's own voice: 1 where one for the language tag runs on the device; speaking;
+// the last utterance's state (0 idle, 1 speaking, 2 done, 3 failed).
+int mm_speech_has(const char* tag);
+void mm_speech_speak(const char* text, const char* tag, float rate);
+void mm_speech_cancel();
+int mm_speech_state();
 void mm_open_url(const char* url);
 void mm_locales(char* out, int size);
 // 1 when the browser asks for less motion (prefers-reduced-motion: reduce).

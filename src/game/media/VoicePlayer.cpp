@@ -1,9 +1,11 @@
 #include "game/media/VoicePlayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/device_voice.h"
 #include "engine/ogg_length.h"
 #include "ui/kit.h"
 
@@ -48,6 +50,17 @@ void VoicePlayer::loadSpoken() {
   }
   for (const auto& id : j["instructions"])
     if (id.is_string()) spoken_.insert(id.get<std::string>());
+  // Which device voice suits each language, and at what rate.
+  std::ifstream voicesIn(gameObject().engine().asset("voice/voices.json"));
+  auto voices = nlohmann::json::parse(voicesIn, nullptr, false);
+  if (voices.is_object() && voices.contains("languages") && voices["languages"].is_object())
+    for (const auto& [code, v] : voices["languages"].items()) {
+      if (!v.is_object()) continue;
+      DeviceSettings d;
+      d.tag = v.value("tag", code);
+      d.rate = v.value("deviceRate", 1.0f);
+      device_[code] = d;
+    }
   // Where the clips are not beside the game (the browser fetches them as they are heard), a
   // list of their lengths times the voice before a clip arrives.
   std::ifstream listIn(gameObject().engine().asset("voice/lengths.json"));
@@ -77,7 +90,13 @@ void VoicePlayer::sayAgain() {
 }
 
 void VoicePlayer::stop() {
-  if (speaking() && source_) source_->Stop();
+  if (onDevice_) {
+    onDevice_ = false;
+    if (auto* device = eng::deviceVoice()) device->cancel();
+    if (!current_.empty())
+      gameObject().engine().reportSound({false, "", current_[0].first, "device"});
+  }
+  if (part_ < parts_.size() && source_) source_->Stop();
   parts_.clear();
   part_ = 0;
 }
@@ -88,8 +107,58 @@ void VoicePlayer::speak(std::vector<Instruction> group) {
   repeated_ = false;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
+  if (!speakOnDevice()) speakClips();
+}
+
+void VoicePlayer::speakClips() {
+  parts_.clear();
+  part_ = 0;
   for (const auto& what : current_) addParts(what);
   startPart();
+}
+
+// The whole group as one utterance, its placeholders' digits one by one as the clips say them.
+bool VoicePlayer::speakOnDevice() {
+  auto* device = eng::deviceVoice();
+  auto& engine = gameObject().engine();
+  if (!device || engine.settings().GetString(kBySetting) != "device") return false;
+  const auto& catalog = engine.catalog();
+  auto found = device_.find(catalog.language());
+  const DeviceSettings settings =
+      found != device_.end() ? found->second : DeviceSettings{catalog.language(), 1.0f};
+  if (!device->has(settings.tag)) return false;
+  std::string words;
+  for (const auto& [id, args] : current_) {
+    eng::TextArgs spaced;
+    for (const auto& [name, value] : args) {
+      std::string digits;
+      for (char c : value)
+        if (c >= '0' && c <= '9') digits += std::string(digits.empty() ? "" : ", ") + c;
+      spaced.emplace_back(name, digits.empty() ? value : digits);
+    }
+    if (!words.empty()) words += ' ';
+    words += catalog.text(id, spaced);
+  }
+  device->speak(words, settings.tag, settings.rate);
+  onDevice_ = true;
+  for (const auto& what : current_) engine.reportSound({true, "", what.first, "device"});
+  return true;
+}
+
+// The device says when it is done; where it could not speak, the clips say it instead.
+void VoicePlayer::followDevice() {
+  auto* device = eng::deviceVoice();
+  auto state = device ? device->state() : eng::DeviceVoice::State::Failed;
+  if (state == eng::DeviceVoice::State::Speaking) return;
+  onDevice_ = false;
+  lastHeard_ = gameObject().engine().time();
+  if (state != eng::DeviceVoice::State::Failed) return;
+  if (!deviceFailed_) {
+    deviceFailed_ = true;
+    gameObject().engine().log().error(
+        "The device's voice could not speak: the game's own clips speak instead");
+  }
+  speakClips();
 }
 
 // A message without placeholders is one clip; one with them is spoken as its words before the
@@ -157,21 +226,34 @@ void VoicePlayer::watchLabels() {
     return;
   }
   nextLook_ = engine.time() + kLookEvery;
-  std::set<std::pair<unsigned long long, std::string>> now;
-  std::vector<Instruction> appeared;
-  for (auto* o : engine.allObjects()) {
-    if (o->destroyed()) continue;
-    auto* t = o->GetComponent<eng::TextLabel>();
-    if (!t || t->messageId.empty() || !isInstruction(t->messageId) || !visible(*o, *t)) continue;
-    auto key = std::make_pair(o->serial(), t->messageId);
-    if (!shown_.count(key)) {
-      appeared.emplace_back(t->messageId, t->messageArgs);
+  // Only the engine's labels are looked at, never every object; an object's first label is
+  // the one it shows.
+  now_.clear();
+  std::vector<const eng::TextLabel*> appeared;
+  for (const eng::TextLabel* t : engine.labels()) {
+    const eng::GameObject& o = t->gameObject();
+    if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
+    if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
+    Shown key{o.serial(), t->messageId};
+    if (std::find(shown_.begin(), shown_.end(), key) == shown_.end()) {
+      appeared.push_back(t);
       seen_.insert(t->messageId);
     }
-    now.insert(std::move(key));
+    now_.push_back(std::move(key));
   }
-  shown_ = std::move(now);
-  if (!appeared.empty()) speak(std::move(appeared));
+  std::swap(shown_, now_);
+  if (appeared.empty()) return;
+  // Several at once (a new screen) are spoken in the order of the scene.
+  if (appeared.size() > 1) {
+    std::map<const eng::GameObject*, size_t> place;
+    for (const eng::GameObject* o : engine.allObjects()) place.emplace(o, place.size());
+    std::stable_sort(appeared.begin(), appeared.end(), [&](auto* a, auto* b) {
+      return place[&a->gameObject()] < place[&b->gameObject()];
+    });
+  }
+  std::vector<Instruction> group;
+  for (const eng::TextLabel* t : appeared) group.emplace_back(t->messageId, t->messageArgs);
+  speak(std::move(group));
 }
 
 void VoicePlayer::Update() {
@@ -180,10 +262,11 @@ void VoicePlayer::Update() {
   if (speaker_ && speaker_->activeSelf() != on) speaker_->SetActive(on);
   if (!on && speaking()) stop();
   watchLabels();
+  if (onDevice_) followDevice();
   const double now = engine.time();
-  if (speaking() && now >= partEnds_) {
+  if (part_ < parts_.size() && now >= partEnds_) {
     ++part_;
-    if (speaking())
+    if (part_ < parts_.size())
       startPart();
     else
       lastHeard_ = partEnds_;

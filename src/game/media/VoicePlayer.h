@@ -5,6 +5,9 @@
 // for it; the speaker button says it again, and so does the voice itself after a while with
 // nothing touched. One voice at a time: a new instruction cuts the old one off. Kept across
 // scene loads, so that it runs on its own clock and channel, apart from the cue player.
+// Where a grown-up chose the device's own voice ("voiceBy" = "device") and the device has one
+// for the language, that voice says the instructions instead, by the same rules; the clips
+// speak whenever it is missing or fails.
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +26,7 @@ class VoicePlayer : public eng::Component {
 
   // The stored setting that turns the voice off when it is 0.
   static constexpr const char* kSetting = "voice";
+  static constexpr const char* kBySetting = "voiceBy";
   static constexpr double kIdleRepeat = 8.0;  // seconds with nothing touched
   static constexpr eng::Vec3 kSpeakerAt{2.73f, 3.92f, 0};
 
@@ -35,7 +39,7 @@ class VoicePlayer : public eng::Component {
   // Speaks the current instruction again (the speaker button).
   void sayAgain();
   void stop();
-  bool speaking() const { return part_ < parts_.size(); }
+  bool speaking() const { return part_ < parts_.size() || onDevice_; }
   bool enabled() const;
   bool isInstruction(const std::string& id) const { return spoken_.count(id) > 0; }
   // The speaker button's place on this screen (the scene's cue player puts it at kSpeakerAt).
@@ -52,6 +56,9 @@ class VoicePlayer : public eng::Component {
   };
   using Instruction = std::pair<std::string, eng::TextArgs>;
   void speak(std::vector<Instruction> group);
+  void speakClips();
+  bool speakOnDevice();
+  void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
   void startPart();
@@ -68,7 +75,15 @@ class VoicePlayer : public eng::Component {
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   bool repeated_ = false;
   unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
-  std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
-  std::set<std::string> missing_;                               // clips already reported
+  using Shown = std::pair<unsigned long long, std::string>;  // object serial, message
+  std::vector<Shown> shown_, now_;                           // labels seen last look, this one
+  std::set<std::string> missing_;                            // clips already reported
   std::set<std::string> seen_;
+  struct DeviceSettings {
+    std::string tag;    // the language tag a device voice must speak
+    float rate = 1.0f;  // the device voice's rate for a child's pace
+  };
+  std::map<std::string, DeviceSettings> device_;  // by language, from voices.json
+  bool onDevice_ = false;
+  bool deviceFailed_ = false;  // reported once
 };

@@ -25,6 +25,7 @@ void storePercent(const char* key, int value) {
 int musicVolume() { return percent("musicVolume"); }
 int effectsVolume() { return percent("effectsVolume"); }
 bool voiceOn() { return eng::Prefs().GetInt("voice", 1) != 0; }
+bool deviceVoiceChosen() { return eng::Prefs().GetString("voiceBy") == "device"; }
 bool personalisedAds() { return eng::Prefs().GetInt("ConsentSet") == 1; }
 
 void applySound(eng::Engine& e) {
@@ -35,6 +36,9 @@ void applySound(eng::Engine& e) {
 void setMusicVolume(int value) { storePercent("musicVolume", value); }
 void setEffectsVolume(int value) { storePercent("effectsVolume", value); }
 void setVoice(bool on) { eng::Prefs().SetInt("voice", on ? 1 : 0); }
+void chooseDeviceVoice(bool device) {
+  eng::Prefs().SetString("voiceBy", device ? "device" : "game");
+}
 
 void setPersonalisedAds(bool on) {
   eng::Prefs().SetInt("ConsentSet", on ? 1 : 0);

@@ -72,6 +72,8 @@ void parentsAreaController::refresh() {
   languageValue->setMessage("");
   languageValue->text = languageName(gameObject().engine().catalog(), lang);
   showSwitch(voiceValue, grownUp::voiceOn());
+  voiceByValue->setMessage(grownUp::deviceVoiceChosen() ? "parents.voiceDevice"
+                                                        : "parents.voiceGame");
   showVolume(grownUp::musicVolume(), musicValue, musicBar);
   showVolume(grownUp::effectsVolume(), effectsValue, effectsBar);
   showSwitch(adsValue, grownUp::personalisedAds());
@@ -90,10 +92,6 @@ void parentsAreaController::SetLanguage(const std::string& code) {
   languagePanel->SetActive(false);
   auto& e = gameObject().engine();
   e.setLanguage(code);
-  // Every word showing now, this screen's and any kept across loads, speaks the new language.
-  for (auto* o : e.allObjects())
-    if (auto* t = o->GetComponent<eng::TextLabel>(); t && !t->messageId.empty())
-      t->setMessage(t->messageId, t->messageArgs);
   status->setMessage("");
   refresh();
 }
@@ -101,6 +99,12 @@ void parentsAreaController::SetLanguage(const std::string& code) {
 void parentsAreaController::ToggleVoice() {
   playCue(0);
   grownUp::setVoice(!grownUp::voiceOn());
+  refresh();
+}
+
+void parentsAreaController::ToggleVoiceBy() {
+  playCue(0);
+  grownUp::chooseDeviceVoice(!grownUp::deviceVoiceChosen());
   refresh();
 }
 

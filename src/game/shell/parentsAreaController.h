@@ -23,6 +23,7 @@ class parentsAreaController : public eng::Component {
   eng::GameObject* languagePanel = nullptr;  // every language, over the area
   eng::TextLabel* languageValue = nullptr;   // the language in use, on the button that opens it
   eng::TextLabel* voiceValue = nullptr;
+  eng::TextLabel* voiceByValue = nullptr;  // whose voice speaks, on the language panel
   eng::TextLabel* musicValue = nullptr;
   eng::FillImage* musicBar = nullptr;
   eng::TextLabel* effectsValue = nullptr;
@@ -40,6 +41,7 @@ class parentsAreaController : public eng::Component {
                               {"languagePanel", languagePanel},
                               {"languageValue", languageValue},
                               {"voiceValue", voiceValue},
+                              {"voiceByValue", voiceByValue},
                               {"musicValue", musicValue},
                               {"musicBar", musicBar},
                               {"effectsValue", effectsValue},
@@ -68,6 +70,8 @@ class parentsAreaController : public eng::Component {
   // anyone finds theirs whatever the game speaks now.
   static std::string languageName(const eng::Catalog& catalog, const std::string& code);
   void ToggleVoice();
+  // The game's own clips or the device's own voice (where it has one).
+  void ToggleVoiceBy();
   void ChangeMusic(int steps);
   void ChangeEffects(int steps);
   void ToggleAds();
