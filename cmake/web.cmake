@@ -11,8 +11,10 @@ set(MM_WEB_DIR ${CMAKE_SOURCE_DIR}/src/frontends/web)
 add_executable(mm-web src/app/web/main.cpp)
 target_link_libraries(mm-web PRIVATE mm_app mm_web)
 target_link_options(mm-web PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency"
-  --js-library ${MM_WEB_DIR}/mm_web.js --pre-js ${MM_WEB_DIR}/pre.js)
-set_target_properties(mm-web PROPERTIES LINK_DEPENDS "${MM_WEB_DIR}/mm_web.js;${MM_WEB_DIR}/pre.js")
+  "SHELL:--js-library ${MM_WEB_DIR}/mm_web.js" "SHELL:--js-library ${MM_WEB_DIR}/mm_saves.js"
+  --pre-js ${MM_WEB_DIR}/pre.js)
+set_target_properties(mm-web PROPERTIES LINK_DEPENDS
+  "${MM_WEB_DIR}/mm_web.js;${MM_WEB_DIR}/mm_saves.js;${MM_WEB_DIR}/pre.js")

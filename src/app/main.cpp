@@ -139,15 +139,13 @@ int main(int argc, char** argv) {
   // A full disk and a file-size limit are the same to the settings store: a failed write.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  std::filesystem::path assets = assetsDir;
-  if (assets.empty()) {
-    auto search = mm::searchAssets(programDir(argv[0]));
-    if (search.found.empty()) {
-      std::cerr << search.complaint() << "\n";
-      return kBadCommandLine;
-    }
-    assets = search.found;
+  auto search = assetsDir.empty() ? mm::searchAssets(programDir(argv[0]))
+                                  : mm::namedAssets(assetsDir, "--assets");
+  if (search.found.empty()) {
+    std::cerr << search.complaint() << "\n";
+    return kBadCommandLine;
   }
+  const std::filesystem::path assets = search.found;
   if (headless && screenshot.empty()) {
     if (seed == 0) seed = 1;
     return runHeadless(dataDir, assets, scene, seed, script, frames, language);

@@ -18,20 +18,28 @@ namespace {
 // A catalog is a few hundred short texts; anything far larger is not one of ours.
 constexpr std::uintmax_t kMaxCatalogBytes = 1 << 20;
 
-bool flatten(const nlohmann::json& node, const std::string& prefix,
-             std::map<std::string, std::string>& out, std::string& error) {
+void flatten(const nlohmann::json& node, const std::string& prefix,
+             std::map<std::string, std::string>& out,
+             std::vector<std::pair<std::string, std::string>>& dropped) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     std::string id = prefix.empty() ? it.key() : prefix + "." + it.key();
     if (it->is_object()) {
-      if (!flatten(*it, id, out, error)) return false;
-    } else if (it->is_string()) {
-      out[id] = it->get<std::string>();
+      flatten(*it, id, out, dropped);
+    } else if (!it->is_string()) {
+      dropped.emplace_back(id, "is neither a text nor a group of texts");
+    } else if (it->get_ref<const std::string&>().size() > kMaxMessageBytes) {
+      dropped.emplace_back(id, "is longer than " + std::to_string(kMaxMessageBytes) + " bytes");
     } else {
-      error = "'" + id + "' is neither a text nor a group of texts";
-      return false;
+      out[id] = it->get<std::string>();
     }
   }
-  return true;
+}
+
+// The length of `s` cut to at most `most` bytes without splitting a UTF-8 character.
+std::size_t wholeCharacters(const std::string& s, std::size_t most) {
+  if (s.size() <= most) return s.size();
+  while (most > 0 && (static_cast<unsigned char>(s[most]) & 0xC0) == 0x80) --most;
+  return most;
 }
 }  // namespace
 
@@ -71,8 +79,8 @@ void Catalog::setLanguage(const std::string& code) {
   language_ = code;
 }
 
-bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out,
-                 std::string& error) {
+bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out, std::string& error,
+                 std::vector<std::pair<std::string, std::string>>* dropped) {
   std::error_code ec;
   auto size = fs::file_size(file, ec);
   if (ec) {
@@ -95,7 +103,10 @@ bool readCatalog(const fs::path& file, std::map<std::string, std::string>& out,
     error = "it is not a JSON object";
     return false;
   }
-  return flatten(j, "", out, error);
+  std::vector<std::pair<std::string, std::string>> left;
+  flatten(j, "", out, left);
+  if (dropped) *dropped = std::move(left);
+  return true;
 }
 
 const std::map<std::string, std::string>& Catalog::messages(const std::string& code) const {
@@ -104,9 +115,16 @@ const std::map<std::string, std::string>& Catalog::messages(const std::string& c
   auto& m = loaded_[code];
   fs::path file = dir_ / (code + ".json");
   std::string why;
-  if (!readCatalog(file, m, why)) {
+  std::vector<std::pair<std::string, std::string>> dropped;
+  if (!readCatalog(file, m, why, &dropped)) {
     m.clear();
     log_.error("Catalog " + file.string() + " couldn't be read: " + why);
+  }
+  // The good entries play on: one bad one costs only its own message, said here once (and
+  // not again as missing when it is asked for).
+  for (auto& [id, what] : dropped) {
+    log_.error("Catalog " + file.string() + ": left out '" + id + "', which " + what);
+    reported_.insert(code + '\x1f' + id);
   }
   return m;
 }
@@ -127,6 +145,15 @@ std::string Catalog::text(const std::string& id) const {
 }
 
 std::string Catalog::text(const std::string& id, const TextArgs& args) const {
+  // Filled within its bound, said once a message that had to be cut.
+  auto filled = [&](const std::string& raw) {
+    bool cut = false;
+    std::string out = fillPlaceholders(raw, args, kMaxFilledBytes, &cut);
+    if (cut && reportedCut_.insert(language_ + '\x1f' + id).second)
+      log_.error("Message '" + id + "' of " + language_ + ".json fills to more than " +
+                 std::to_string(kMaxFilledBytes) + " bytes: cut there");
+    return out;
+  };
   auto count = std::find_if(args.begin(), args.end(), [](auto& a) { return a.first == "count"; });
   if (count != args.end() && !has(id)) {
     long long n = 0;
@@ -135,22 +162,32 @@ std::string Catalog::text(const std::string& id, const TextArgs& args) const {
     std::string category = ec == std::errc() && pluralOf ? pluralOf(language_, n) : "other";
     // The language's own form, else its "other", else English's, as for any message.
     for (const auto& form : {id + "_" + category, id + "_other"})
-      if (find(language_, form)) return fillPlaceholders(text(form), args);
+      if (find(language_, form)) return filled(text(form));
     if (language_ != kFallback && pluralOf && has(id + "_" + pluralOf(kFallback, n)))
-      return fillPlaceholders(text(id + "_" + pluralOf(kFallback, n)), args);
-    return fillPlaceholders(text(id + "_other"), args);
+      return filled(text(id + "_" + pluralOf(kFallback, n)));
+    return filled(text(id + "_other"));
   }
-  return fillPlaceholders(text(id), args);
+  return filled(text(id));
 }
 
-std::string fillPlaceholders(const std::string& text, const TextArgs& args) {
+std::string fillPlaceholders(const std::string& text, const TextArgs& args, std::size_t most,
+                             bool* cut) {
   std::string out;
+  if (cut) *cut = false;
+  auto done = [&] {
+    if (out.size() <= most) return false;
+    out.resize(wholeCharacters(out, most));
+    if (cut) *cut = true;
+    return true;
+  };
   size_t pos = 0;
   while (true) {
+    if (done()) return out;
     size_t open = text.find("{{", pos);
     size_t close = open == std::string::npos ? open : text.find("}}", open + 2);
     if (close == std::string::npos) {
       out.append(text, pos, std::string::npos);
+      done();
       return out;
     }
     out.append(text, pos, open - pos);

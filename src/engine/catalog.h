@@ -3,6 +3,7 @@
 // assets/lang/<code>.json, by message id. The files are i18next-style JSON: nested objects
 // whose keys join with "." into the id, and "{{name}}" placeholders for the values that stay
 // digits (the PIN, amounts, account numbers).
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -58,16 +59,27 @@ class Catalog {
   std::vector<std::string> languages_;
   std::string language_ = kFallback;
   mutable std::map<std::string, std::map<std::string, std::string>> loaded_;
-  mutable std::set<std::string> reported_;
+  mutable std::set<std::string> reported_, reportedCut_;
 };
 
-// Reads one catalog file into id -> text (nested objects joined with "."). Returns false and
-// says why in `error` when the file is missing or is not such a catalog.
-bool readCatalog(const std::filesystem::path& file, std::map<std::string, std::string>& out,
-                 std::string& error);
+// The longest message a catalog entry may hold, and the longest text its placeholders may
+// fill it to: the longest real one is a few hundred bytes, and the window's text fitting
+// slows down sharply with length.
+inline constexpr std::size_t kMaxMessageBytes = 2048;
+inline constexpr std::size_t kMaxFilledBytes = 4096;
 
-// Fills "{{name}}" placeholders; unknown ones stay as they are.
-std::string fillPlaceholders(const std::string& text, const TextArgs& args);
+// Reads one catalog file into id -> text (nested objects joined with "."). Returns false and
+// says why in `error` when the file is missing or is not such a catalog. An entry that is
+// neither a text nor a group of texts, or a text longer than kMaxMessageBytes, is left out
+// on its own, with its id and why added to `dropped` when given.
+bool readCatalog(const std::filesystem::path& file, std::map<std::string, std::string>& out,
+                 std::string& error,
+                 std::vector<std::pair<std::string, std::string>>* dropped = nullptr);
+
+// Fills "{{name}}" placeholders; unknown ones stay as they are. The result stops at `most`
+// bytes (on a whole character), and `cut`, when given, tells whether it had to.
+std::string fillPlaceholders(const std::string& text, const TextArgs& args,
+                             std::size_t most = std::string::npos, bool* cut = nullptr);
 // The placeholder names of a text, in order of appearance.
 std::vector<std::string> placeholdersOf(const std::string& text);
 

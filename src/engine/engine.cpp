@@ -86,6 +86,7 @@ void Engine::step(double dt) {
   flushRemovals();
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
+  settings_->retry(time_);
   focus_.afterFrame();
   inStep_ = false;
 }

@@ -17,7 +17,8 @@ double Engine::nextDueTime() const {
     if (r.owner->removed_ || r.owner->destroyed_ || r.owner->object_->destroyed_) continue;
     next = std::min(next, r.due);
   }
-  return std::min(next, focus_.nextScanTime());
+  // A save that waits wakes a sleeping window, and so does the next move of a scan.
+  return std::min({next, settings_->retryAt(), focus_.nextScanTime()});
 }
 
 bool Engine::moving() const {

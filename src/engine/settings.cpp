@@ -1,5 +1,9 @@
 #include "engine/settings.h"
 
+#include <chrono>
+#include <limits>
+#include <thread>
+
 #include "engine/log.h"
 #include "engine/settings_file.h"
 #include "engine/settings_json.h"
@@ -24,10 +28,47 @@ Settings::Settings(fs::path folder, Log& log) : folder_(std::move(folder)), log_
   SettingsFile::Lock lock(*file_);
   // Under the lock no other copy is between creating its temporary file and renaming it.
   if (lock.held()) file_->removeStaleTemporaries();
-  if (read(values_, true) && rewrite_) write(lock.held());
+  // Reading needs no lock: every write replaces the file whole.
+  if (read(values_, true) && rewrite_) {
+    if (lock.busy())
+      waitForLock();
+    else
+      write(lock.held());
+  }
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+  // The last changes of a run get a short while for another copy to let go of the lock.
+  // A disk that refused the last write is not waited for.
+  for (int tries = 0; pending_ && writable_ && lockBusy_ && tries < 250; ++tries) {
+    if (saveNow()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+}
+
+void Settings::waitForLock() {
+  pending_ = lockBusy_ = true;
+  retryAt_ = now_ + kRetrySeconds;
+  if (saidBusy_) return;
+  saidBusy_ = true;
+  log_.error("settings: " + file_->lockProblem() +
+             "; keeping the changes and saving them when it lets go");
+}
+
+void Settings::retry(double now) {
+  now_ = now;
+  if (pending_ && now >= retryAt_) saveNow();
+}
+
+double Settings::retryAt() const {
+  return pending_ && writable_ ? retryAt_ : std::numeric_limits<double>::infinity();
+}
+
+bool Settings::saveNow() {
+  pending_ = lockBusy_ = false;
+  save();
+  return !pending_;
+}
 
 fs::path Settings::file() const { return file_ ? file_->path() : fs::path(); }
 
@@ -107,6 +148,7 @@ void Settings::SetString(const std::string& key, const std::string& value) {
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
   unsaved_.insert(key);
+  unstored_.insert(key);
   save();
 }
 
@@ -115,12 +157,14 @@ void Settings::SetInt(const std::string& key, int value) {
   if (it != values_.end() && it->second == std::variant<std::string, int>(value)) return;
   values_[key] = value;
   unsaved_.insert(key);
+  unstored_.insert(key);
   save();
 }
 
 void Settings::save() {
   if (!writable_) return;
   SettingsFile::Lock lock(*file_);
+  if (lock.busy()) return waitForLock();  // another copy is alive: never write without it
   // Another copy of the game may have written since this one read: what it earned stays.
   if (!file_->unchangedSinceSeen()) {
     Values disk;
@@ -143,9 +187,19 @@ void Settings::write(bool locked) {
     return;
   }
   std::string why;
-  if (!file_->write(*text, why))
-    return stopSaving("settings: cannot write " + file_->path().string() + ": " + why +
-                      "; playing on without saving");
+  if (!file_->write(*text, why)) {
+    // A full disk gets space back: the changes stay and are tried again.
+    pending_ = true;
+    retryAt_ = now_ + kRetrySeconds;
+    if (!writeFailed_)
+      log_.error("settings: cannot write " + file_->path().string() + ": " + why +
+                 "; keeping the changes and trying again");
+    writeFailed_ = true;
+    return;
+  }
+  if (writeFailed_) log_.error("settings: " + file_->path().string() + " is written again");
+  writeFailed_ = false;
+  pending_ = false;
   unsaved_.clear();
   rewrite_ = false;
   if (!locked && !saidLock_) {
@@ -153,6 +207,31 @@ void Settings::write(bool locked) {
     log_.error("settings: " + file_->lockProblem() + "; saved without it");
   }
   if (onSaved) onSaved();
+}
+
+std::string Settings::mergeStored(const std::string& stored, int transaction) {
+  // What this copy changed and has not seen committed wins over the stored value.
+  std::set<std::string> mine = unstored_;
+  for (auto& [t, keys] : inFlight_) mine.insert(keys.begin(), keys.end());
+  if (!stored.empty()) {
+    auto decoded = settings_json::decode(stored);
+    if (decoded.readable) values_ = settings_json::merge(decoded.values, values_, mine);
+  }
+  inFlight_[transaction].insert(unstored_.begin(), unstored_.end());
+  unstored_.clear();
+  auto text = settings_json::encode(values_);
+  if (!text) return {};
+  // The folder's file follows, so the next write of this copy starts from the merged values.
+  std::string why;
+  if (writable_ && file_) file_->write(*text, why);
+  return *text;
+}
+
+void Settings::storedDone(int transaction, bool committed) {
+  auto it = inFlight_.find(transaction);
+  if (it == inFlight_.end()) return;
+  if (!committed) unstored_.insert(it->second.begin(), it->second.end());
+  inFlight_.erase(it);
 }
 
 }  // namespace eng

@@ -38,6 +38,26 @@ class Settings {
   // Told after every write that reached the file (the browser copies it to lasting storage).
   std::function<void()> onSaved;
 
+  // A save that could not be made (another copy held the lock, or the disk refused the
+  // write) is kept in memory and tried again: on the next change, and here, called once a
+  // frame with the game time, at most every kRetrySeconds.
+  static constexpr double kRetrySeconds = 0.25;
+  void retry(double now);
+  // The game time of the next try; +infinity while nothing waits to be saved.
+  double retryAt() const;
+  bool pending() const { return pending_; }
+  // Tries the waiting save at once; true when nothing waits any more.
+  bool saveNow();
+
+  // The browser's lasting copy (IndexedDB), which every tab of the game on the profile
+  // writes. `stored` is its text as one write's transaction found it (empty: none yet): it is
+  // merged in by the same rule as another copy's file, and the text to put back is returned
+  // (empty: nothing to put). The keys this copy changed go with `transaction` until
+  // storedDone says whether it committed; a failed one's keys go with the next.
+  std::string mergeStored(const std::string& stored, int transaction);
+  void storedDone(int transaction, bool committed);
+  bool storedPending() const { return !unstored_.empty() || !inFlight_.empty(); }
+
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
   // Reads the file as it is now (under the lock); false when nothing may be written any more.
@@ -46,13 +66,21 @@ class Settings {
   void save();
   void write(bool locked);
   void stopSaving(const std::string& line);
+  void waitForLock();
   std::filesystem::path folder_;
   std::unique_ptr<SettingsFile> file_;
   Log& log_;
   bool writable_ = true;
-  bool rewrite_ = false, saidTooLarge_ = false, saidLock_ = false;
+  bool rewrite_ = false, saidTooLarge_ = false, saidLock_ = false, saidBusy_ = false;
+  bool pending_ = false;      // changes wait for a save that failed
+  bool lockBusy_ = false;     // because another copy held the lock
+  bool writeFailed_ = false;  // the last write was refused; said once until one succeeds
+  double now_ = 0, retryAt_ = 0;
   Values values_;
   std::set<std::string> unsaved_;  // keys set since the last write that reached the file
+  // Keys set since the last merge into the browser's copy, and those of its writes on the way.
+  std::set<std::string> unstored_;
+  std::map<int, std::set<std::string>> inFlight_;
 };
 
 }  // namespace eng

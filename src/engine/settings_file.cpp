@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "engine/settings_json.h"
 
@@ -18,10 +17,6 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Another copy holds the lock for one write (milliseconds); one that holds it far longer is
-// stuck, and this copy then saves without it rather than stop the game.
-constexpr auto kLockPatience = std::chrono::seconds(3);
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -79,17 +74,15 @@ SettingsFile::Lock::Lock(SettingsFile& f) : f_(f) {
       return;
     }
   }
-  auto end = std::chrono::steady_clock::now() + kLockPatience;
-  while (::flock(f.lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      f.lockProblem_ = "cannot lock " + f.file_.string() + ".lock: " + lastError();
-      return;
-    }
-    if (std::chrono::steady_clock::now() > end) {
-      f.lockProblem_ = "another copy of the game has held " + f.file_.string() + ".lock too long";
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // Never a wait: the game's one thread must not stop for another copy's write.
+  int r;
+  while ((r = ::flock(f.lockFd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r != 0) {
+    busy_ = errno == EWOULDBLOCK;
+    f.lockProblem_ = busy_ ? "another copy of the game holds " + f.file_.string() + ".lock"
+                           : "cannot lock " + f.file_.string() + ".lock: " + lastError();
+    return;
   }
   held_ = true;
 }

@@ -16,7 +16,8 @@ class SettingsFile {
 
   const std::filesystem::path& path() const { return file_; }
 
-  // Held while a copy of the game reads, merges and writes; other copies wait for it.
+  // Held while a copy of the game reads, merges and writes. Taken without waiting: when
+  // another copy holds it (`busy`), this one keeps its changes and tries again later.
   class Lock {
    public:
     explicit Lock(SettingsFile& f);
@@ -24,10 +25,11 @@ class SettingsFile {
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
     bool held() const { return held_; }
+    bool busy() const { return busy_; }
 
    private:
     SettingsFile& f_;
-    bool held_ = false;
+    bool held_ = false, busy_ = false;
   };
   // Why the last lock could not be taken (empty when it was).
   const std::string& lockProblem() const { return lockProblem_; }

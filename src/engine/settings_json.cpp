@@ -230,16 +230,34 @@ std::string mergeEntrySet(const std::string& disk, const std::string& mine) {
 }
 
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written) {
+  auto resets = [](const Values& v) {
+    auto it = v.find(kResetKey);
+    const int* n = it == v.end() ? nullptr : std::get_if<int>(&it->second);
+    return n ? *n : 0;
+  };
+  const int diskResets = resets(disk), myResets = resets(mine);
   Values out = disk;
   const Value earned = std::string("true");
   for (auto& [k, v] : mine) {
     auto it = out.find(k);
     auto* theirs = it == out.end() ? nullptr : std::get_if<std::string>(&it->second);
     auto* ours = std::get_if<std::string>(&v);
-    if (theirs && ours && isEntrySet(k))
+    bool mineWins;
+    if (theirs && ours && isEntrySet(k)) {  // a record of changes keeps its own rounds
       it->second = mergeEntrySet(*theirs, *ours);
-    else if (it == out.end() || (it->second != earned && (v == earned || written.count(k))))
-      out[k] = v;
+      continue;
+    }
+    if (it == out.end())
+      mineWins = true;
+    else if (k == kResetKey)
+      mineWins = myResets > diskResets;
+    else if (myResets > diskResets)  // what the disk earned, it earned before this reset
+      mineWins = written.count(k) || it->second == earned;
+    else if (diskResets > myResets)  // what this copy earned before the other's reset is void
+      mineWins = written.count(k) > 0;
+    else
+      mineWins = it->second != earned && (v == earned || written.count(k));
+    if (mineWins) out[k] = v;
   }
   return out;
 }

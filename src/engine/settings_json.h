@@ -33,11 +33,16 @@ Decoded decode(const std::string& text);
 // be larger than the reader accepts.
 std::optional<std::string> encode(const Values& values);
 
+// The count of a grown-up's resets of the progress: each reset adds one before it clears.
+inline constexpr const char* kResetKey = "progressReset";
+
 // What a copy of the game keeps when it writes: `disk` as another copy may have left it, with
 // the keys this copy has `written` since its last write taking their value from `mine`,
 // except that a string once "true" (a lesson earned) never goes back, and a key of an entry
 // set (see below) keeps the entries of both. Keys only `mine` holds stay too: nothing either
-// side knows is dropped.
+// side knows is dropped. A reset is the one way back: the side that has seen more resets
+// (kResetKey) wins every other key the other side has not just written, so no "true" from
+// before a reset comes back through a merge.
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written);
 
 // Keys starting with this hold a record of changes, each change an entry with an id of its

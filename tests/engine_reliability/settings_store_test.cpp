@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/settings_json.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -199,4 +201,70 @@ TEST(SettingsStore, AFifoInPlaceOfTheFileNeitherHangsNorIsReplaced) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(fs::is_fifo(dir.path() / "settings.json"));
+}
+
+TEST(SettingsMerge, EachKeyKeepsTheRightSidesValue) {
+  using eng::settings_json::merge;
+  using V = eng::settings_json::Values;
+  struct Case {
+    const char* what;
+    V disk, mine;
+    std::set<std::string> written;
+    V want;
+  };
+  const Case cases[] = {
+      {"a key this copy never wrote keeps the other copy's newer value",
+       {{"pinNumber", "2222"}, {"voice", 0}},
+       {{"pinNumber", "1111"}, {"voice", 1}, {"lvl2", "true"}},
+       {"lvl2"},
+       {{"pinNumber", "2222"}, {"voice", 0}, {"lvl2", "true"}}},
+      {"a key this copy wrote takes its value",
+       {{"pinNumber", "2222"}, {"voice", 0}},
+       {{"pinNumber", "1111"}, {"voice", 1}},
+       {"pinNumber", "voice"},
+       {{"pinNumber", "1111"}, {"voice", 1}}},
+      {"a lesson earned on either side stays earned",
+       {{"lvl2", "true"}, {"lvl3", "false"}},
+       {{"lvl2", "false"}, {"lvl3", "true"}},
+       {"lvl2"},
+       {{"lvl2", "true"}, {"lvl3", "true"}}},
+      {"a reset on disk voids what this copy earned before it",
+       {{"progressReset", 1}, {"lvl2", "false"}, {"unlock", 0}},
+       {{"lvl2", "true"}, {"unlock", 1}, {"lvl3", "true"}},
+       {"lvl3"},
+       {{"progressReset", 1}, {"lvl2", "false"}, {"unlock", 0}, {"lvl3", "true"}}},
+      {"this copy's reset voids what the disk earned before it",
+       {{"lvl2", "true"}, {"lvl3", "true"}, {"pinNumber", "2222"}},
+       {{"progressReset", 1}, {"lvl2", "false"}, {"lvl3", "false"}, {"pinNumber", "7395"}},
+       {"progressReset", "lvl2"},
+       {{"progressReset", 1}, {"lvl2", "false"}, {"lvl3", "false"}, {"pinNumber", "2222"}}},
+      {"after the same reset, lessons stay earned again",
+       {{"progressReset", 2}, {"lvl2", "true"}},
+       {{"progressReset", 2}, {"lvl2", "false"}},
+       {"lvl2"},
+       {{"progressReset", 2}, {"lvl2", "true"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(merge(c.disk, c.mine, c.written), c.want) << c.what;
+}
+
+TEST(SettingsStore, AGrownUpsResetInOneCopyIsNotUndoneByAnother) {
+  testing_support::TempDir dir;
+  Log log;
+  Settings a(dir.path(), log), b(dir.path(), log);
+  a.SetString("lvl2", "true");
+  a.SetInt("unlock", 1);
+  b.SetString("lvl4", "true");
+  // The parents' area of b resets: counted first, then cleared.
+  b.SetInt("progressReset", 1);
+  for (const char* k : {"lvl2", "lvl4"}) b.SetString(k, "false");
+  b.SetInt("unlock", 0);
+  // a plays on with its old map and earns a new lesson.
+  a.SetString("lvl3", "true");
+  Settings after(dir.path(), log);
+  EXPECT_EQ(after.GetString("lvl2"), "false");
+  EXPECT_EQ(after.GetString("lvl4"), "false");
+  EXPECT_EQ(after.GetInt("unlock"), 0);
+  EXPECT_EQ(after.GetString("lvl3"), "true") << "earned after the reset";
+  EXPECT_EQ(a.GetString("lvl2"), "false") << "a saw the reset as it wrote";
+  EXPECT_EQ(settingsLines(log), "");
 }

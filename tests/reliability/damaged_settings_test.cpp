@@ -1,6 +1,7 @@
 // Damaged settings files and places where they cannot be written: the game plays on, says so
 // in one log line, and never overwrites a file it could not read without keeping it aside.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -210,5 +212,80 @@ TEST(DamagedSettings, TheGamePlaysOnFromADamagedFileAndKeepsWhatItEarnsNext) {
     for (auto& [k, v] : earned)
       EXPECT_EQ(again.engine().settings().GetString(k), v) << c.what << " " << k;
     for (auto& l : again.takeLog()) EXPECT_NE(l.rfind("settings:", 0), 0u) << c.what << ": " << l;
+  }
+}
+
+namespace {
+// A full disk, and space coming back: by a file-size limit lowered and raised again, or on a
+// small filesystem of its own (a tmpfs in a mount namespace, where the system allows one)
+// filled up and emptied.
+struct FullDisk {
+  const char* what;
+  std::function<bool(const fs::path& data)> fill;  // false: cannot be made here
+  std::function<void(const fs::path& data)> makeRoom;
+};
+
+bool fillTmpfs(const fs::path& data) {
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+      ::mount("none", data.c_str(), "tmpfs", 0, "size=64k") != 0)
+    return false;
+  std::ofstream filler(data / "filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), block.size())) filler.flush();
+  return true;
+}
+}  // namespace
+
+TEST(DamagedSettings, AFullDiskLosesNoLessonOnceSpaceComesBack) {
+  constexpr int kCannotMake = 77;
+  const FullDisk cases[] = {
+      {"a file-size limit",
+       [](const fs::path&) {
+         rlimit lim{0, RLIM_INFINITY};
+         return ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+       },
+       [](const fs::path&) {
+         rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &lim);
+       }},
+      {"a small filesystem filled up", fillTmpfs,
+       [](const fs::path& data) { fs::remove(data / "filler"); }},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    int status = inChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      if (!c.fill(data)) return kCannotMake;
+      mm::GameDriver d({.game = app::game(), .dataDir = data});
+      // Two lessons while the disk is full: both shown as earned, neither on the disk yet.
+      d.loadScene("Statement");
+      d.wait(7.5);
+      if (!d.tap("nextButton")) return 2;
+      d.wait(1);
+      d.loadScene("BalanceInquiry");
+      d.wait(7.5);
+      if (!d.tap("nextButton")) return 3;
+      d.wait(1);
+      if (d.engine().settings().GetString("lvl7") != "true") return 4;
+      c.makeRoom(data);
+      d.wait(1);  // no further change: the waiting save goes by itself
+      auto file = nlohmann::json::parse(slurp(data / "settings.json"), nullptr, false);
+      if (!file.is_object() || file.value("lvl5", "") != "true" ||
+          file.value("lvl7", "") != "true" || file.value("unlock", 0) != 1)
+        return 5;
+      int cannot = 0, again = 0;
+      for (auto& l : d.engine().log().all()) {
+        cannot += l.find("cannot write") != std::string::npos;
+        again += l.find("is written again") != std::string::npos;
+      }
+      return cannot == 1 && again == 1 ? 0 : 10 + cannot * 3 + again;
+    });
+    if (status == kCannotMake) {
+      std::printf("%s: cannot be made here, skipped\n", c.what);
+      continue;
+    }
+    EXPECT_EQ(status, 0) << c.what;
   }
 }

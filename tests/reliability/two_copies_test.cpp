@@ -1,6 +1,9 @@
 // Two copies of the game on one data folder at once (a second window opened by mistake, two
 // accounts sharing a folder): whatever either copy earned is in the file when both are done.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <map>
@@ -92,4 +95,35 @@ TEST(TwoCopies, TwoWritersSavingAsFastAsTheyCanBothKeepSaving) {
   eng::Log log;
   eng::Settings s(dir.path(), log);
   EXPECT_TRUE(log.take().empty());
+}
+
+TEST(TwoCopies, ALockHeldByAnotherCopyNeitherStopsTheGameNorIsWrittenPast) {
+  std::signal(SIGPIPE, SIG_IGN);
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "settings.json";
+  int lock = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  ChildProcess game(
+      {MM_GAME_BINARY, "--headless", "--data-dir", dir.path().string(), "--script", "-"});
+  // Two lessons and a PIN change while the other copy holds the lock.
+  game.send(
+      "scene Statement\nwait 7.5\ntap nextButton\nwait 0.5\nscene BalanceInquiry\nwait 7.5\n"
+      "tap nextButton\nwait 0.5\nprefs\n");
+  std::vector<std::string> seen;
+  ASSERT_TRUE(game.waitFor("{\"prefs\"", 60, seen));
+  EXPECT_FALSE(fs::exists(file)) << "written without the lock";
+  ::flock(lock, LOCK_UN);
+  game.send("wait 1\nlog\n");
+  EXPECT_EQ(game.finishWithin(60), 0);
+  auto values = fileValues(dir.path());
+  EXPECT_EQ(values["lvl5"], "true");
+  EXPECT_EQ(values["lvl7"], "true");
+  EXPECT_EQ(values["unlock"], 1);
+  std::string all = game.takeAll();
+  for (auto& l : seen) all += l + "\n";
+  size_t said = 0;
+  for (size_t at = 0; (at = all.find("holds", at)) != std::string::npos; ++at) ++said;
+  EXPECT_EQ(said, 1u) << "said once\n" << all;
+  ::close(lock);
 }

@@ -48,5 +48,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A change that met the other writer's lock waits in memory; it is saved before the end.
+  while (!s.saveNow()) {
+  }
   return 0;
 }

@@ -39,13 +39,16 @@ std::string AssetsSearch::complaint() const {
   return out;
 }
 
+AssetsSearch namedAssets(const fs::path& dir, const std::string& how) {
+  AssetsSearch s;
+  s.looked.push_back(dir.string() + " (named by " + how + ")");
+  if (holdsAssets(dir)) s.found = dir;
+  return s;
+}
+
 AssetsSearch searchAssets(fs::path programDir) {
   AssetsSearch s;
-  if (const char* env = std::getenv("MM_ASSETS"); env && *env) {
-    s.found = env;
-    s.looked.push_back(s.found);
-    return s;
-  }
+  if (const char* env = std::getenv("MM_ASSETS"); env && *env) return namedAssets(env, "MM_ASSETS");
   std::error_code ec;
   if (programDir.empty()) programDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
   if (programDir.empty()) programDir = fs::current_path(ec);

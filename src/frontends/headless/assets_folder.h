@@ -23,4 +23,9 @@ struct AssetsSearch {
 // programDir means the running program's own folder.
 AssetsSearch searchAssets(std::filesystem::path programDir = {});
 
+// The folder a player named (`how`: "--assets" or "MM_ASSETS"), found only when it holds the
+// assets: a mistyped name stops the game as no assets at all do, rather than play on
+// without a picture.
+AssetsSearch namedAssets(const std::filesystem::path& dir, const std::string& how);
+
 }  // namespace mm

@@ -57,10 +57,43 @@ void ScriptRunner::error(const std::string& what) {
   out_ << json{{"error", what}}.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
 }
 
+namespace {
+// One line of `in` into `line`, keeping at most `most` characters of it; the rest of a longer
+// line is read past, never stored. False at the end of the input.
+bool readLine(std::istream& in, std::string& line, size_t most, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* sb = in.rdbuf();
+  for (;;) {
+    int c = sb->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line.empty() || tooLong;
+    }
+    if (c == '\n') return true;
+    if (line.size() < most)
+      line += static_cast<char>(c);
+    else
+      tooLong = true;
+  }
+}
+}  // namespace
+
 int ScriptRunner::run(std::istream& in) {
-  for (std::string line; std::getline(in, line);)
+  std::string line;
+  bool tooLong = false;
+  while (readLine(in, line, kMaxLine, tooLong)) {
+    if (tooLong) {
+      tooLongLine();
+      continue;
+    }
     if (!runLine(line)) break;
+  }
   return failed_ ? 1 : 0;
+}
+
+void ScriptRunner::tooLongLine() {
+  error("a command line holds at most " + std::to_string(kMaxLine) + " characters");
 }
 
 int ScriptRunner::runFile(const std::filesystem::path& file, std::ostream& err) {
@@ -127,6 +160,10 @@ void ScriptRunner::dump(const std::string* name) {
 }
 
 bool ScriptRunner::runLine(const std::string& raw) {
+  if (raw.size() > kMaxLine) {
+    tooLongLine();
+    return true;
+  }
   auto words = split(raw);
   if (words.empty() || words[0][0] == '#') return true;
   const std::string& cmd = words[0];

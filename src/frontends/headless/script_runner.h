@@ -12,6 +12,11 @@ namespace mm {
 
 class ScriptRunner {
  public:
+  // The longest command line taken: a command is a word and a few numbers or names, and a
+  // longer line (from a broken pipe's garbage or a hostile page) is answered with an error
+  // without ever being held whole.
+  static constexpr size_t kMaxLine = 4096;
+
   ScriptRunner(GameDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
   // Runs every line of `in`; returns the exit status (1 if any command failed).
   int run(std::istream& in);
@@ -28,6 +33,7 @@ class ScriptRunner {
 
  private:
   void error(const std::string& what);
+  void tooLongLine();
   void dump(const std::string* name);
   GameDriver& driver_;
   std::ostream& out_;

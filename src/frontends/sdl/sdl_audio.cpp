@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/asset_file.h"
+#include "engine/ogg_decode.h"
 
 namespace mmsdl {
 
@@ -45,21 +46,54 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::clip(const std::string& name) {
+namespace {
+// The decoded samples in the mixer's own format, as a chunk that owns them; null with `why`.
+Mix_Chunk* toChunk(const eng::Pcm& pcm, std::string& why) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  SDL_AudioCVT cvt;
+  if (!Mix_QuerySpec(&rate, &format, &channels) ||
+      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.rate, format,
+                        static_cast<Uint8>(channels), rate) < 0) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  cvt.len = static_cast<int>(pcm.samples.size() * sizeof(short));
+  cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
+  if (!cvt.buf) {
+    why = "out of memory";
+    return nullptr;
+  }
+  SDL_memcpy(cvt.buf, pcm.samples.data(), static_cast<size_t>(cvt.len));
+  Mix_Chunk* c = nullptr;
+  if (SDL_ConvertAudio(&cvt) != 0 ||
+      !(c = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt)))) {
+    why = SDL_GetError();
+    SDL_free(cvt.buf);
+    return nullptr;
+  }
+  c->allocated = 1;  // Mix_FreeChunk frees the samples with the chunk
+  return c;
+}
+}  // namespace
+
+Mix_Chunk* SdlAudio::clip(const std::string& name, bool loop) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
   std::string file = name + ".ogg";
   // A name with a folder in it is a clip kept beside the sounds (the voices).
   fs::path path = name.find('/') == std::string::npos ? dir_ / file : dir_.parent_path() / file;
-  // Read whole first: the mixer would decode a link to an endless device for ever.
+  // Read whole first: a decoder would read a link to an endless device for ever. Decoded by
+  // the game itself, so that a small file holding hours of sound stops at the clip's bound.
   auto read = eng::readAsset(path, eng::AssetKind::sound);
   Mix_Chunk* c = nullptr;
-  if (!read.ok)
-    log_.error("Sound '" + file + "' couldn't be loaded: " + read.problem);
-  else if (SDL_RWops* rw =
-               SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
-           !rw || !(c = Mix_LoadWAV_RW(rw, 1)))
-    log_.error("Sound '" + file + "' couldn't be loaded: " + Mix_GetError());
+  eng::Pcm pcm;
+  std::string why = read.problem;
+  if (read.ok &&
+      eng::decodeOgg(reinterpret_cast<const unsigned char*>(read.bytes.data()), read.bytes.size(),
+                     loop ? eng::kMaxLoopSeconds : eng::kMaxClipSeconds, pcm, why))
+    c = toChunk(pcm, why);
+  if (!c) log_.error("Sound '" + file + "' couldn't be loaded: " + why);
   clips_[name] = c;
   return c;
 }
@@ -76,7 +110,7 @@ int SdlAudio::freeChannel() {
 
 void SdlAudio::start(const eng::AudioSource& src) {
   if (!open_) return;
-  Mix_Chunk* c = clip(src.clip);
+  Mix_Chunk* c = clip(src.clip, src.loop);
   int ch = channelOf(src);
   if (ch >= 0) Mix_HaltChannel(ch);  // starting a playing source restarts it
   if (!c) return;

@@ -33,7 +33,8 @@ class SdlAudio : public eng::AudioSink {
 
  private:
   static int mixVolume(const eng::AudioSource& src);
-  Mix_Chunk* clip(const std::string& name);
+  // Decoded once; a looping clip (music) may play for minutes, any other for seconds.
+  Mix_Chunk* clip(const std::string& name, bool loop);
   int freeChannel();
 
   std::filesystem::path dir_;

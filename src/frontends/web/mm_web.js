@@ -1,6 +1,6 @@
 // The browser's side of the web front end: WebGL drawing from a texture atlas, pictures
 // rasterised by the browser at their drawn size, text drawn with the canvas in Andika, sound
-// through Web Audio, and the saves folder kept in IndexedDB.
+// through Web Audio. The saves are mm_saves.js's.
 'use strict';
 
 var LibraryMoneyMachines = {
@@ -737,31 +737,6 @@ var LibraryMoneyMachines = {
 
   mm_game_over: function() {
     if (Module['onGameOver']) Module['onGameOver']();
-  },
-
-  // The saves folder copied to IndexedDB after each write, one copy at a time (a write during
-  // a copy is copied again right after it); a failure keeps play going, in memory.
-  mm_sync_saves: function() {
-    if (!Module['savesPersistent']) return;
-    var s = Module['saves'] = Module['saves'] || {running: false, again: false};
-    if (s.running) {
-      s.again = true;
-      return;
-    }
-    s.running = true;
-    FS.syncfs(false, function(err) {
-      s.running = false;
-      if (err) {
-        Module['savesPersistent'] = false;
-        console.warn('money-machines: progress cannot be kept on this device (' + err + '); ' +
-                     'playing on without saving');
-        return;
-      }
-      if (s.again) {
-        s.again = false;
-        _mm_sync_saves();
-      }
-    });
   },
 };
 

@@ -1,29 +1,29 @@
-// Runs inside the game's module before it starts: the saves folder comes back from IndexedDB
-// first, then the game opens; the page's script protocol and counters are set up here.
+// Runs inside the game's module before it starts: the saves come back from IndexedDB first
+// (mm_saves.js), then the game opens; the page's script protocol and counters are set up here.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   performance.mark('mm-prerun');
   FS.mkdir('/save');
   Module['savesPersistent'] = false;
+  Module['savesProblem'] = '';
   var unavailable = function(why) {
+    Module['savesProblem'] = String(why);
     console.warn('money-machines: progress cannot be kept on this device (' + why + '); ' +
                  'playing on without saving');
   };
-  if (typeof indexedDB === 'undefined' || typeof IDBFS === 'undefined') {
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
     unavailable('no IndexedDB');
     return;
   }
-  try {
-    FS.mount(IDBFS, {}, '/save');
-  } catch (err) {
-    unavailable(err);
-    return;
-  }
   addRunDependency('saves');
-  FS.syncfs(true, function(err) {
+  MMSaves.open(function(err, text) {
     performance.mark('mm-saves');
-    if (err) unavailable(err);
-    else Module['savesPersistent'] = true;
+    if (err) {
+      unavailable(err);
+    } else {
+      Module['savesPersistent'] = true;
+      if (typeof text === 'string') FS.writeFile('/save/settings.json', text);
+    }
     removeRunDependency('saves');
   });
   // Without this a browser may clear the progress of a site not visited for a while.
@@ -42,18 +42,25 @@ Module['gameReady'] = function() {
   performance.mark('mm-ready');
   var api = window['moneyMachines'] = window['moneyMachines'] || {};
   // One script command (as in the script mode), answered with its JSON lines.
+  // The line goes through the stack, which a few megabytes would overrun: the game's own
+  // bound is checked here first, with the game's own answer.
+  var maxLine = 4096;
   api['command'] = function(line) {
-    var text = Module['ccall']('mm_web_command', 'string', ['string'], [String(line)]);
+    line = String(line);
+    if (line.length > maxLine)
+      return {error: 'a command line holds at most ' + maxLine + ' characters'};
+    var text = Module['ccall']('mm_web_command', 'string', ['string'], [line]);
     var out = text.split('\n').filter(function(l) { return l.length > 0; }).map(JSON.parse);
     return out.length === 1 ? out[0] : out;
   };
   api['framesDrawn'] = function() { return Module['framesDrawn']; };
   api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
   // Whether a save is still on its way to IndexedDB.
-  api['savesPending'] = function() {
-    var s = Module['saves'];
-    return !!(s && (s.running || s.again));
-  };
+  api['savesPending'] = function() { return MMSaves.running > 0 || MMSaves.retryTimer !== 0; };
+  // Why progress is not kept here (empty when it is), and the change-to-commit time of each
+  // write since the last call.
+  api['savesProblem'] = function() { return Module['savesProblem']; };
+  api['saveWindows'] = function() { return MMSaves.windows.splice(0); };
   // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
   api['frameStats'] = function() {
     var out = _malloc(40);

@@ -12,7 +12,7 @@
 #include <limits>
 #include <string_view>
 
-#include "frontends/web/ogg_decoder.h"
+#include "engine/ogg_decode.h"
 #include "frontends/web/web_audio.h"
 #include "frontends/web/web_bridge.h"
 #include "frontends/web/web_painter.h"
@@ -360,6 +360,20 @@ EMSCRIPTEN_KEEPALIVE void mm_web_redraw_always(int on) {
   }
 }
 
+// The page's saves (src/frontends/web/mm_saves.js): one write's transaction hands in what it
+// found stored and puts back the merge; the answer stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mm_saves_merge(const char* stored, int transaction) {
+  static std::string answer;
+  auto* app = mmweb::WebApp::current();
+  answer = app ? app->engine().settings().mergeStored(stored ? stored : "", transaction) : "";
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void mm_saves_done(int transaction, int committed) {
+  if (auto* app = mmweb::WebApp::current())
+    app->engine().settings().storedDone(transaction, committed != 0);
+}
+
 // The answer stays valid until the next command.
 EMSCRIPTEN_KEEPALIVE const char* mm_web_command(const char* line) {
   static std::string answer;
@@ -372,8 +386,11 @@ EMSCRIPTEN_KEEPALIVE const char* mm_web_command(const char* line) {
 // frames. The caller frees the samples.
 EMSCRIPTEN_KEEPALIVE short* mm_decode_ogg(const unsigned char* data, int size, int* info) {
   info[0] = info[1] = info[2] = 0;
-  mmweb::Pcm pcm;
-  if (size <= 0 || !mmweb::decodeOgg(data, static_cast<size_t>(size), pcm)) return nullptr;
+  eng::Pcm pcm;
+  std::string why;
+  // The page's own decoder has no word of whether the clip loops: the longer bound holds.
+  if (size <= 0 || !eng::decodeOgg(data, static_cast<size_t>(size), eng::kMaxLoopSeconds, pcm, why))
+    return nullptr;
   auto* out = static_cast<short*>(std::malloc(pcm.samples.size() * sizeof(short)));
   if (!out) return nullptr;
   std::memcpy(out, pcm.samples.data(), pcm.samples.size() * sizeof(short));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/settings_json.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/GameConfig.h"
 
@@ -47,6 +48,9 @@ void setPersonalisedAds(bool on) {
 
 void resetProgress() {
   auto& prefs = eng::Prefs();
+  // Counted first, so that no merge with another copy of the game (another window, another
+  // tab) brings back a lesson this reset clears.
+  prefs.SetInt(eng::settings_json::kResetKey, prefs.GetInt(eng::settings_json::kResetKey) + 1);
   // A progress key counts only when it is "true", so "false" locks it as well as no key.
   for (const char* k : kProgressKeys) prefs.SetString(k, "false");
   prefs.SetInt("unlock", 0);

@@ -1,6 +1,10 @@
 #include "game/shell/ParentalGate.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/media/AudioScript.h"
 #include "game/shell/NumberWords.h"
@@ -10,11 +14,39 @@ namespace {
 // The gate's numbers are written in the language the game speaks.
 std::string gateLanguage() { return eng::Engine::current().catalog().language(); }
 
+double wallNow() {
+  if (ParentalGate::wallClock) return ParentalGate::wallClock();
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
+
+void ParentalGate::restoreStored() {
+  // Within a run the game's own clock keeps them; the stored ones are for a new run.
+  if (restored) return;
+  restored = true;
+  auto& e = gameObject().engine();
+  auto& stored = e.settings();
+  wrongInARow = std::max<int>(wrongInARow,
+                              std::clamp(stored.GetInt(kStoredWrong), 0, kWrongBeforeCoolDown - 1));
+  const std::string end = stored.GetString(kStoredCoolDownEnd);
+  char* rest = nullptr;
+  const double until = std::strtod(end.c_str(), &rest);
+  if (end.empty() || *rest != '\0' || !std::isfinite(until)) return;
+  // A clock set back would stretch the wait; one set forward ends it: never past 30 s.
+  const double left = std::clamp(until - wallNow(), 0.0, kCoolDownSeconds);
+  if (left > 0) coolDownUntil = std::max<double>(coolDownUntil, e.time() + left);
+}
+
+void ParentalGate::storeWrong() {
+  gameObject().engine().settings().SetInt(kStoredWrong, wrongInARow);
+}
 
 bool ParentalGate::coolingDown() const { return gameObject().engine().time() < coolDownUntil; }
 
 void ParentalGate::Begin() {
+  restoreStored();
   newQuestion();
   if (message) message->setMessage("");
   shownSeconds_ = -1;
@@ -98,6 +130,7 @@ void ParentalGate::Enter() {
   if (typed_ == answer_) {
     ++passes;
     wrongInARow = 0;
+    storeWrong();
     decide(true);
     return;
   }
@@ -106,10 +139,14 @@ void ParentalGate::Enter() {
   if (++wrongInARow >= kWrongBeforeCoolDown) {
     wrongInARow = 0;
     coolDownUntil = gameObject().engine().time() + kCoolDownSeconds;
+    char end[32];
+    std::snprintf(end, sizeof end, "%.3f", wallNow() + kCoolDownSeconds);
+    gameObject().engine().settings().SetString(kStoredCoolDownEnd, end);
     showCoolDown();
   } else if (message) {
     message->setMessage("gate.wrong");
   }
+  storeWrong();
 }
 
 void ParentalGate::Close() {

@@ -52,11 +52,21 @@ class ParentalGate : public eng::Component {
   // nor starts the count of wrong answers afresh.
   static inline eng::PerRun<double> coolDownUntil{-1};  // engine time
   static inline eng::PerRun<int> wrongInARow{0};
+  // Both are stored too, so that a restart or a reload neither skips them: the cool-down's
+  // end by the wall clock (seconds since 1970), read back as at most kCoolDownSeconds from
+  // now whichever way the clock was set meanwhile.
+  static constexpr const char* kStoredCoolDownEnd = "gateCoolDownEnd";
+  static constexpr const char* kStoredWrong = "gateWrongInARow";
+  // The wall clock, in seconds; tests set their own.
+  static inline std::function<double()> wallClock;
+  static inline eng::PerRun<bool> restored{false};  // read back once a run
   // How often the gate was tried and passed in this run (the soak watches these).
   static inline eng::PerRun<long> tries{0}, passes{0};
 
  private:
   void newQuestion();
+  void restoreStored();
+  void storeWrong();
   void showEntry();
   void showCoolDown();
   void setPad(bool on);

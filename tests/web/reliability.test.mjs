@@ -1,0 +1,130 @@
+// The web version against what a page, a browser or a device may hand it: command lines of
+// any length, and saves that must survive.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { launch, siteForTests, openGame, command } from './browser.mjs';
+
+const phone = { width: 400, height: 600, dpr: 1, touch: true };
+const env = siteForTests(before, after);
+
+test('a command line of any length is answered with an error and the game plays on', async () => {
+  const browser = await launch(path.join(env.profiles, 'long-lines'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    for (const length of [5000, 3_000_000]) {
+      const answer = await command(page, 'tap ' + 'x'.repeat(length));
+      assert.match(answer.error ?? '', /at most 4096 characters/, `${length}: ${JSON.stringify(answer)}`);
+    }
+    // Many bytes in few characters: the game's own bound, in bytes, answers.
+    const wide = await command(page, 'tap ' + '\u00e9'.repeat(3000));
+    assert.match(wide.error ?? '', /at most 4096 characters/, JSON.stringify(wide));
+    assert.ok((await command(page, 'status')).scene, 'the game answers after them');
+    assert.deepEqual(lines.filter((l) => l.startsWith('pageerror')), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// A lesson through the script protocol: its scene, its time, its Next.
+const lessons = {
+  statement: ['scene Statement', 'wait 7.5', 'tap nextButton', 'wait 0.5'],       // lvl5
+  balance: ['scene BalanceInquiry', 'wait 7.5', 'tap nextButton', 'wait 0.5'],    // lvl7, unlock
+  fastCash: ['scene FastCash', 'wait 1', 'tap amount100', 'wait 10', 'tap nextButton', 'wait 0.5'],  // lvl4
+};
+async function play(page, lesson) {
+  for (const line of lessons[lesson]) {
+    const a = await command(page, line);
+    if (a && a.error) throw new Error(`${line}: ${a.error}`);
+  }
+}
+const prefs = async (page) => (await command(page, 'prefs')).prefs;
+const settled = (page) => page.waitForFunction(() => !window.moneyMachines.savesPending(),
+  { timeout: 10000 });
+
+test('two tabs of one profile keep every lesson either earned, and each sees the other\'s', async () => {
+  const profile = path.join(env.profiles, 'two-tabs');
+  let browser = await launch(profile);
+  try {
+    const a = await openGame(browser, env.site.url, phone);
+    const b = await openGame(browser, env.site.url, phone);  // opened before A earns anything
+    await play(a.page, 'statement');
+    await play(b.page, 'balance');
+    await play(a.page, 'fastCash');
+    await settled(a.page);
+    await settled(b.page);
+    // B has A's lessons without a reload, and A has B's.
+    await b.page.waitForFunction(() => window.moneyMachines.command('prefs').prefs.lvl4 === 'true',
+      { timeout: 5000 });
+    const seenByA = await prefs(a.page);
+    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(seenByA[k], 'true', `A: ${k}`);
+    assert.deepEqual(a.lines.filter((l) => l.startsWith('pageerror')), []);
+  } finally {
+    await browser.close();
+  }
+  browser = await launch(profile);
+  try {
+    const { page } = await openGame(browser, env.site.url, phone);
+    const after = await prefs(page);
+    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(after[k], 'true', `after a restart: ${k}`);
+    assert.equal(after.unlock, 1);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('storage that refuses a write loses nothing once it takes writes again', async () => {
+  const profile = path.join(env.profiles, 'quota');
+  let browser = await launch(profile);
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    const cdp = await page.createCDPSession();
+    const origin = new URL(env.site.url).origin;
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    await play(page, 'statement');
+    await play(page, 'balance');
+    await page.waitForFunction(() => window.moneyMachines.savesPending(), { timeout: 5000 });
+    assert.ok(lines.some((l) => /could not be saved/.test(l)), lines.join('\n'));
+    assert.equal((await prefs(page)).lvl7, 'true', 'the game plays on with the lessons');
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await settled(page);
+    assert.ok(lines.some((l) => /kept again/.test(l)), lines.join('\n'));
+    assert.equal(lines.filter((l) => /could not be saved/.test(l)).length, 1, 'said once');
+  } finally {
+    await browser.close();
+  }
+  browser = await launch(profile);
+  try {
+    const { page } = await openGame(browser, env.site.url, phone);
+    const after = await prefs(page);
+    assert.equal(after.lvl5, 'true');
+    assert.equal(after.lvl7, 'true');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a lesson whose save has committed survives the browser being killed', async () => {
+  const profile = path.join(env.profiles, 'killed');
+  let browser = await launch(profile);
+  try {
+    const { page } = await openGame(browser, env.site.url, phone);
+    await play(page, 'statement');
+    await play(page, 'balance');
+    await play(page, 'fastCash');
+    // Killed as a phone kills it, the moment the last write has committed (the window from
+    // a change to its commit is measured by bench/web_save_window.mjs).
+    await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000, polling: 1 });
+    browser.process().kill('SIGKILL');
+  } finally {
+    await browser.close().catch(() => {});
+  }
+  browser = await launch(profile);
+  try {
+    const { page } = await openGame(browser, env.site.url, phone);
+    const after = await prefs(page);
+    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(after[k], 'true', k);
+  } finally {
+    await browser.close();
+  }
+});
