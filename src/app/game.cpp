@@ -9,6 +9,7 @@
 #include "platform/rate/house_rate_prompt.h"
 #include "scenes/parental_gate_panel.h"
 #include "scenes/scenes.h"
+#include "ui/focus_ring.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ void install(eng::Engine& engine) {
     scenes::askGrownUp(std::move(decide));
   };
   grownUp::applySound(engine);
+  ui::FocusRing::install(engine);
   if (auto* p = dynamic_cast<rate::HouseRatePrompt*>(&rate::prompt()))
     p->storeUrl = "market://details?id=" + config.packageName;
 }

@@ -12,6 +12,9 @@ std::string helpFooter() {
   move NAME|X Y    move the pressed pointer
   release          let go of the pointer
   back             the back key
+  key KEY          a key: tab, shift-tab, left, right, up, down, enter, space, escape
+  focus            what the keys reach, in their order, and what has the focus
+  scan S           one-switch scanning: the focus moves on every S seconds (0: off)
   dump [NAME]      the scene's objects, or one object
   status           the scene, the frame and the game time
   prefs            the stored settings

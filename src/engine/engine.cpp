@@ -72,6 +72,8 @@ void Engine::step(double dt) {
   dt_ = dt;
   time_ += dt;
   ++frame_;
+  if (focus_.busy()) lastInput_ = time_;
+  focus_.beforeInput();  // Escape is the back key of this same frame
   backReleased_ = backQueued_;
   backQueued_ = false;
   if (backReleased_) lastInput_ = time_;
@@ -85,6 +87,7 @@ void Engine::step(double dt) {
   applyPendingLoad();
   runStarts();  // a new scene's components start before it is first drawn
   settings_->retry(time_);
+  focus_.afterFrame();
   inStep_ = false;
 }
 

@@ -3,10 +3,12 @@
 // tweens, timed routines, trigger contacts, stored settings, audio, log and random numbers.
 //
 // A component's Awake runs when it is attached, outside the frame order.
-// Frame order (step): input events; Start of components attached since the last frame;
+// Frame order (step): keys and switches (the focus moves or acts; a tap-then-place drag plays
+// its next pointer event); input events; Start of components attached since the last frame;
 // pointer press/drag/release steps; Update; timed routines and delayed calls; tweens and
 // animations; trigger contacts that began this frame; removals and destructions marked during
-// the frame; then a pending scene load (the last request of the frame wins). The front end
+// the frame; then a pending scene load (the last request of the frame wins); then the focus
+// settles (off what went, hid or got covered). The front end
 // draws after the step. Update and contacts visit the scene's components first, then those of
 // objects kept across loads, each group in the order the components were attached.
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "engine/catalog.h"
 #include "engine/collider.h"
 #include "engine/component.h"
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/money.h"
@@ -69,6 +72,8 @@ struct EngineConfig {
   std::string language;
   // The system's preferred locales, most wanted first, as the front end finds them.
   std::vector<std::string> preferredLocales;
+  // The system asks for less motion (the browser's prefers-reduced-motion).
+  bool reducedMotion = false;
   // How the platform writes amounts and picks plural forms (null: the plain stand-in).
   std::shared_ptr<NumberFormat> numbers;
 };
@@ -136,6 +141,11 @@ class Engine {
   void pointerUp();
   void pointerUp(Vec2 screen);
   void backKey();  // pressed and released
+  // A key pressed: it moves or acts on the focus (Escape is the back key). The same for a
+  // switch, which a front end hands over as Space or Enter.
+  void keyDown(Key k) { focus_.key(k); }
+  FocusRoute& focus() { return focus_; }
+  const FocusRoute& focus() const { return focus_; }
   bool backReleased() const { return backReleased_; }
   bool pointerHeld() const { return pointer_.held; }
   // Game time of the last press, release or back key (0 before any).
@@ -149,6 +159,12 @@ class Engine {
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
   const Catalog& catalog() const { return *catalog_; }
+  // Less motion, as the system asks or a grown-up chose (the stored setting "reduceMotion" 1):
+  // the looping animations of the value facility (bobs, pulses, rocking, spins) and particle
+  // bursts do not run; the tweens that carry the game's steps do.
+  bool reducedMotion() const {
+    return config_.reducedMotion || settings_->GetInt("reduceMotion") == 1;
+  }
   // The currency the game plays in and amounts written in it (made on first use).
   Money& money();
   // The font's widths for fitting labels, read when first needed (a run that draws nothing
@@ -211,6 +227,7 @@ class Engine {
   friend class AudioSource;
   friend class Scene;
   friend class ParticleBurst;
+  friend class FocusRoute;
   struct RoutineEntry {
     Component* owner;
     Routine::Handle handle;      // a coroutine, or
@@ -307,6 +324,7 @@ class Engine {
   float kindVolume_[3] = {1.0f, 1.0f, 1.0f};
   Engine* previous_ = nullptr;
   bool inStep_ = false;
+  FocusRoute focus_{*this};
   bool inRoutineStep_ = false;
   double routineClock_ = 0;
   double animateUntil_ = -1;

@@ -87,6 +87,13 @@ void Engine::dispatchInput() {
         pointer_.target = pick(
             {camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y}, isButton);
         pointer_.targetIsButton = isButton;
+        // A tap on the place of a thing the child carries makes the drag, and is nothing else.
+        if (focus_.pointerPressed(
+                {camera_.ScreenToWorld(ev.screen).x, camera_.ScreenToWorld(ev.screen).y},
+                pointer_.target)) {
+          pointer_.target = nullptr;
+          break;
+        }
         if (isButton) {
           if (auto* b = pointer_.target->GetComponent<Button>()) b->pressed_ = true;
         } else {
@@ -125,6 +132,7 @@ void Engine::dispatchInput() {
             if (over) tellTarget([&](Component* c) { c->OnPointerClick(pe); });
           }
         }
+        focus_.pointerReleased(t, w);
         pointer_.target = nullptr;
         break;
       }

@@ -135,6 +135,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 
 void Engine::forgetObject(GameObject* obj) {
   if (pointer_.target == obj) pointer_.target = nullptr;
+  focus_.forget(obj);
 }
 
 void Engine::dropComponent(GameObject* obj, Component* c) {

@@ -103,6 +103,7 @@ void Engine::applyPendingLoad() {
   int index = *pendingLoad_;
   pendingLoad_.reset();
   unloadScene();
+  focus_.sceneLoaded();
   scene_ = std::make_unique<Scene>(*this, buildList_[index].name, index);
   ++sceneLoads_;
   camera_.setAspect(2.0f / 3.0f);

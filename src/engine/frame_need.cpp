@@ -17,11 +17,12 @@ double Engine::nextDueTime() const {
     if (r.owner->removed_ || r.owner->destroyed_ || r.owner->object_->destroyed_) continue;
     next = std::min(next, r.due);
   }
-  return std::min(next, settings_->retryAt());  // a save that waits wakes a sleeping window
+  // A save that waits wakes a sleeping window, and so does the next move of a scan.
+  return std::min({next, settings_->retryAt(), focus_.nextScanTime()});
 }
 
 bool Engine::moving() const {
-  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held) return true;
+  if (!input_.empty() || backQueued_ || pendingLoad_ || pointer_.held || focus_.busy()) return true;
   if (tweens_.running() || animateUntil_ > time_) return true;
   if (nextDueTime() <= time_ + kDueEpsilon) return true;
   // A component waiting to start on a shown object starts next step, and may change anything.

@@ -10,9 +10,10 @@ namespace eng {
 
 void ParticleBurst::Play() {
   auto& e = gameObject().engine();
+  ++plays_;
+  if (e.reducedMotion()) return;  // the celebration is heard, not thrown about the screen
   startTime_ = e.time();
   seed_ = static_cast<unsigned>(e.rng()());
-  ++plays_;
   e.animateUntil(startTime_ + lifetime);
 }
 

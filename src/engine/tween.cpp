@@ -216,7 +216,9 @@ void cancel(GameObject* obj) {
 namespace anim {
 static void run(GameObject* obj, TweenProp prop, Vec3 to, bool ax, bool ay, bool az,
                 const Params& p) {
-  if (!obj) return;
+  // Every use of this facility is decoration or a hint's bob: with less motion the object
+  // keeps still where it is.
+  if (!obj || obj->engine().reducedMotion()) return;
   Tween t;
   t.target = obj;
   t.prop = prop;

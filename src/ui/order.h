@@ -26,5 +26,7 @@ constexpr int speaker = 890;
 constexpr int houseAd = 900;
 // The grown-ups' gate before a way out of the game, over any screen and the rate prompt.
 constexpr int gate = 900;
+// The focus ring of the keys and switches, over whatever it rings (the gate's pad too).
+constexpr int focus = 990;
 
 }  // namespace ui::order

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@
 #include "app/game.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
+#include "game/card/DownArrowEffect.h"
+#include "game/media/DragHint.h"
+#include "game/media/Effects.h"
+#include "support/route_player.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -109,6 +115,21 @@ Played playHere(mm::GameDriver& d, const std::string& script) {
   std::ostringstream out;
   mm::ScriptRunner runner(d, out);
   const int status = runner.run(in);
+  return parse(out.str(), status);
+}
+
+// The scripts played one after another in this process by another route than the pointer's.
+Played playBy(mm::test::Route route, mm::GameDriver& d, const std::vector<std::string>& scripts,
+              std::vector<std::string>& problems) {
+  std::ostringstream out;
+  int status = 0;
+  mm::test::RoutePlayer player(d, out, route);
+  for (auto& s : scripts) {
+    std::ifstream in(kDocs / s);
+    EXPECT_TRUE(in) << s;
+    status |= player.run(in);
+  }
+  problems = player.problems;
   return parse(out.str(), status);
 }
 
@@ -308,3 +329,103 @@ TEST(Playthrough, TheWholeGameInOneRunThenARestartKeepsEverythingEarned) {
     EXPECT_TRUE(interactable(again.dumps("vendingButtons" + std::to_string(b)).at(0))) << b;
 }
 #endif
+
+// The whole game as a child who does not drag plays it: by keys alone (Tab, Enter, the
+// arrows), by one switch (the focus scanning by itself, Space to act), and by taps alone (the
+// thing, then its place; the turn button for the screws). Each reaches what the pointer's
+// play-through reaches, checked by the same reads.
+class OtherRoutes : public testing::TestWithParam<mm::test::Route> {};
+
+TEST_P(OtherRoutes, TheWholeGameFromAFreshStartToTheLastVendingMachine) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
+  const std::vector<std::string> scripts{"play_fresh_to_login.script", "play_login.script",
+                                         "play_atm_lessons.script", "play_vending.script"};
+  std::vector<std::string> problems;
+  auto p = playBy(GetParam(), d, scripts, problems);
+  for (auto& what : problems) ADD_FAILURE() << what;
+  EXPECT_EQ(p.status, 0) << p.errors();
+  EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending}));
+  std::vector<Played> part;
+  size_t at = 0;
+  for (auto& s : scripts) {
+    part.push_back(p.slice(at, printedLines(s)));
+    at += printedLines(s);
+  }
+  expectToLogin(part[0]);
+  expectLogin(part[1]);
+  expectLessons(part[2]);
+  expectVending(part[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, OtherRoutes,
+                         testing::Values(mm::test::Route::Keys, mm::test::Route::OneSwitch,
+                                         mm::test::Route::Taps),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case mm::test::Route::Keys:
+                               return std::string("Keys");
+                             case mm::test::Route::OneSwitch:
+                               return std::string("OneSwitch");
+                             default:
+                               return std::string("Taps");
+                           }
+                         });
+
+// With less motion asked for, the whole game plays with every hint still: the arrow and the
+// hand rest where they point, nothing pulses, rocks or spins, and no confetti flies. The
+// same watch over a run with motion sees the hints move, so it is not blind.
+TEST(ReducedMotion, NoHintMovesAndNoConfettiFliesFromTheMenuToTheLastVendingMachine) {
+  for (bool less : {true, false}) {
+    SCOPED_TRACE(less ? "less motion" : "motion");
+    testing_support::TempDir dir;
+    mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
+    if (less) d.engine().settings().SetInt("reduceMotion", 1);
+    struct Pose {
+      eng::Vec3 at, scale;
+      float rot;
+      bool changed;
+    };
+    std::map<const eng::GameObject*, Pose> last;
+    unsigned long long scene = 0;
+    std::set<std::string> moving;
+    bool confetti = false;
+    d.afterStep = [&] {
+      auto& e = d.engine();
+      if (e.sceneLoads() != scene) last.clear(), scene = e.sceneLoads();
+      for (auto* o : e.allObjects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (auto* b = o->GetComponent<eng::ParticleBurst>(); b && b->isPlaying()) confetti = true;
+        const bool hint = o->GetComponent<DownArrowEffect>() || o->GetComponent<DragHint>() ||
+                          o->GetComponent<ScaleBtnEffect>() || o->GetComponent<ArrowEffect>() ||
+                          o->GetComponent<ButtonEffect>() || o->GetComponent<Rotation>();
+        if (!hint) continue;
+        Pose now{o->position(), o->localScale(), o->localRotationZ(), false};
+        auto it = last.find(o);
+        if (it != last.end()) {
+          const Pose& was = it->second;
+          now.changed = !(now.at == was.at) || !(now.scale == was.scale) || now.rot != was.rot;
+          // A jump to a new place is one change; a move is a change frame after frame.
+          if (now.changed && was.changed) moving.insert(o->name());
+        }
+        last[o] = now;
+      }
+    };
+    std::vector<std::string> problems;
+    auto p = playBy(mm::test::Route::Keys, d,
+                    {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
+                     "play_vending.script"},
+                    problems);
+    d.afterStep = nullptr;
+    for (auto& what : problems) ADD_FAILURE() << what;
+    EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending})) << "the steps are kept";
+    if (less) {
+      EXPECT_TRUE(moving.empty()) << "moving: " << testing::PrintToString(moving);
+      EXPECT_FALSE(confetti);
+    } else {
+      EXPECT_TRUE(moving.count("Arrow") && moving.count("atmButton"))
+          << testing::PrintToString(moving);
+      EXPECT_TRUE(confetti);
+    }
+  }
+}

@@ -102,4 +102,9 @@ void GameDriver::back() {
   frames(1);
 }
 
+void GameDriver::key(eng::Key k) {
+  engine_->keyDown(k);
+  frames(1);
+}
+
 }  // namespace mm

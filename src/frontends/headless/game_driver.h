@@ -36,6 +36,8 @@ class GameDriver {
   ~GameDriver();
 
   eng::Engine& engine() { return *engine_; }
+  // Called after every frame the driver runs (a test watching each frame).
+  std::function<void()> afterStep;
   static constexpr double kFrame = 1.0 / 60.0;
 
   void frames(int n, double dt = kFrame);
@@ -53,6 +55,8 @@ class GameDriver {
   void move(eng::Vec3 world);
   void release();
   void back();
+  // A key pressed (and a frame run): the focus moves or acts, Escape is the back key.
+  void key(eng::Key k);
 
   eng::GameObject* find(const std::string& name) const { return engine_->Find(name); }
   eng::GameObject* findAny(const std::string& name) const { return engine_->FindAny(name); }
@@ -61,7 +65,10 @@ class GameDriver {
   eng::Vec2 toScreen(eng::Vec3 world) const { return engine_->camera().WorldToScreen(world); }
 
  private:
-  void step(double dt) { step_ ? step_(dt) : engine_->step(dt); }
+  void step(double dt) {
+    step_ ? step_(dt) : engine_->step(dt);
+    if (afterStep) afterStep();
+  }
   std::unique_ptr<eng::Engine> owned_;
   eng::Engine* engine_ = nullptr;
   std::function<void(double)> step_;

@@ -190,21 +190,25 @@ bool ScriptRunner::runLine(const std::string& raw) {
     size_t least, most;
     const char* how;
   };
-  static constexpr Usage kUsage[] = {{"frames", 1, 1, "frames N"},
-                                     {"wait", 1, 1, "wait SECONDS"},
-                                     {"scene", 1, 1, "scene NAME"},
-                                     {"tap", 1, 1, "tap NAME"},
-                                     {"press", 1, 2, "press NAME|X Y"},
-                                     {"move", 1, 2, "move NAME|X Y"},
-                                     {"release", 0, 0, "release"},
-                                     {"back", 0, 0, "back"},
-                                     {"dump", 0, 1, "dump [NAME]"},
-                                     {"status", 0, 0, "status"},
-                                     {"prefs", 0, 0, "prefs"},
-                                     {"log", 0, 0, "log"},
-                                     {"sounds", 0, 0, "sounds"},
-                                     {"quit", 0, 0, "quit"},
-                                     {"amount", 3, 3, "amount CODE LANG MINOR_UNITS"}};
+  static constexpr Usage kUsage[] = {
+      {"frames", 1, 1, "frames N"},
+      {"wait", 1, 1, "wait SECONDS"},
+      {"scene", 1, 1, "scene NAME"},
+      {"tap", 1, 1, "tap NAME"},
+      {"press", 1, 2, "press NAME|X Y"},
+      {"move", 1, 2, "move NAME|X Y"},
+      {"release", 0, 0, "release"},
+      {"back", 0, 0, "back"},
+      {"key", 1, 1, "key tab|shift-tab|left|right|up|down|enter|space|escape"},
+      {"focus", 0, 0, "focus"},
+      {"scan", 1, 1, "scan SECONDS"},
+      {"dump", 0, 1, "dump [NAME]"},
+      {"status", 0, 0, "status"},
+      {"prefs", 0, 0, "prefs"},
+      {"log", 0, 0, "log"},
+      {"sounds", 0, 0, "sounds"},
+      {"quit", 0, 0, "quit"},
+      {"amount", 3, 3, "amount CODE LANG MINOR_UNITS"}};
   for (const Usage& u : kUsage)
     if (cmd == u.cmd && (args < u.least || args > u.most)) {
       error("wrong number of arguments to '" + cmd + "': it is written '" + u.how + "'");
@@ -242,6 +246,26 @@ bool ScriptRunner::runLine(const std::string& raw) {
     driver_.release();
   } else if (cmd == "back" && args == 0) {
     driver_.back();
+  } else if (cmd == "key" && args == 1) {
+    eng::Key k;
+    if (!eng::keyFromName(words[1], k))
+      error("no key named '" + words[1] + "'");
+    else
+      driver_.key(k);
+  } else if (cmd == "scan" && args == 1) {
+    double s;
+    if (!parseNumber(words[1], s) || s < 0 || s > kMaxWait)
+      error("malformed seconds '" + words[1] + "'");
+    else
+      e.focus().scanning.every = s;
+  } else if (cmd == "focus" && args == 0) {
+    // What the keys reach, in their order, and which of them has the focus.
+    const auto& f = e.focus();
+    json list = json::array();
+    for (auto* o : f.reachable()) list.push_back(o->name());
+    json j{{"focus", f.focused() ? json(f.focused()->name()) : json(nullptr)}, {"reachable", list}};
+    if (f.carried()) j["carried"] = f.carried()->name();
+    out_ << j.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
   } else if (cmd == "locate" && (args == 1 || args == 2)) {
     eng::Vec3 at;
     if (args == 1 ? needObject(words[1]) : point(at)) {

@@ -19,6 +19,39 @@ eng::Vec2 InputRouter::toScreen(float x, float y) const {
 
 eng::Vec2 InputRouter::fromFinger(float x, float y) const { return {x * pixW_, (1 - y) * pixH_}; }
 
+void InputRouter::feedKey(const SDL_KeyboardEvent& k, eng::Engine& g) {
+  // A key held down repeats as a stream of presses: a child leaning on it should not race the
+  // focus across the screen or press one button ten times.
+  if (k.repeat) return;
+  const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+  switch (k.keysym.scancode) {
+    case SDL_SCANCODE_TAB:
+      g.keyDown(shift ? eng::Key::BackTab : eng::Key::Tab);
+      break;
+    case SDL_SCANCODE_LEFT:
+      g.keyDown(eng::Key::Left);
+      break;
+    case SDL_SCANCODE_RIGHT:
+      g.keyDown(eng::Key::Right);
+      break;
+    case SDL_SCANCODE_UP:
+      g.keyDown(eng::Key::Up);
+      break;
+    case SDL_SCANCODE_DOWN:
+      g.keyDown(eng::Key::Down);
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      g.keyDown(eng::Key::Enter);
+      break;
+    case SDL_SCANCODE_SPACE:
+      g.keyDown(eng::Key::Space);
+      break;
+    default:
+      break;
+  }
+}
+
 bool InputRouter::feed(const SDL_Event& e, eng::Engine& g) {
   switch (e.type) {
     case SDL_QUIT:
@@ -52,9 +85,14 @@ bool InputRouter::feed(const SDL_Event& e, eng::Engine& g) {
         g.pointerUp(fromFinger(e.tfinger.x, e.tfinger.y));
       }
       break;
+    case SDL_KEYDOWN:
+      feedKey(e.key, g);
+      break;
     case SDL_KEYUP:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-          e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+      // The back key acts as it is let go, as a phone's does.
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+        g.keyDown(eng::Key::Escape);
+      else if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         g.backKey();
       break;
     case SDL_WINDOWEVENT:

@@ -1,7 +1,8 @@
 #pragma once
 // SDL events to the engine's one pointer and back key. Mouse and one finger drive the pointer
-// (the mouse events SDL makes up from touches are dropped, so a tap counts once); Escape and
-// the platform's back key are the back key.
+// (the mouse events SDL makes up from touches are dropped, so a tap counts once); the keys move
+// and act on the focus (a switch interface sends Space or Enter); Escape and the platform's
+// back key are the back key.
 #include <SDL.h>
 
 #include "engine/engine.h"
@@ -19,6 +20,7 @@ class InputRouter {
 
  private:
   eng::Vec2 fromFinger(float x, float y) const;
+  void feedKey(const SDL_KeyboardEvent& k, eng::Engine& engine);
   int winW_ = 1, winH_ = 1, pixW_ = 1, pixH_ = 1;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

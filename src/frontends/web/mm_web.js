@@ -706,6 +706,11 @@ var LibraryMoneyMachines = {
     stringToUTF8(list.join(','), out, size);
   },
 
+  mm_reduced_motion: function() {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
+        ? 1 : 0;
+  },
+
   // The device's own voice (speechSynthesis), for the game's voice player.
   mm_speech_has__deps: ['$MM'],
   mm_speech_has: function(tagP) { return MM.deviceVoiceFor(UTF8ToString(tagP)) ? 1 : 0; },

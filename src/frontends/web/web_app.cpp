@@ -75,9 +75,28 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
+  // The back key acts as it is let go, as a phone's does.
   if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
-  static_cast<WebApp*>(data)->onBack();
+  static_cast<WebApp*>(data)->onKeyPressed(eng::Key::Escape);
   return EM_TRUE;
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void* data) {
+  // A key held down repeats: a child leaning on it should not race the focus away.
+  static const std::pair<const char*, eng::Key> kKeys[] = {
+      {"ArrowLeft", eng::Key::Left}, {"ArrowRight", eng::Key::Right}, {"ArrowUp", eng::Key::Up},
+      {"ArrowDown", eng::Key::Down}, {"Enter", eng::Key::Enter},      {" ", eng::Key::Space}};
+  auto* app = static_cast<WebApp*>(data);
+  if (std::strcmp(e->key, "Tab") == 0) {
+    if (!e->repeat) app->onKeyPressed(e->shiftKey ? eng::Key::BackTab : eng::Key::Tab);
+    return EM_TRUE;
+  }
+  for (auto& [name, k] : kKeys)
+    if (std::strcmp(e->key, name) == 0) {
+      if (!e->repeat) app->onKeyPressed(k);
+      return EM_TRUE;
+    }
+  return EM_FALSE;
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
@@ -123,6 +142,7 @@ bool WebApp::start() {
     if (auto one = rest.substr(0, comma); !one.empty()) cfg.preferredLocales.emplace_back(one);
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
   }
+  cfg.reducedMotion = mm_reduced_motion() != 0;
   engine_ = std::make_unique<eng::Engine>(cfg);
   // The game's own error lines go to the console, one each.
   engine_->log().echo = [](const std::string& line, bool isError) {
@@ -150,6 +170,7 @@ bool WebApp::start() {
   emscripten_set_mouseup_callback(kCanvas, this, EM_TRUE, onMouse);
   emscripten_set_mouseleave_callback(kCanvas, this, EM_TRUE, onMouse);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResize);
   requestFrame();
@@ -258,6 +279,11 @@ void WebApp::onVisible(bool visible) {
 
 void WebApp::onBack() {
   engine_->backKey();
+  requestFrame();
+}
+
+void WebApp::onKeyPressed(eng::Key k) {
+  engine_->keyDown(k);
   requestFrame();
 }
 

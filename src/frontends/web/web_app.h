@@ -44,6 +44,7 @@ class WebApp {
   void onFrame(double nowMs);
   void onVisible(bool visible);
   void onBack();
+  void onKeyPressed(eng::Key k);
   void onGlRestored();
   void pointerDown(float cssX, float cssY);
   void pointerMove(float cssX, float cssY);

@@ -25,6 +25,8 @@ void mm_speech_cancel();
 int mm_speech_state();
 void mm_open_url(const char* url);
 void mm_locales(char* out, int size);
+// 1 when the browser asks for less motion (prefers-reduced-motion: reduce).
+int mm_reduced_motion();
 void mm_game_over();
 void mm_sync_saves();
 void mm_frame_drawn(int complete);

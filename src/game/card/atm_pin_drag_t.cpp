@@ -26,6 +26,7 @@ void atm_pin_drag_t::Start() {
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) Sort = sprite->order;
   MousePosition = gameObject().position();
   pointAtCard();
+  eng::offerPlace(*this, eng::Find("card_slot"));
   // The hand shows the drag up into the slot, now and once more if the child waits.
   if (auto* hand = eng::Find("hintHand"))
     if (auto* hint = hand->GetComponent<DragHint>())

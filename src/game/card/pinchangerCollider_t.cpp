@@ -4,6 +4,11 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"
 
+void pinchangerCollider_t::Start() {
+  // Keys and switches pick the field too, with the same tap.
+  if (!gameObject().GetComponent<eng::Focusable>()) gameObject().AddComponent<eng::Focusable>();
+}
+
 void pinchangerCollider_t::OnPointerClick(const eng::PointerEvent&) {
   playCue(cue::click);
   hideArrow();

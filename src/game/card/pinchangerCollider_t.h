@@ -8,6 +8,7 @@
 
 class pinchangerCollider_t : public eng::Component {
  public:
+  void Start() override;
   void OnPointerClick(const eng::PointerEvent&) override;
 
   // The keypad of each screen that shares the fields, filled in by that screen's code, so this

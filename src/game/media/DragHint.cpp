@@ -53,6 +53,14 @@ eng::Routine DragHint::play(unsigned generation) {
   const eng::Vec3 start = from_->position() + grip_;
   const eng::Vec3 end = circle_ ? start : to_->position() + drop_;
   const double total = kFade + kMoveSeconds + kFade;
+  if (gameObject().engine().reducedMotion()) {
+    // With less motion the hand rests on what to take (at the screw's edge, for turning).
+    placeTip(circle_ ? eng::Vec3{start.x + kCircleRadius, start.y, 0} : start);
+    setAlpha(1);
+    co_await eng::wait(total);
+    if (generation == generation_) setAlpha(0);
+    co_return;
+  }
   for (double t = 0; t <= total + 1e-9; t += kFrame) {
     if (generation != generation_) co_return;
     const double move = std::clamp((t - kFade) / kMoveSeconds, 0.0, 1.0);

@@ -9,7 +9,11 @@ void ArrowEffect::Start() {
                                            .loopType = eng::LoopType::PingPong});
 }
 
-void BlinkEffect::Start() { StartCoroutine(blinkEffect()); }
+void BlinkEffect::Start() {
+  // Flashing is the motion a child who asked for less of it should never get: it stays lit.
+  if (gameObject().engine().reducedMotion()) return;
+  StartCoroutine(blinkEffect());
+}
 
 eng::Routine BlinkEffect::blinkEffect() {
   auto& e = gameObject().engine();

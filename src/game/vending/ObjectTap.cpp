@@ -9,12 +9,18 @@ constexpr eng::Vec3 kCentre{0, 0, 0};
 constexpr eng::Vec3 kOffTheTop{0.49f, 7.59f, 0};
 }  // namespace
 
+void ObjectTap::Start() {
+  // Keys and switches take the product too, with the same tap.
+  if (!gameObject().GetComponent<eng::Focusable>()) gameObject().AddComponent<eng::Focusable>();
+}
+
 void ObjectTap::OnPointerDown(const eng::PointerEvent&) {
   auto* c = vendingController_t::obj.get();
   if (!c) return;
   auto* product = &gameObject();
   // One tap only: without its collider the product takes no further press.
   product->RemoveComponent<eng::Collider2D>();
+  product->RemoveComponent<eng::Focusable>();
   c->screenFader->SetActive(true);
   c->glow->setPosition(product->position());
   c->glow->setParent(product);

@@ -6,6 +6,7 @@
 
 class ObjectTap : public eng::Component {
  public:
+  void Start() override;
   void OnPointerDown(const eng::PointerEvent&) override;
 
  private:

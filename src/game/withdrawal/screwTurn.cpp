@@ -5,15 +5,74 @@
 
 #include "game/media/AudioScript.h"
 #include "game/withdrawal/withDrawlController_t.h"
+#include "ui/kit.h"
 
 namespace {
 // Smaller steps are float noise from re-reading an angle just set, not the pointer moving.
 constexpr float kStillTurn = 1e-3f;
+// The turn button sits beside the screw on the side away from the door's middle, clear of
+// the other screws.
+constexpr float kTurnButtonAway = 1.2f;
+constexpr float kDoorMiddleX = 0.55f;
+constexpr eng::Vec2 kTurnButtonSize{0.95f, 0.95f};
+constexpr int kTurnButtonOrder = 60;
 }  // namespace
 
 void screwTurn::Start() {
   classCount() = 0;
   showProgress();
+  // Keys and switches turn it a step at a time; any arrow turns it the way that counts.
+  auto* keys = gameObject().GetComponent<eng::Focusable>();
+  if (!keys) keys = gameObject().AddComponent<eng::Focusable>();
+  keys->onActivate = [this] { turnStep(); };
+  keys->onKey = [this](eng::Key k) {
+    if (k != eng::Key::Left && k != eng::Key::Right && k != eng::Key::Up && k != eng::Key::Down)
+      return false;
+    turnStep();
+    return true;
+  };
+  // A finger that cannot circle taps the button beside the screw instead.
+  const eng::Vec3 at = gameObject().position();
+  const float side = at.x < kDoorMiddleX ? -kTurnButtonAway : kTurnButtonAway;
+  turnButton_ =
+      ui::button(*gameObject().engine().scene(), "turnButton", "btn_turn.svg",
+                 {at.x + side, at.y, 0}, kTurnButtonSize, kTurnButtonOrder, [this] { turnStep(); });
+  if (auto* s = turnButton_->GetComponent<eng::SpriteRenderer>()) s->flipX = !loosens();
+}
+
+void screwTurn::OnDestroy() {
+  // The next turning component sets its own keys; the screwdriver top is not a control.
+  if (auto* keys = gameObject().GetComponent<eng::Focusable>()) gameObject().RemoveComponent(keys);
+  eng::Destroy(turnButton_);
+}
+
+void screwTurn::turnStep() {
+  if (done_) return;
+  auto& o = gameObject();
+  const float delta = countsTurn(1) ? kStepDegrees : -kStepDegrees;
+  o.setRotationZ(o.rotationZ() + delta);
+  advance(delta, false);
+  playCue(cue::ratchet);
+  finishIfDone();
+}
+
+void screwTurn::advance(float delta, bool clickEachQuarter) {
+  ++classCount();
+  turned_ += std::fabs(delta);
+  // A soft ratchet click each quarter turn, so the turning is heard.
+  if (static_cast<int>(turned_ / 90) > clicks_) {
+    clicks_ = static_cast<int>(turned_ / 90);
+    if (clickEachQuarter) playCue(cue::ratchet);
+  }
+  showProgress();
+}
+
+void screwTurn::finishIfDone() {
+  if (!done_ && turned_ >= kDegreesPerScrew - kStillTurn) {
+    done_ = true;
+    gameObject().setPosition({-6.025f, -0.37f, 0});
+    if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
+  }
 }
 
 void screwTurn::showProgress() const {
@@ -50,15 +109,8 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
   float delta = shortestTurn(target, o.rotationZ());
   if (std::fabs(delta) > kStillTurn) {
     if (countsTurn(delta)) {
-      ++classCount();
       o.setRotationZ(target);
-      turned_ += std::fabs(delta);
-      // A soft ratchet click each quarter turn, so the turning is heard.
-      if (static_cast<int>(turned_ / 90) > clicks_) {
-        clicks_ = static_cast<int>(turned_ / 90);
-        playCue(cue::ratchet);
-      }
-      showProgress();
+      advance(delta, true);
     } else {
       // A ratchet: the wrong way is forgotten at once. Measured from a rotation left behind,
       // a pointer circling the wrong way would get more than half a turn ahead and the
@@ -66,11 +118,7 @@ void screwTurn::OnDrag(const eng::PointerEvent& e) {
       baseAngle = pointerAngle(e) - o.rotationZ();
     }
   }
-  if (!done_ && turned_ >= kDegreesPerScrew - kStillTurn) {
-    done_ = true;
-    o.setPosition({-6.025f, -0.37f, 0});
-    if (auto* c = withDrawlController_t::inScene()) screwDone(*c);
-  }
+  finishIfDone();
   moved.fire();
 }
 

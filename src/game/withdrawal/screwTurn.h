@@ -20,7 +20,14 @@ class screwTurn : public eng::Component {
   float turned() const { return turned_; }
   Notifications pressed, moved, released;
 
+  // Each key or switch press (or tap on the turn button) turns the screw this far the way
+  // that counts, with one ratchet click: four presses a screw.
+  static constexpr float kStepDegrees = 180;
+
   void Start() override;
+  void OnDestroy() override;
+  // One step of the turn, for the routes that cannot circle a finger.
+  void turnStep();
   void OnPointerDown(const eng::PointerEvent& e) override;
   void OnDrag(const eng::PointerEvent& e) override;
   void OnPointerUp(const eng::PointerEvent& e) override;
@@ -40,7 +47,11 @@ class screwTurn : public eng::Component {
   float pointerAngle(const eng::PointerEvent& e) const;
   // The screw follows the turn: it rotates with the screwdriver and rises or sinks.
   void showProgress() const;
+  // Counts a turn of `delta` degrees the way that counts; the screw is done after enough.
+  void advance(float delta, bool clickEachQuarter);
+  void finishIfDone();
   float turned_ = 0;  // degrees turned the way that counts
   int clicks_ = 0;    // quarter turns heard so far
   bool done_ = false;
+  eng::GameObject* turnButton_ = nullptr;
 };

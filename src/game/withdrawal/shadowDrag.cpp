@@ -39,6 +39,8 @@ bool shadowDrag::overlapsByHalf(const eng::GameObject& item, const eng::GameObje
   return ow > 0 && oh > 0 && area > 0 && ow * oh >= 0.5f * area;
 }
 
+void shadowDrag::Start() { eng::offerPlace(*this, shadow()); }
+
 void shadowDrag::OnPointerDown(const eng::PointerEvent& e) {
   auto& o = gameObject();
   auto* sr = o.GetComponent<eng::SpriteRenderer>();

@@ -22,6 +22,7 @@ class shadowDrag : public eng::Component {
   int sort = 0;        // the sprite's sorting order at the press, restored on release
   Notifications pressed, moved, released;
 
+  void Start() override;
   void OnPointerDown(const eng::PointerEvent& e) override;
   void OnDrag(const eng::PointerEvent& e) override;
   void OnPointerUp(const eng::PointerEvent& e) override;

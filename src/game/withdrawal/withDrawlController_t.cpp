@@ -28,7 +28,7 @@ DragHint* hand() {
 // shows it going to a screw that is still to do.
 void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*, 4>& screws) {
   eng::tween::moveX(driver, 2.5f, 1.0).onComplete([driver, screws] {
-    driver->AddComponent<screwDriverDrag>();
+    auto* drag = driver->AddComponent<screwDriverDrag>();
     startGreyBlink(driver);
     for (auto* s : screws)
       if (auto* box = s->GetComponent<eng::Collider3D>(); box && box->enabled()) {
@@ -37,6 +37,7 @@ void offerScrewDriver(eng::GameObject* driver, const std::array<eng::GameObject*
         const eng::Vec3 grip{0.35f, 0, 0};
         const eng::Vec3 tip = driver->findChild("driver")->localPosition();
         if (auto* h = hand()) h->showDrag(driver, s, grip, grip - tip);
+        eng::offerPlace(*drag, s, driver->findChild("driver"));
         break;
       }
   });

@@ -1,0 +1,435 @@
+#include "engine/focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+namespace {
+// Centres closer than this in height read as one row.
+constexpr float kRowTolerance = 0.35f;
+// A press and release this close together, this quickly, is a tap, not a drag.
+constexpr float kTapDistance = 0.4f;
+constexpr double kTapSeconds = 1.0;
+// A place smaller than a fingertip is hit anywhere within this of its centre.
+constexpr float kPlaceReach = 0.6f;
+// The route's drag: frames from the thing to its place, and how long it waits for the thing
+// to be free to take (a screwdriver still sliding home after a tap).
+constexpr int kDragFrames = 12;
+constexpr double kDragPatience = 2.0;
+
+struct Entry {
+  GameObject* object;
+  Vec2 centre;
+};
+
+bool inside(Vec2 p, Vec2 centre, Vec2 half) {
+  return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
+}
+}  // namespace
+
+bool keyFromName(const std::string& name, Key& out) {
+  static const std::pair<const char*, Key> kNames[] = {
+      {"tab", Key::Tab},      {"shift-tab", Key::BackTab},
+      {"left", Key::Left},    {"right", Key::Right},
+      {"up", Key::Up},        {"down", Key::Down},
+      {"enter", Key::Enter},  {"space", Key::Space},
+      {"escape", Key::Escape}};
+  for (auto& [n, k] : kNames)
+    if (name == n) {
+      out = k;
+      return true;
+    }
+  return false;
+}
+
+bool Placeable::offered() const {
+  if (!place || !drag || place->destroyed() || !place->activeInHierarchy()) return false;
+  for (auto& c : gameObject().components())
+    if (c.get() == drag) return !c->removed();
+  return false;
+}
+
+void offerPlace(const Component& drag, GameObject* place, GameObject* tip) {
+  GameObject& thing = drag.gameObject();
+  auto* p = thing.GetComponent<Placeable>();
+  if (!p) p = thing.AddComponent<Placeable>();
+  p->place = place;
+  p->tip = tip;
+  p->drag = &drag;
+}
+
+bool FocusRoute::areaOf(const GameObject& o, Vec2& centre, Vec2& half) {
+  Vec2 size{0, 0};
+  Vec2 offset{0, 0};
+  if (auto* f = o.GetComponent<Focusable>()) size = f->size;
+  if (size.x <= 0 || size.y <= 0)
+    if (auto* b = o.GetComponent<Button>()) size = b->size;
+  if (size.x <= 0 || size.y <= 0)
+    if (auto* c = o.GetComponent<Collider>()) {
+      size = c->size;
+      offset = c->offset;
+    }
+  if (size.x <= 0 || size.y <= 0)
+    if (auto* s = o.GetComponent<SpriteRenderer>()) size = s->size;
+  if (size.x <= 0 || size.y <= 0) return false;
+  const Vec3 k = o.lossyScale();
+  const Vec2 c = o.worldMatrix().apply(offset);
+  centre = {c.x, c.y};
+  half = {size.x * std::fabs(k.x) / 2, size.y * std::fabs(k.y) / 2};
+  return true;
+}
+
+bool FocusRoute::takesPresses(const GameObject& o) const {
+  if (auto* b = o.GetComponent<Button>()) return b->interactable || b->onClickWhileOff;
+  if (o.GetComponent<Focusable>()) return true;
+  if (auto* p = o.GetComponent<Placeable>()) {
+    auto* c = o.GetComponent<Collider>();
+    return p->offered() && c && c->enabled();
+  }
+  return false;
+}
+
+bool FocusRoute::shows(GameObject& o, Vec2& centre) const {
+  if (o.destroyed() || !o.activeInHierarchy() || !takesPresses(o)) return false;
+  const Camera& cam = engine_.camera();
+  Vec2 half;
+  if (!areaOf(o, centre, half) || std::fabs(centre.x) > cam.halfWidth() ||
+      std::fabs(centre.y) > cam.halfHeight)
+    return false;
+  // Reachable only where a finger could reach it: some of it shows, uncovered.
+  const Vec2 probes[] = {{0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
+  for (Vec2 p : probes) {
+    bool isButton = false;
+    if (engine_.pick({centre.x + p.x * half.x, centre.y + p.y * half.y}, isButton) == &o)
+      return true;
+  }
+  return false;
+}
+
+bool FocusRoute::isCarriedPlace(const GameObject* o) const {
+  if (!carried_ || !o) return false;
+  auto* p = carried_->GetComponent<Placeable>();
+  return p && p->offered() && p->place == o;
+}
+
+std::vector<GameObject*> FocusRoute::reachable() const {
+  std::vector<Entry> found;
+  for (GameObject* o : engine_.allObjects()) {
+    Vec2 c;
+    if (shows(*o, c)) found.push_back({o, c});
+  }
+  // The carried thing's place is reachable while it is carried, whatever it is.
+  if (carried_)
+    if (auto* p = carried_->GetComponent<Placeable>(); p && p->offered()) {
+      Vec2 c, half;
+      if (!areaOf(*p->place, c, half)) c = {p->place->position().x, p->place->position().y};
+      found.push_back({p->place, c});
+    }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Entry& a, const Entry& b) { return a.centre.y > b.centre.y; });
+  for (size_t row = 0; row < found.size();) {
+    size_t end = row + 1;
+    while (end < found.size() && found[row].centre.y - found[end].centre.y < kRowTolerance) ++end;
+    std::stable_sort(found.begin() + static_cast<long>(row), found.begin() + static_cast<long>(end),
+                     [](const Entry& a, const Entry& b) { return a.centre.x < b.centre.x; });
+    row = end;
+  }
+  std::vector<GameObject*> out;
+  out.reserve(found.size());
+  for (auto& e : found) out.push_back(e.object);
+  return out;
+}
+
+void FocusRoute::setFocus(GameObject* o) {
+  focus_ = o;
+  if (!o) return;
+  Vec2 c, half;
+  if (areaOf(*o, c, half))
+    lastFocusAt_ = c;
+  else
+    lastFocusAt_ = {o->position().x, o->position().y};
+}
+
+void FocusRoute::moveFocus(int by) {
+  if (findAgain()) return;
+  auto list = reachable();
+  if (list.empty()) {
+    setFocus(nullptr);
+    return;
+  }
+  auto it = std::find(list.begin(), list.end(), focus_);
+  if (it == list.end()) {
+    setFocus(by > 0 ? list.front() : list.back());
+    return;
+  }
+  const long n = static_cast<long>(list.size());
+  long i = ((it - list.begin()) + by) % n;
+  if (i < 0) i += n;
+  setFocus(list[static_cast<size_t>(i)]);
+}
+
+void FocusRoute::moveToward(Key k) {
+  if (findAgain()) return;
+  if (!focus_) {
+    moveFocus(1);
+    return;
+  }
+  const Vec2 from = lastFocusAt_;
+  GameObject* best = nullptr;
+  float bestScore = std::numeric_limits<float>::infinity();
+  for (GameObject* o : reachable()) {
+    if (o == focus_) continue;
+    Vec2 c, half;
+    if (!areaOf(*o, c, half)) continue;
+    const float dx = c.x - from.x, dy = c.y - from.y;
+    float along = 0, across = 0;
+    switch (k) {
+      case Key::Right:
+        along = dx, across = dy;
+        break;
+      case Key::Left:
+        along = -dx, across = dy;
+        break;
+      case Key::Up:
+        along = dy, across = dx;
+        break;
+      default:
+        along = -dy, across = dx;
+        break;
+    }
+    if (along <= 0.05f) continue;
+    // Straight ahead beats nearer but off to the side, as the eye reads a keypad.
+    const float score = along + 2 * std::fabs(across);
+    if (score < bestScore) {
+      bestScore = score;
+      best = o;
+    }
+  }
+  if (best) setFocus(best);
+}
+
+void FocusRoute::carry(GameObject* thing) {
+  carried_ = thing;
+  auto* p = thing->GetComponent<Placeable>();
+  // With keys, the next step is the place: the focus goes there at once.
+  if (shown_ && p && p->place) setFocus(p->place);
+}
+
+void FocusRoute::act() {
+  if (findAgain()) return;
+  GameObject* o = focus_;
+  if (!o) {
+    moveFocus(1);
+    return;
+  }
+  lastScan_ = engine_.time();
+  if (carried_) {
+    auto* p = carried_->GetComponent<Placeable>();
+    GameObject* thing = carried_;
+    carried_ = nullptr;
+    if (p && p->offered() && o == p->place) {
+      startDrag(thing);
+      return;
+    }
+    if (o == thing) return;  // acting on it again puts it down
+  }
+  if (auto* p = o->GetComponent<Placeable>(); p && p->offered()) {
+    carry(o);
+    return;
+  }
+  if (auto* f = o->GetComponent<Focusable>()) {
+    auto fn = f->onActivate;
+    if (fn)
+      fn();
+    else
+      startDrag(o, /*tapOnly=*/true);
+    return;
+  }
+  if (auto* b = o->GetComponent<Button>()) {
+    // The handler may replace itself, so it is copied before it runs.
+    auto fn = b->interactable ? b->onClick : b->onClickWhileOff;
+    if (fn) fn();
+  }
+}
+
+void FocusRoute::startDrag(GameObject* thing, bool tapOnly) {
+  drag_ = RouteDrag{};
+  drag_.thing = thing;
+  drag_.tapOnly = tapOnly;
+  drag_.giveUpAt = engine_.time() + kDragPatience;
+}
+
+double FocusRoute::nextScanTime() const {
+  if (scanning.every <= 0) return std::numeric_limits<double>::infinity();
+  return lastScan_ + scanning.every;
+}
+
+void FocusRoute::beforeInput() {
+  const double now = engine_.time();
+  while (!keys_.empty()) {
+    const Key k = keys_.front();
+    keys_.pop_front();
+    if (k == Key::Escape) {
+      if (carried_)
+        carried_ = nullptr;
+      else
+        engine_.backKey();
+      continue;
+    }
+    shown_ = true;
+    switch (k) {
+      case Key::Tab:
+        moveFocus(1);
+        break;
+      case Key::BackTab:
+        moveFocus(-1);
+        break;
+      case Key::Enter:
+      case Key::Space:
+        act();
+        break;
+      default:
+        if (focus_)
+          if (auto* f = focus_->GetComponent<Focusable>(); f && f->onKey && f->onKey(k)) break;
+        moveToward(k);
+        break;
+    }
+    if (k != Key::Enter && k != Key::Space) lastScan_ = now;
+  }
+  if (scanning.every > 0 && now + 1e-9 >= lastScan_ + scanning.every) {
+    shown_ = true;
+    lastScan_ = now;
+    moveFocus(1);
+  }
+  if (!drag_.thing) return;
+  GameObject* thing = drag_.thing;
+  const Camera& cam = engine_.camera();
+  if (!drag_.pressed) {
+    auto* p = thing->GetComponent<Placeable>();
+    Vec2 c, half;
+    bool isButton = false;
+    if ((!drag_.tapOnly && (!p || !p->offered())) || now > drag_.giveUpAt ||
+        !thing->activeInHierarchy() || !areaOf(*thing, c, half)) {
+      drag_ = RouteDrag{};
+      return;
+    }
+    if (engine_.pointerHeld() || engine_.pick(c, isButton) != thing) return;  // not free yet
+    drag_.grip = c;
+    if (!drag_.tapOnly) {
+      const Vec3 tip = p->tip ? p->tip->position() : thing->position();
+      Vec2 to, toHalf;
+      if (!areaOf(*p->place, to, toHalf)) to = {p->place->position().x, p->place->position().y};
+      drag_.delta = {to.x - tip.x, to.y - tip.y};
+    }
+    drag_.pressed = true;
+    engine_.pointerDown(cam.WorldToScreen({c.x, c.y, 0}));
+    return;
+  }
+  ++drag_.frame;
+  const float t = std::min(1.0f, static_cast<float>(drag_.frame) / kDragFrames);
+  const Vec3 at{drag_.grip.x + drag_.delta.x * t, drag_.grip.y + drag_.delta.y * t, 0};
+  if (!drag_.tapOnly && drag_.frame <= kDragFrames) {
+    engine_.pointerMove(cam.WorldToScreen(at));
+  } else {
+    engine_.pointerUp(cam.WorldToScreen(at));
+    drag_ = RouteDrag{};
+  }
+}
+
+void FocusRoute::afterFrame() {
+  settle();
+  if (onSettled) onSettled();
+}
+
+void FocusRoute::settle() {
+  if (carried_) {
+    auto* p = carried_->GetComponent<Placeable>();
+    if (!p || !p->offered() || !carried_->activeInHierarchy()) carried_ = nullptr;
+  }
+  if (!shown_) return;
+  if (fresh_) {
+    fresh_ = lost_ = false;
+    auto list = reachable();
+    setFocus(list.empty() ? nullptr : list.front());
+    return;
+  }
+  Vec2 c;
+  if (!focus_ || isCarriedPlace(focus_) || shows(*focus_, c)) return;
+  // It went (the card went in, a panel closed): no ring until the next key, which finds what
+  // is nearest then, once the screen has shown what comes next.
+  focus_ = nullptr;
+  lost_ = true;
+}
+
+bool FocusRoute::findAgain() {
+  if (focus_ || !lost_) return false;
+  lost_ = false;
+  GameObject* best = nullptr;
+  float bestD = std::numeric_limits<float>::infinity();
+  for (GameObject* o : reachable()) {
+    Vec2 c, half;
+    if (!areaOf(*o, c, half)) continue;
+    const float d = std::hypot(c.x - lastFocusAt_.x, c.y - lastFocusAt_.y);
+    if (d < bestD) bestD = d, best = o;
+  }
+  setFocus(best);
+  return best != nullptr;
+}
+
+void FocusRoute::sceneLoaded() {
+  focus_ = nullptr;
+  carried_ = nullptr;
+  pressedThing_ = nullptr;
+  drag_ = RouteDrag{};
+  fresh_ = true;
+  lost_ = false;
+}
+
+void FocusRoute::forget(const GameObject* o) {
+  if (focus_ == o) focus_ = nullptr;
+  if (carried_ == o) carried_ = nullptr;
+  if (pressedThing_ == o) pressedThing_ = nullptr;
+  if (drag_.thing == o) drag_ = RouteDrag{};
+}
+
+bool FocusRoute::pointerPressed(Vec2 world, GameObject* target) {
+  if (dragging()) return false;
+  shown_ = false;
+  pressedThing_ = nullptr;
+  if (carried_) {
+    GameObject* thing = carried_;
+    carried_ = nullptr;
+    auto* p = thing->GetComponent<Placeable>();
+    if (p && p->offered() && target != thing) {
+      Vec2 c, half;
+      if (!areaOf(*p->place, c, half)) c = {p->place->position().x, p->place->position().y};
+      half = {std::max(half.x, kPlaceReach), std::max(half.y, kPlaceReach)};
+      if (inside(world, c, half)) {
+        startDrag(thing);
+        return true;
+      }
+    }
+  }
+  if (target)
+    if (auto* p = target->GetComponent<Placeable>(); p && p->offered()) {
+      pressedThing_ = target;
+      pressedAt_ = world;
+      pressedTime_ = engine_.time();
+    }
+  return false;
+}
+
+void FocusRoute::pointerReleased(GameObject* target, Vec2 world) {
+  if (dragging()) return;
+  GameObject* thing = std::exchange(pressedThing_, nullptr);
+  if (!thing || thing != target) return;
+  if (std::hypot(world.x - pressedAt_.x, world.y - pressedAt_.y) > kTapDistance) return;
+  if (engine_.time() - pressedTime_ > kTapSeconds) return;
+  carry(thing);
+}
+
+}  // namespace eng

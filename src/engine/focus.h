@@ -1,0 +1,127 @@
+#pragma once
+// The routes to the screen that need no dragging finger: a focus that keys and switches move
+// over the usable objects in reading order and act on, and tap-then-place for every drag whose
+// place is declared. A drag done by these routes reaches the game as the same press, moves and
+// release a finger would make, so every drag component gets the routes without knowing them.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+enum class Key { Tab, BackTab, Left, Right, Up, Down, Enter, Space, Escape };
+// "tab", "shift-tab", "left", "right", "up", "down", "enter", "space", "escape".
+bool keyFromName(const std::string& name, Key& out);
+
+// Makes an object reachable by focus besides the buttons: what Enter, Space or a switch does,
+// and the other keys it uses (the arrows turning a screw).
+class Focusable : public Copyable<Focusable> {
+ public:
+  // Unset: acting on it taps it, with the press and release a finger would make.
+  std::function<void()> onActivate;
+  std::function<bool(Key)> onKey;  // true: the key was used here
+  Vec2 size{0, 0};                 // zero: the collider's, else the sprite's
+};
+
+// A thing the child drags to a place. Tapped (or acted on through the focus), it is carried;
+// a tap on its place (or acting on the place) then makes the drag. It lasts as long as the
+// drag component that declared it: a thing already placed is no longer offered.
+class Placeable : public Component {
+ public:
+  GameObject* place = nullptr;
+  // The part of the thing that has to reach the place (a screwdriver's tip); null: the thing.
+  GameObject* tip = nullptr;
+  // The component that drags the thing; compared by address only, never followed.
+  const Component* drag = nullptr;
+  bool offered() const;
+};
+
+// Declares where the thing that `drag` drags goes; called again, it names a new place.
+void offerPlace(const Component& drag, GameObject* place, GameObject* tip = nullptr);
+
+// How one-switch scanning moves the focus by itself.
+struct Scanning {
+  double every = 0;  // seconds between moves; 0: no scanning
+};
+
+class FocusRoute {
+ public:
+  explicit FocusRoute(Engine& engine) : engine_(engine) {}
+
+  // Queued until the next step, like the pointer's events.
+  void key(Key k) { keys_.push_back(k); }
+  GameObject* focused() const { return focus_; }
+  GameObject* carried() const { return carried_; }
+  // The ring shows once keys or switches are used and goes at the next press of a pointer.
+  bool ringShown() const { return shown_ && focus_; }
+  // What the focus can reach now, in reading order: left to right, rows from the top.
+  std::vector<GameObject*> reachable() const;
+  // The box an object offers to a finger, in world units: centre and half sizes.
+  static bool areaOf(const GameObject& o, Vec2& centre, Vec2& half);
+  // Whether a drag of this route is under way (its events are the route's, not a finger's).
+  bool dragging() const { return drag_.thing != nullptr; }
+  bool busy() const { return !keys_.empty() || dragging(); }
+  Scanning scanning;
+  // Called at the end of each frame, once the focus has settled (the ring follows it here).
+  std::function<void()> onSettled;
+  // The game time at which scanning moves the focus next; +infinity when it does not.
+  double nextScanTime() const;
+
+  // Steps the engine calls.
+  void beforeInput();  // keys, scanning and the route's drags, before the pointer's
+  void afterFrame();   // a focus that went (hidden, covered, its scene gone) moves on
+  void sceneLoaded();  // nothing carried or focused survives a scene
+  // A finger's press at `world`: true when the route takes it (the carried thing's place).
+  bool pointerPressed(Vec2 world, GameObject* target);
+  void pointerReleased(GameObject* target, Vec2 world);
+  void forget(const GameObject* o);
+
+ private:
+  void settle();
+  // After the focus went: puts it on what is nearest where it was; true when it did.
+  bool findAgain();
+  // Whether a finger could reach `o` now (shown, in view, uncovered); its centre if so.
+  bool shows(GameObject& o, Vec2& centre) const;
+  bool isCarriedPlace(const GameObject* o) const;
+  void moveFocus(int by);
+  void moveToward(Key k);
+  void act();
+  void setFocus(GameObject* o);
+  void carry(GameObject* thing);
+  void startDrag(GameObject* thing, bool tapOnly = false);
+  bool takesPresses(const GameObject& o) const;
+
+  Engine& engine_;
+  std::deque<Key> keys_;
+  GameObject* focus_ = nullptr;
+  GameObject* carried_ = nullptr;
+  Vec2 lastFocusAt_{};
+  bool shown_ = false;
+  double lastScan_ = 0;
+  // A drag of this route: the finger it plays presses the thing once it can be taken, goes
+  // straight to the place over a few frames, and lets go there.
+  struct RouteDrag {
+    GameObject* thing = nullptr;
+    bool pressed = false;
+    bool tapOnly = false;  // a tap where the thing is (a control that answers a finger's press)
+    int frame = 0;
+    Vec2 grip{}, delta{};
+    double giveUpAt = 0;
+  };
+  RouteDrag drag_;
+  // The press of a finger on a placeable thing, to tell a tap from a drag.
+  GameObject* pressedThing_ = nullptr;
+  Vec2 pressedAt_{};
+  double pressedTime_ = 0;
+  bool fresh_ = false;  // a new scene: the focus starts at its first object
+  bool lost_ = false;   // the focus went; the next key finds what is nearest where it was
+};
+
+}  // namespace eng

@@ -1,0 +1,238 @@
+// The focus that keys and switches move and act on, and tap-then-place for declared drags.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+using namespace eng;
+
+namespace {
+
+GameObject* button(Scene& s, const std::string& name, Vec3 pos, std::vector<std::string>* log,
+                   Vec2 size = {1, 1}) {
+  auto* o = s.create(name, nullptr, pos);
+  o->setLayer(Layer::UI);
+  o->AddComponent<SpriteRenderer>("b.svg", size, 10);
+  o->AddComponent<Button>([log, name] { log->push_back(name); });
+  return o;
+}
+
+std::vector<std::string> names(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> out;
+  for (auto* o : objects) out.push_back(o->name());
+  return out;
+}
+
+// A thing that follows the finger from where it was pressed and jumps home when let go, as the
+// game's drag components do.
+class Follow : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Vec3 offset{}, home{};
+  void OnPointerDown(const PointerEvent& e) override {
+    home = gameObject().position();
+    offset = gameObject().position() - e.world;
+    log->push_back("down");
+  }
+  void OnDrag(const PointerEvent& e) override {
+    Vec3 p = e.world + offset;
+    gameObject().setPosition({p.x, p.y, 0});
+  }
+  void OnPointerUp(const PointerEvent&) override {
+    Vec3 p = gameObject().position();
+    log->push_back("up at " + std::to_string(static_cast<int>(std::round(p.x * 10))) + "," +
+                   std::to_string(static_cast<int>(std::round(p.y * 10))));
+    gameObject().setPosition(home);
+  }
+};
+
+class FocusTest : public EngineTest {
+ protected:
+  void key(Key k) {
+    engine->keyDown(k);
+    frames(1);
+  }
+  std::string focused() const {
+    auto* o = engine->focus().focused();
+    return o ? o->name() : "";
+  }
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(FocusTest, TabGoesInReadingOrderOverWhatAFingerCouldReachOnly) {
+  GameObject* hidden = nullptr;
+  build = [&](Scene& s) {
+    // Made out of order: the order is the screen's, rows from the top, each left to right.
+    button(s, "bottomRight", {2, -3, 0}, &log);
+    button(s, "topRight", {2, 3, 0}, &log);
+    button(s, "bottomLeft", {-2, -3.2f, 0}, &log);
+    button(s, "topLeft", {-2, 3.1f, 0}, &log);
+    hidden = button(s, "hidden", {0, 0, 0}, &log);
+    hidden->SetActive(false);
+    button(s, "offScreen", {7.5f, 0, 0}, &log);
+    button(s, "off", {0, 1, 0}, &log)->GetComponent<Button>()->interactable = false;
+    auto* locked = button(s, "locked", {0, -1, 0}, &log)->GetComponent<Button>();
+    locked->interactable = false;
+    locked->onClickWhileOff = [this] { log.push_back("locked softly"); };
+    // A dialog's veil over the right half keeps a finger, and so the focus, off "under".
+    button(s, "under", {2.5f, 0, 0}, &log);
+    auto* veil = s.create("veil", nullptr, {2.5f, 0, 0});
+    veil->setLayer(Layer::UI);
+    veil->AddComponent<SpriteRenderer>("v.svg", Vec2{2, 2}, 50);
+    veil->AddComponent<PointerBlocker>();
+  };
+  load();
+  const std::vector<std::string> order{"topLeft", "topRight", "locked", "bottomLeft",
+                                       "bottomRight"};
+  EXPECT_EQ(names(engine->focus().reachable()), order);
+  EXPECT_FALSE(engine->focus().ringShown()) << "no ring before a key is used";
+  for (const auto& want : order) {
+    key(Key::Tab);
+    EXPECT_EQ(focused(), want);
+  }
+  key(Key::Tab);
+  EXPECT_EQ(focused(), "topLeft") << "Tab goes round";
+  key(Key::BackTab);
+  EXPECT_EQ(focused(), "bottomRight");
+  EXPECT_TRUE(engine->focus().ringShown());
+  hidden->SetActive(true);
+  frames(1);
+  EXPECT_EQ(names(engine->focus().reachable()).size(), order.size() + 1);
+}
+
+TEST_F(FocusTest, EnterAndSpaceActEscapeIsTheBackKeyAndTheArrowsGoToTheNeighbourThatWay) {
+  build = [&](Scene& s) {
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        button(s, "k" + std::to_string(row * 3 + col + 1), {(col - 1) * 1.5f, (1 - row) * 1.5f, 0},
+               &log);
+  };
+  load();
+  key(Key::Tab);
+  EXPECT_EQ(focused(), "k1");
+  const std::pair<Key, const char*> moves[] = {{Key::Right, "k2"}, {Key::Down, "k5"},
+                                               {Key::Down, "k8"},  {Key::Down, "k8"},
+                                               {Key::Left, "k7"},  {Key::Up, "k4"}};
+  for (auto [k, want] : moves) {
+    key(k);
+    EXPECT_EQ(focused(), want);
+  }
+  key(Key::Enter);
+  key(Key::Space);
+  EXPECT_EQ(log, (std::vector<std::string>{"k4", "k4"}));
+  engine->keyDown(Key::Escape);
+  frames(1);
+  EXPECT_TRUE(engine->backReleased()) << "in the frame of the key, as the back key itself";
+}
+
+TEST_F(FocusTest, AFocusThatGoesLeavesNoRingAndTheNextKeyFindsWhatIsNearestThen) {
+  GameObject* near = nullptr;
+  build = [&](Scene& s) {
+    button(s, "far", {-2.5f, 4, 0}, &log);
+    near = button(s, "near", {1.5f, 0, 0}, &log);
+    button(s, "gone", {0, 0, 0}, &log, {1, 1});
+  };
+  load();
+  key(Key::Tab);
+  key(Key::Tab);
+  ASSERT_EQ(focused(), "gone");
+  engine->Find("gone")->SetActive(false);
+  frames(1);
+  EXPECT_EQ(engine->focus().focused(), nullptr);
+  EXPECT_FALSE(engine->focus().ringShown());
+  key(Key::Tab);
+  EXPECT_EQ(engine->focus().focused(), near) << "the key finds the focus, and goes no further";
+  press({-2.5f, 4, 0});
+  release();
+  EXPECT_FALSE(engine->focus().ringShown());
+  EXPECT_EQ(log, (std::vector<std::string>{"far"}));
+}
+
+TEST_F(FocusTest, TappingADeclaredThingThenItsPlaceMakesTheDragWithTheTipOnThePlace) {
+  GameObject *thing = nullptr, *place = nullptr;
+  build = [&](Scene& s) {
+    thing = s.create("thing", nullptr, {-2, -3, 0});
+    thing->AddComponent<SpriteRenderer>("t.svg", Vec2{1, 1}, 5);
+    thing->AddComponent<Collider2D>();
+    auto* tip = s.create("tip", thing, {0.5f, 0.5f, 0});
+    auto* drag = thing->AddComponent<Follow>();
+    drag->log = &log;
+    place = s.create("place", nullptr, {2, 3, 0});
+    place->AddComponent<SpriteRenderer>("p.svg", Vec2{0.2f, 0.2f}, 1);
+    offerPlace(*drag, place, tip);
+  };
+  load();
+  // A tap elsewhere after the thing puts it down: the place's tap then does nothing.
+  press({-2, -3, 0});
+  release();
+  EXPECT_EQ(engine->focus().carried(), thing);
+  press({0, 0, 0});
+  release();
+  EXPECT_EQ(engine->focus().carried(), nullptr);
+  // A real drag that ends short is not a tap: nothing is carried.
+  press({-2, -3, 0});
+  moveTo({-1, -2, 0});
+  release();
+  EXPECT_EQ(engine->focus().carried(), nullptr);
+  log.clear();
+  press({-2, -3, 0});
+  release();
+  // The place is small: a fingertip near it is enough.
+  press({2.4f, 2.6f, 0});
+  release();
+  frames(20);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up at -20,-30", "down", "up at 15,25"}))
+      << "the tip, half a unit up and right of the thing's middle, ends on the place";
+}
+
+TEST_F(FocusTest, KeysCarryTheThingToItsPlaceOnceItIsFreeAndAPlacedThingIsNoLongerOffered) {
+  GameObject* thing = nullptr;
+  Follow* drag = nullptr;
+  build = [&](Scene& s) {
+    thing = s.create("thing", nullptr, {-2, -3, 0});
+    thing->AddComponent<SpriteRenderer>("t.svg", Vec2{1, 1}, 5);
+    thing->AddComponent<Collider2D>();
+    drag = thing->AddComponent<Follow>();
+    drag->log = &log;
+    auto* place = s.create("place", nullptr, {2, 3, 0});
+    place->AddComponent<SpriteRenderer>("p.svg", Vec2{1, 1}, 1);
+    offerPlace(*drag, place);
+  };
+  load();
+  key(Key::Tab);
+  ASSERT_EQ(focused(), "thing");
+  key(Key::Enter);
+  EXPECT_EQ(focused(), "place") << "with keys the place is next";
+  // The thing is still sliding home, its box off: the drag waits for it.
+  thing->GetComponent<Collider2D>()->setEnabled(false);
+  key(Key::Enter);
+  frames(30);
+  EXPECT_TRUE(log.empty());
+  thing->GetComponent<Collider2D>()->setEnabled(true);
+  frames(20);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up at 20,30"}));
+  thing->RemoveComponent(drag);
+  frames(1);
+  EXPECT_TRUE(engine->focus().reachable().empty()) << "placed: nothing left to take";
+}
+
+TEST_F(FocusTest, ScanningMovesTheFocusByItselfAndWakesTheFrontEndForIt) {
+  build = [&](Scene& s) {
+    button(s, "a", {-1, 0, 0}, &log);
+    button(s, "b", {1, 0, 0}, &log);
+  };
+  load();
+  engine->focus().scanning.every = 1.5;
+  EXPECT_LE(engine->nextDueTime(), engine->time() + 1.5 + 1e-6);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4 * 90; ++i) {
+    frames(1);
+    if (seen.empty() || seen.back() != focused()) seen.push_back(focused());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "b", "a", "b"}));
+  key(Key::Space);
+  EXPECT_EQ(log.size(), 1u);
+}
