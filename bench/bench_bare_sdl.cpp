@@ -4,6 +4,11 @@
 // size, each font size opened once.
 //   bench_bare_sdl stress [--frames N] [--verbose] [--wait]
 //   bench_bare_sdl items FILE [--frames N] [--verbose] [--wait]   (FILE from bench_dump_scene)
+//   bench_bare_sdl picture PNG [--frames N] [--verbose] [--wait]
+// "picture" is the floor for start-up: a program that opens a window and shows one picture of
+// the window's size, decoded from a PNG (the game's own first screen, saved by --screenshot),
+// draws what it must and no more; "items" rasterises each picture of a scene from its SVG on
+// every run, which no program that keeps its rasters between runs has to do.
 // --wait: after the first frame, sleeps on events and draws again only when one comes (what
 // a program showing a still picture costs). Prints the same frame figures as
 // `money-machines --verbose`.
@@ -51,7 +56,8 @@ SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_bare_sdl stress|items FILE [--frames N] [--verbose]\n");
+    std::fprintf(stderr,
+                 "usage: bench_bare_sdl stress|items FILE|picture PNG [--frames N] [--verbose]\n");
     return 2;
   }
   std::string mode = argv[1], itemsFile;
@@ -77,7 +83,17 @@ int main(int argc, char** argv) {
   const float ppu = 108;
   std::vector<Item> items;
   std::map<std::string, SDL_Texture*> textures;
-  if (mode == "stress") {
+  if (mode == "picture") {
+    Item shot;
+    shot.tex = IMG_LoadTexture(ren, itemsFile.c_str());
+    if (!shot.tex) {
+      std::fprintf(stderr, "bench_bare_sdl: couldn't read %s: %s\n", itemsFile.c_str(),
+                   IMG_GetError());
+      return 1;
+    }
+    shot.x = 360, shot.y = 540, shot.w = 720, shot.h = 1080;
+    items.push_back(shot);
+  } else if (mode == "stress") {
     Item bg;
     bg.tex = rasterise(ren, sprites + "bg_sky.svg", 720, 1080);
     bg.x = 360, bg.y = 540, bg.w = 720, bg.h = 1080, bg.order = -100;

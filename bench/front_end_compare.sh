@@ -37,6 +37,9 @@ fi
 # menu is the one a child taps.
 printf 'wait 2\ntap PolicyButton\nwait 1\nquit\n' |
   "$game" --headless --data-dir "$work/seen" --script - > /dev/null
+# The bare program's start-up floor: the menu's picture, as the game draws it, in a PNG.
+"$game" --screenshot "$work/menu.png" --scene "$first" --window 720x1080 --data-dir "$work/seen" \
+  > /dev/null
 # Each game command gets a settings folder of its own, away from the user's.
 gameArgs() {
   local dir=$work/data$RANDOM$RANDOM
@@ -78,12 +81,23 @@ for round in $(seq "$rounds"); do
   frames game_stress "$bench/bench_stress_window"
   frames bare_stress "$bench/bench_bare_sdl" stress
 
-  # Start to the first tap answered on the main menu (a tap at Play every 10 ms).
+  # Start to the first tap answered on the main menu (a tap at Play every 10 ms), against the
+  # bare program showing the menu's picture from a PNG: returning (the pictures kept on disk
+  # by the runs before) and a first run ever (nothing kept yet).
   tapDir=$work/tap$round
   cp -r "$work/seen" "$tapDir"
   run hyperfine -N -w 2 -r 10 --style basic --export-csv "$work/tap.csv" \
-    "$bench/bench_first_tap --data-dir $tapDir" | grep -E 'Benchmark|Time'
+    "$bench/bench_first_tap --data-dir $tapDir" \
+    "$bench/bench_bare_sdl picture $work/menu.png --frames 1" | grep -E 'Benchmark|Time'
   record start_tap "$(awk -F, 'NR == 2 {printf "%.1f\n", $4 * 1000}' "$work/tap.csv")"
+  record start_bare_picture "$(awk -F, 'NR == 3 {printf "%.1f\n", $4 * 1000}' "$work/tap.csv")"
+  run hyperfine -N -w 1 -r 5 --style basic --prepare "rm -rf $work/never" \
+    --export-csv "$work/tap_first.csv" \
+    "env XDG_CACHE_HOME=$work/never $bench/bench_first_tap --data-dir $tapDir" \
+    "$bench/bench_bare_sdl picture $work/menu.png --frames 1" | grep -E 'Benchmark|Time'
+  record start_tap_first "$(awk -F, 'NR == 2 {printf "%.1f\n", $4 * 1000}' "$work/tap_first.csv")"
+  record start_bare_picture_first \
+    "$(awk -F, 'NR == 3 {printf "%.1f\n", $4 * 1000}' "$work/tap_first.csv")"
 
   # CPU while sitting on one screen, all side by side: the still main menu and cash machine
   # options, the vending machine waiting for a coin (its purse pulses) and the same screen
@@ -152,7 +166,8 @@ line3 "frame, Showcase" frame_game_showcase frame_bare_showcase 1.3
 line3 "frame, stress (500 sprites)" frame_game_stress frame_bare_stress 1.3
 logic=$(median logic_game_showcase)
 row "game logic a frame, Showcase" "$logic" "" "" "< 0.2 ms" "$(verdict "$logic" 0.2)"
-line3 "start to first tap answered, $first" start_tap start_bare_first 2
+line3 "first tap answered, returning" start_tap start_bare_picture 1.5
+line3 "first tap answered, first run ever" start_tap_first start_bare_picture_first 2
 idleRow() {  # label, game file, bare file, goal in per cent of a core
   local g b
   g=$(median "$2")

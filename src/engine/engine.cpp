@@ -83,10 +83,13 @@ void Engine::step(double dt) {
 }
 
 void Engine::runStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Starts may attach more components; those start in the same pass, up to a limit of rounds
   // so that a Start that always attaches another cannot hang the frame.
   for (int round = 0; !pendingStart_.empty(); ++round) {
     if (round == kPassRounds) {
+      startsDue_ = true;
       log_.error("Start pass stopped after " + std::to_string(kPassRounds) +
                  " rounds: starts keep attaching components; " +
                  std::to_string(pendingStart_.size()) + " wait for the next frame");
@@ -204,6 +207,8 @@ const FontMetrics* Engine::fonts() const {
 void Engine::setLanguage(const std::string& code) {
   catalog_->setLanguage(code);
   if (catalog_->language() == code) settings_->SetString("lang", code);
+  for (TextLabel* t : labels_)
+    if (!t->messageId.empty()) t->text = catalog_->text(t->messageId, t->messageArgs);
 }
 
 void TextLabel::setMessage(const std::string& id, TextArgs args) {

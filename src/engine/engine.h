@@ -149,9 +149,13 @@ class Engine {
   // The font's widths for fitting labels, read when first needed (a run that draws nothing
   // never reads them); null when no font could be read.
   const FontMetrics* fonts() const;
-  // Switches the language and stores the choice as the setting "lang"; the scenes built
-  // after it speak the new language.
+  // Switches the language and stores the choice as the setting "lang": every label showing a
+  // message (this scene's and those kept across loads) says it in the new language at once,
+  // and the scenes built after it speak it too.
   void setLanguage(const std::string& code);
+  // Every text label attached to a live object, in attach order: what shows words, without a
+  // walk over every object.
+  const std::vector<TextLabel*>& labels() const { return labels_; }
   Log& log() { return log_; }
   TweenRunner& tweens() { return tweens_; }
 
@@ -271,6 +275,10 @@ class Engine {
   unsigned long long serials_ = 0;
   unsigned long long sceneLoads_ = 0;
   std::vector<Component*> pendingStart_;
+  // Whether a start may be due: a component attached or an object shown since the last pass.
+  // Those waiting on hidden objects cost nothing while nothing is shown.
+  bool startsDue_ = false;
+  std::vector<TextLabel*> labels_;
   std::vector<Component*> updaters_;  // attach order
   struct ColliderEntry {
     Collider* collider;

@@ -8,6 +8,7 @@ void Engine::registerObject(GameObject* obj) { obj->serial_ = ++serials_; }
 
 void Engine::registerComponent(Component* c) {
   if (c->hasUpdate_) updaters_.push_back(c);
+  if (auto* t = dynamic_cast<TextLabel*>(c)) labels_.push_back(t);
   if (auto* a = c->asCollider2D())
     colliders_.push_back({a, false});
   else if (auto* b = c->asCollider3D())
@@ -16,6 +17,7 @@ void Engine::registerComponent(Component* c) {
 
 void Engine::unregisterComponent(const Component* c) {
   std::erase(updaters_, c);
+  std::erase(labels_, c);
   std::erase_if(colliders_, [c](const ColliderEntry& e) { return e.collider == c; });
 }
 

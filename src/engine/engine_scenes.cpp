@@ -85,6 +85,7 @@ void Engine::unloadScene() {
                                      [&](Component* c) { return gone.count(c) > 0; }),
                       pendingStart_.end());
   std::erase_if(updaters_, [&](Component* c) { return gone.count(c) > 0; });
+  std::erase_if(labels_, [&](TextLabel* t) { return gone.count(t) > 0; });
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return gone.count(e.collider) > 0; });
   pendingRemoval_.erase(std::remove_if(pendingRemoval_.begin(), pendingRemoval_.end(),
                                        [&](auto& p) { return gone.count(p.second) > 0; }),

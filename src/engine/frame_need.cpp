@@ -25,9 +25,10 @@ bool Engine::moving() const {
   if (tweens_.running() || animateUntil_ > time_) return true;
   if (nextDueTime() <= time_ + kDueEpsilon) return true;
   // A component waiting to start on a shown object starts next step, and may change anything.
-  return std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Component* c) {
-    return !c->removed_ && !c->destroyed_ && c->object_->activeInHierarchy();
-  });
+  return startsDue_ &&
+         std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Component* c) {
+           return !c->removed_ && !c->destroyed_ && c->object_->activeInHierarchy();
+         });
 }
 
 }  // namespace eng

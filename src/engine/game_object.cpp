@@ -29,6 +29,7 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::onHierarchyActivation(bool nowActive) {
+  if (nowActive) engine_.startsDue_ = true;  // components waiting for this object may start
   for (auto& c : components_) {
     if (c->removed_) continue;
     if (auto* src = dynamic_cast<AudioSource*>(c.get())) {
@@ -153,6 +154,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   engine_.pendingStart_.push_back(raw);
+  engine_.startsDue_ = true;
   engine_.registerComponent(raw);
   raw->Awake();
 }

@@ -148,6 +148,40 @@ TEST(Catalog, TheGameShowsTheChosenLanguageAndStoresAChoice) {
   EXPECT_EQ(again.engine().catalog().language(), "it");
 }
 
+// A language chosen while the game runs reaches every label showing a message at once, with
+// its values: this screen's, a hidden one, one kept across loads and a copy; digits stay.
+TEST(Catalog, AChosenLanguageReachesEveryLiveLabelAtOnce) {
+  auto o = mm::test::options();
+  o.scene = "Selection";
+  o.language = "en";
+  mm::GameDriver game(o);
+  auto& e = game.engine();
+  auto* title = game.find("title")->GetComponent<eng::TextLabel>();
+  auto labelled = [&](const char* name) {
+    return e.create(name)->AddComponent<eng::TextLabel>("", 0.4f);
+  };
+  auto* hidden = labelled("hidden");
+  hidden->setMessage("parents.resetAsk", {{"pin", "1234"}});
+  hidden->gameObject().SetActive(false);
+  auto* kept = labelled("kept");
+  e.DontDestroyOnLoad(&kept->gameObject());
+  kept->setMessage("parents.on");
+  auto* copy = e.Instantiate(&kept->gameObject())->GetComponent<eng::TextLabel>();
+  auto* digits = labelled("digits");
+  digits->text = "42";
+  game.frames(1);
+
+  e.setLanguage("de");
+  const auto& c = e.catalog();
+  EXPECT_EQ(title->text, *c.find("de", "selection.title"));
+  EXPECT_EQ(hidden->text, c.text("parents.resetAsk", {{"pin", "1234"}}));
+  EXPECT_NE(hidden->text.find("1234"), std::string::npos);
+  EXPECT_EQ(kept->text, *c.find("de", "parents.on"));
+  EXPECT_EQ(copy->text, kept->text);
+  EXPECT_EQ(digits->text, "42");
+  EXPECT_NE(kept->text, *c.find("en", "parents.on"));
+}
+
 }  // namespace
 
 namespace {

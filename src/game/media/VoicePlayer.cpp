@@ -1,5 +1,6 @@
 #include "game/media/VoicePlayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -225,21 +226,34 @@ void VoicePlayer::watchLabels() {
     return;
   }
   nextLook_ = engine.time() + kLookEvery;
-  std::set<std::pair<unsigned long long, std::string>> now;
-  std::vector<Instruction> appeared;
-  for (auto* o : engine.allObjects()) {
-    if (o->destroyed()) continue;
-    auto* t = o->GetComponent<eng::TextLabel>();
-    if (!t || t->messageId.empty() || !isInstruction(t->messageId) || !visible(*o, *t)) continue;
-    auto key = std::make_pair(o->serial(), t->messageId);
-    if (!shown_.count(key)) {
-      appeared.emplace_back(t->messageId, t->messageArgs);
+  // Only the engine's labels are looked at, never every object; an object's first label is
+  // the one it shows.
+  now_.clear();
+  std::vector<const eng::TextLabel*> appeared;
+  for (const eng::TextLabel* t : engine.labels()) {
+    const eng::GameObject& o = t->gameObject();
+    if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
+    if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
+    Shown key{o.serial(), t->messageId};
+    if (std::find(shown_.begin(), shown_.end(), key) == shown_.end()) {
+      appeared.push_back(t);
       seen_.insert(t->messageId);
     }
-    now.insert(std::move(key));
+    now_.push_back(std::move(key));
   }
-  shown_ = std::move(now);
-  if (!appeared.empty()) speak(std::move(appeared));
+  std::swap(shown_, now_);
+  if (appeared.empty()) return;
+  // Several at once (a new screen) are spoken in the order of the scene.
+  if (appeared.size() > 1) {
+    std::map<const eng::GameObject*, size_t> place;
+    for (const eng::GameObject* o : engine.allObjects()) place.emplace(o, place.size());
+    std::stable_sort(appeared.begin(), appeared.end(), [&](auto* a, auto* b) {
+      return place[&a->gameObject()] < place[&b->gameObject()];
+    });
+  }
+  std::vector<Instruction> group;
+  for (const eng::TextLabel* t : appeared) group.emplace_back(t->messageId, t->messageArgs);
+  speak(std::move(group));
 }
 
 void VoicePlayer::Update() {

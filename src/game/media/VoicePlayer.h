@@ -75,8 +75,9 @@ class VoicePlayer : public eng::Component {
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   bool repeated_ = false;
   unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
-  std::set<std::pair<unsigned long long, std::string>> shown_;  // labels seen last frame
-  std::set<std::string> missing_;                               // clips already reported
+  using Shown = std::pair<unsigned long long, std::string>;  // object serial, message
+  std::vector<Shown> shown_, now_;                           // labels seen last look, this one
+  std::set<std::string> missing_;                            // clips already reported
   std::set<std::string> seen_;
   struct DeviceSettings {
     std::string tag;    // the language tag a device voice must speak

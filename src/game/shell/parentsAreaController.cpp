@@ -92,10 +92,6 @@ void parentsAreaController::SetLanguage(const std::string& code) {
   languagePanel->SetActive(false);
   auto& e = gameObject().engine();
   e.setLanguage(code);
-  // Every word showing now, this screen's and any kept across loads, speaks the new language.
-  for (auto* o : e.allObjects())
-    if (auto* t = o->GetComponent<eng::TextLabel>(); t && !t->messageId.empty())
-      t->setMessage(t->messageId, t->messageArgs);
   status->setMessage("");
   refresh();
 }
