@@ -56,6 +56,7 @@ shot card_pin_change_keypad PinChange 0.3 '' $here/pin_keypad.script
 shot card_pin_change_second PinChange 0.3 '' $here/pin_second.script
 shot card_pin_change_fields PinChange 0.3 '' $here/pin_fields.script
 shot card_pin_change_done PinChange 2.5 '' $here/pin_done.script
+shot card_pin_change_mismatch PinChange 0.3 '' $here/pin_mismatch.script
 
 # The withdrawal stages are cuts of the whole play-through.
 play=docs/wd_playthrough.script

@@ -17,6 +17,7 @@ std::string helpFooter() {
   prefs            the stored settings
   log              the log lines since the last call
   sounds           the sounds started and stopped since the last call
+  amount CODE LANG MINOR_UNITS  an amount written as the game writes it ("amount EUR fr 150")
   quit             end the run
 
 Progress (settings.json) is stored in --data-dir DIR when given. Otherwise a game in a window

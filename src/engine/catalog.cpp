@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -126,6 +127,19 @@ std::string Catalog::text(const std::string& id) const {
 }
 
 std::string Catalog::text(const std::string& id, const TextArgs& args) const {
+  auto count = std::find_if(args.begin(), args.end(), [](auto& a) { return a.first == "count"; });
+  if (count != args.end() && !has(id)) {
+    long long n = 0;
+    auto [end, ec] =
+        std::from_chars(count->second.data(), count->second.data() + count->second.size(), n);
+    std::string category = ec == std::errc() && pluralOf ? pluralOf(language_, n) : "other";
+    // The language's own form, else its "other", else English's, as for any message.
+    for (const auto& form : {id + "_" + category, id + "_other"})
+      if (find(language_, form)) return fillPlaceholders(text(form), args);
+    if (language_ != kFallback && pluralOf && has(id + "_" + pluralOf(kFallback, n)))
+      return fillPlaceholders(text(id + "_" + pluralOf(kFallback, n)), args);
+    return fillPlaceholders(text(id + "_other"), args);
+  }
   return fillPlaceholders(text(id), args);
 }
 

@@ -4,6 +4,7 @@
 // whose keys join with "." into the id, and "{{name}}" placeholders for the values that stay
 // digits (the PIN, amounts, account numbers).
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,10 +35,15 @@ class Catalog {
   // Switches to a shipped language; anything else keeps English and says so in one line.
   void setLanguage(const std::string& code);
   const std::string& language() const { return language_; }
+  // The CLDR plural category of a whole number in a language ("one", "other", ...); the
+  // engine fills it from the platform's number library.
+  std::function<std::string(const std::string& language, long long n)> pluralOf;
 
   // The text of `id` in the current language; the English one (and one log line naming the
   // id) where the language lacks it; the id itself where English lacks it too.
   std::string text(const std::string& id) const;
+  // A message with plural forms ("gate.wait_one", "gate.wait_other": CLDR's categories, as
+  // i18next writes them) takes the form for the value of its "count" placeholder.
   std::string text(const std::string& id, const TextArgs& args) const;
   // The raw entry of one language, or null (for tests and the voice).
   const std::string* find(const std::string& code, const std::string& id) const;

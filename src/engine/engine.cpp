@@ -25,6 +25,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   catalog_ = std::make_unique<Catalog>(config_.assetsDir / "lang", log_);
   catalog_->setLanguage(chooseLanguage(config_.language, settings_->GetString("lang"),
                                        config_.preferredLocales, catalog_->languages(), log_));
+  // Plural forms follow the platform's CLDR rules, as amounts follow its number formats.
+  catalog_->pluralOf = [numbers = config_.numbers ? config_.numbers : plainNumberFormat()](
+                           const std::string& language, long long n) {
+    return numbers->pluralCategory(language, n);
+  };
   unsigned long long seed = config_.seed;
   if (seed == 0)
     seed = static_cast<unsigned long long>(

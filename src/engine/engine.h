@@ -28,6 +28,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "engine/references.h"
 #include "engine/routine.h"
@@ -68,6 +69,8 @@ struct EngineConfig {
   std::string language;
   // The system's preferred locales, most wanted first, as the front end finds them.
   std::vector<std::string> preferredLocales;
+  // How the platform writes amounts and picks plural forms (null: the plain stand-in).
+  std::shared_ptr<NumberFormat> numbers;
 };
 
 class Engine {
@@ -146,6 +149,8 @@ class Engine {
   const Camera& camera() const { return camera_; }
   Settings& settings() { return *settings_; }
   const Catalog& catalog() const { return *catalog_; }
+  // The currency the game plays in and amounts written in it (made on first use).
+  Money& money();
   // The font's widths for fitting labels, read when first needed (a run that draws nothing
   // never reads them); null when no font could be read.
   const FontMetrics* fonts() const;
@@ -262,6 +267,7 @@ class Engine {
   std::unique_ptr<Catalog> catalog_;
   mutable std::unique_ptr<FontMetrics> fonts_;
   mutable bool fontsRead_ = false;
+  std::unique_ptr<Money> money_;
   Camera camera_;
   TweenRunner tweens_;
   std::mt19937_64 rng_;

@@ -61,8 +61,11 @@ void buildBillsMenu(Scene& s) {
            picture, true);
     uiText(s, "billAccount", Msg{"bills.account", {{"account", bill.account}}}, {0.3f, 0.04f, 0},
            0.42f, palette::navy, 6, picture, true);
-    uiText(s, "billAmount", Msg{"bills.amount", {{"amount", bill.amount}}}, {0.3f, -0.62f, 0},
-           0.42f, palette::navy, 6, picture, true);
+    uiText(s, "billAmount",
+           Msg{"bills.amount",
+               {{"amount",
+                 eng::MoneyText(eng::CurrentCurrency().gameAmount(std::stoll(bill.amount)))}}},
+           {0.3f, -0.62f, 0}, 0.42f, palette::navy, 6, picture, true);
     picture->SetActive(false);
     c->arrayOfBill.push_back(picture);
   }

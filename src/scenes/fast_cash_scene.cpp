@@ -13,7 +13,8 @@ namespace {
 GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
   const std::string value = std::to_string(amount);
   auto* note = sprite(s, name, "note_" + value + ".svg", {0, -4.167f, 0}, {2.4f, 1.2f}, 3);
-  text(s, "value", value, {0, 0, 0}, 0.55f, palette::navy, 4, note)
+  text(s, "value", eng::MoneyText(eng::CurrentCurrency().gameAmount(amount)), {0, 0, 0}, 0.55f,
+       palette::navy, 4, note)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
   note->SetActive(false);
@@ -45,7 +46,8 @@ void buildFastCash(Scene& s) {
     const std::string value = std::to_string(amounts[i]);
     auto* b = button(
         s, "amount" + value, "note_" + value + ".svg", places[i], {2.4f, 1.2f}, 6,
-        [c, value] { c->EnterPin(value); }, value, 0.55f, pad, palette::navy);
+        [c, value] { c->EnterPin(value); },
+        eng::MoneyText(eng::CurrentCurrency().gameAmount(amounts[i])), 0.55f, pad, palette::navy);
     b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   }
 

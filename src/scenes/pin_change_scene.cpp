@@ -1,5 +1,6 @@
 #include "game/card/pinChangerController_t.h"
 #include "game/card/pinchangerCollider_t.h"
+#include "scenes/entry_screen_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -32,10 +33,10 @@ GameObject* field(Scene& s, const std::string& name, const Msg& caption, Vec3 po
 }  // namespace
 
 // The PIN change screen: a new PIN in the first field, the same again in the second, each
-// right under one of the hint arrow's places and clear of the keypad that comes up above.
+// right under one of the hint arrow's places, all under the title and clear of the keypad that
+// comes up at the foot, as on the other entry screens.
 void buildPinChange(eng::Scene& s) {
-  // The keypad reaches the top right corner, so the speaker waits across from home.
-  cuePlayer(s, {2.73f, -4.5f, 0});
+  cuePlayer(s);
   background(s, "bg_bank.svg");
   sprite(s, "atm_screen", "atm_screen.svg", {0, -0.3f, 0}, {6.3f, 9.3f}, 0);
 
@@ -51,7 +52,8 @@ void buildPinChange(eng::Scene& s) {
              5.2f)
       ->GetComponent<eng::TextLabel>()
       ->box = {5.2f, 0.5f};
-  sprite(s, "keyPicture", "atm_icon_pin.svg", {0, 1.75f, 0}, {1.9f, 1.9f}, 2);
+  // Where the keypad will come up; it covers the picture, nothing to read.
+  sprite(s, "keyPicture", "atm_icon_pin.svg", {0, -1.45f, 0}, {1.5f, 1.5f}, 2);
 
   field(s, "newPin", Msg{"pinChange.newPin"}, {0, kNewPinY, 0}, true, pc->pinSterics);
   field(s, "RePin", Msg{"pinChange.again"}, {0, kRePinY, 0}, false, pc->pinSterics2);
@@ -66,38 +68,42 @@ void buildPinChange(eng::Scene& s) {
   pc->hidden1 = sprite(s, "hidden1", "atm_tick.svg", {2.0f, kNewPinY, 0}, {0.5f, 0.5f}, 7);
   pc->hidden1->SetActive(false);
 
-  pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -2.72f, 0}, {5.6f, 1.1f}, 20);
+  // Between the second field and the keypad, which stays up for the second try.
+  pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -0.21f, 0}, {5.6f, 0.72f}, 20);
   pc->hint->setLayer(Layer::UI);
-  screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.22f, 0}, 0.36f, palette::navy, 21,
-             pc->hint, 5.0f);
-  screenText(s, "hintAgain", Msg{"pinChange.typeAgain"}, {0, -0.2f, 0}, 0.36f, palette::navy, 21,
-             pc->hint, 5.0f)
+  auto* mismatch = screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.15f, 0}, 0.3f,
+                              palette::navy, 21, pc->hint, 5.2f);
+  mismatch->GetComponent<eng::TextLabel>()->box = {5.2f, 0.34f};
+  screenText(s, "hintAgain", Msg{"pinChange.typeAgain"}, {0, -0.17f, 0}, 0.3f, palette::navy, 21,
+             pc->hint, 5.2f)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
   pc->hint->SetActive(false);
 
   // Success covers the mismatch message: a corrected second entry may still have it shown.
-  pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -2.72f, 0}, {5.6f, 1.1f}, 22);
+  pc->hidden2 = sprite(s, "hidden2", "atm_bubble.svg", {0, -3.0f, 0}, {5.6f, 1.1f}, 22);
   pc->hidden2->setLayer(Layer::UI);
   auto* done = screenText(s, "hidden2Text", Msg{"pinChange.saved"}, {0, 0.02f, 0}, 0.44f,
                           palette::paperTeal, 23, pc->hidden2, 5.2f);
   done->GetComponent<eng::TextLabel>()->bold = true;
   pc->hidden2->SetActive(false);
-  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -3.95f, 0}, {3.0f, 1.1f}, 20,
+  pc->nextButton = button(s, "nextButton", "btn_next.svg", {0, -4.25f, 0}, {3.0f, 1.1f}, 20,
                           thenBreak([pc] { pc->nextScene(); }), Msg{"common.next"}, 0.44f);
   pc->nextButton->SetActive(false);
   // Leaving before the second entry matches keeps the old PIN: only the change stores one.
   wayBack(s, "AtmOptions");
 
-  auto pad = keypad(s, "padButton", {0, 2.15f, 0}, 30,
+  auto pad = keypad(s, "padButton", kEntryKeypadAt, 30,
                     {.digit = [pc](int d) { pc->EnterPin(d); },
                      .clear = [pc] { pc->clear(); },
                      .cancel = [pc] { pc->Cancel(); },
                      .enter = [pc] { pc->Enter(); }});
+  pad.panel->setLocalScale({kEntryKeypadScale, kEntryKeypadScale, 1});
   pc->padButton = pad.panel;
   pc->ArrayOfPadButtons = pad.digits;
   pc->enterButton = pad.enter;
   pad.enter->GetComponent<eng::Button>()->interactable = false;
+  pad.enter->GetComponent<eng::Button>()->onClickWhileOff = [pc] { pc->enterTooSoon(); };
   pad.panel->SetActive(false);
 
   hitBurst(s, {0, -1.1f, 0});

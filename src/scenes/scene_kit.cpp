@@ -65,7 +65,10 @@ WayBack* wayBack(Scene& s, const std::string& to, std::function<void()> beforeLe
   way->to = to;
   way->beforeLeaving = std::move(beforeLeaving);
   way->backKey = backKey;
-  homeButton(s, [way] { way->Leave(); });
+  // The house: from a lesson or a machine straight to the choice of machines, where a child
+  // picks what to play next; from the choice and the vending menu, the main menu.
+  way->home = to == "Selection" || to == "MainMenu" ? "MainMenu" : "Selection";
+  homeButton(s, [way] { way->GoHome(); });
   return way;
 }
 

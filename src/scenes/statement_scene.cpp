@@ -26,12 +26,18 @@ struct Line {
   const char* day;  // of December
   const char* picture;
   const char* what;  // message id
-  const char* amount;
+  int amount;        // of the game's own amounts: in, or out when below 0
 };
-constexpr Line kLines[] = {{"01", "svc_icon_toy.svg", "statement.toyShop", "-12"},
-                           {"03", "coin.svg", "statement.pocketMoney", "+20"},
-                           {"05", "svc_icon_bread.svg", "statement.bakery", "-4"},
-                           {"08", "svc_icon_book.svg", "statement.bookShop", "-9"}};
+constexpr Line kLines[] = {{"01", "svc_icon_toy.svg", "statement.toyShop", -12},
+                           {"03", "coin.svg", "statement.pocketMoney", 20},
+                           {"05", "svc_icon_bread.svg", "statement.bakery", -4},
+                           {"08", "svc_icon_book.svg", "statement.bookShop", -9}};
+
+// "+€20", "-€12": the sign first, the amount as the family writes it.
+std::string signedAmount(int amount) {
+  return (amount < 0 ? "-" : "+") +
+         eng::MoneyText(eng::CurrentCurrency().gameAmount(amount < 0 ? -amount : amount));
+}
 }  // namespace
 
 void buildStatement(Scene& s) {
@@ -59,13 +65,13 @@ void buildStatement(Scene& s) {
   for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
     const auto& l = kLines[i];
     const std::string n = std::to_string(i);
-    const eng::Color sum = l.amount[0] == '+' ? palette::paperTeal : palette::inkRed;
+    const eng::Color sum = l.amount > 0 ? palette::paperTeal : palette::inkRed;
     uiText(s, "date" + n, Msg{"statement.date", {{"day", l.day}}}, {-2.3f, y, 0}, 0.36f,
            palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
     uiText(s, "what" + n, Msg{l.what}, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
-    uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", l.amount}}}, {2.3f, y, 0}, 0.36f, sum, 9,
-           slip, Align::Right, true);
+    uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", signedAmount(l.amount)}}}, {2.3f, y, 0},
+           0.36f, sum, 9, slip, Align::Right, true);
   }
   slip->setLayer(Layer::UI);
   slip->SetActive(false);

@@ -130,8 +130,10 @@ void buildWithDrawal(eng::Scene& s) {
   c->padButton = pad.panel;
 
   // Cash slot at the bottom: the notes slide out from under its bezel.
-  c->oneHundred = noteTemplate(s, "oneHundred", "note_100.svg", "100");
-  c->fifty = noteTemplate(s, "fifty", "note_50.svg", "50");
+  const auto& money = eng::CurrentCurrency();
+  c->oneHundred =
+      noteTemplate(s, "oneHundred", "note_100.svg", eng::MoneyText(money.gameAmount(100)));
+  c->fifty = noteTemplate(s, "fifty", "note_50.svg", eng::MoneyText(money.gameAmount(50)));
   sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2)->setLayer(Layer::UI);
   c->closeLid = sprite(s, "closeLid", "wd_lid_closed.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->closeLid->setLayer(Layer::UI);

@@ -2,6 +2,7 @@
 #include "card_fixture.h"
 #include "game/card/DownArrowEffect.h"
 #include "game/card/HintArrow.h"
+#include "game/card/atm_pin_drag_t.h"
 
 namespace cardtest {
 namespace {
@@ -50,6 +51,33 @@ TEST_F(Arrow, SidewaysBobGivesWayToTheDownBob) {
     driver->frames(1);
     EXPECT_NEAR(arrow()->position().x, 0.5f, 1e-4f);
   }
+}
+
+// While the child carries the card, the arrow bobs at the slot the whole way, however long the
+// drag takes; let go short of the slot, it goes back to point at the card.
+using CardHint = CardGame;
+
+TEST_F(CardHint, TheArrowBobsAtTheSlotWhileTheCardIsHeld) {
+  auto& d = open("AtmLogin");
+  d.wait(1);
+  auto* arrow = d.find("Arrow");
+  const eng::Vec3 card = d.find("atm_card")->position();
+  ASSERT_TRUE(d.press("atm_card"));
+  float lowest = 10, highest = -10;
+  for (int f = 0; f < 240; ++f) {  // four seconds, the finger creeping along
+    d.move(card + eng::Vec3{-0.004f * f, 0.002f * f, 0});
+    EXPECT_NEAR(arrow->position().x, atm_pin_drag_t::kSlotArrow.x, 1e-3f);
+    lowest = std::min(lowest, arrow->position().y);
+    highest = std::max(highest, arrow->position().y);
+    if (f == 200) {
+      EXPECT_LT(lowest, atm_pin_drag_t::kSlotArrow.y - 0.15f) << "it bobs";
+      lowest = 10, highest = -10;
+    }
+  }
+  EXPECT_LT(lowest, atm_pin_drag_t::kSlotArrow.y - 0.1f) << "still bobbing four seconds on";
+  d.release();
+  d.frames(2);
+  EXPECT_NEAR(arrow->position().x, d.find("atm_card")->child(0)->position().x, 1e-3f);
 }
 
 }  // namespace

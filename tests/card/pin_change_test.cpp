@@ -135,6 +135,34 @@ TEST_F(PinChange, DifferentEntriesStoreNothingAndTheSecondStartsAgain) {
   EXPECT_FALSE(shown("hint"));
 }
 
+// The keypad comes up at the foot, as on the other entry screens: the title, the instruction,
+// both fields and the mismatch message stay in view above it, and the speaker clear of it.
+TEST_F(PinChange, TheKeypadCoversNothingToReadOrTap) {
+  struct Box {
+    float l, r, b, t;
+  };
+  auto box = [&](const std::string& name) {
+    auto* o = driver->find(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return Box{};
+    eng::Vec2 size = o->GetComponent<eng::SpriteRenderer>()
+                         ? o->GetComponent<eng::SpriteRenderer>()->size
+                         : o->GetComponent<eng::TextLabel>()->box;
+    const eng::Vec3 s = o->lossyScale(), p = o->position();
+    return Box{p.x - size.x * s.x / 2, p.x + size.x * s.x / 2, p.y - size.y * s.y / 2,
+               p.y + size.y * s.y / 2};
+  };
+  auto apart = [](Box a, Box b) { return a.r <= b.l || b.r <= a.l || a.t <= b.b || b.t <= a.b; };
+  change("1234", "1243");
+  ASSERT_TRUE(shown("padButton"));
+  ASSERT_TRUE(shown("hint"));
+  const Box pad = box("padButton");
+  for (const char* above : {"howTo", "newPin", "RePin", "hint", "speakerButton"})
+    EXPECT_TRUE(apart(pad, box(above))) << above << " under the keypad";
+  EXPECT_GT(obj("title")->position().y, box("howTo").t);
+  EXPECT_TRUE(apart(box("hint"), box("RePin")));
+}
+
 TEST_F(PinChange, LeadingZeroIsKept) {
   change("0070", "0070");
   EXPECT_EQ(pref("pinNumber"), "0070");

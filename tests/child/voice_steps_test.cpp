@@ -43,4 +43,42 @@ TEST_F(VoiceSteps, APinTypedDifferentlyTheSecondTimeIsToldToTypeItAgain) {
   EXPECT_EQ(heardOver(6), told);
 }
 
+// A move that cannot work yet is never met with silence or a bare click: a soft "not quite"
+// and, where it helps, the voice saying what to do.
+TEST_F(VoiceSteps, WrongMovesGetAGentleSoundAndWhatToDo) {
+  struct Case {
+    const char* scene;
+    std::vector<const char*> before;  // taps that set the moment up
+    const char* tap;
+    const char* voice;  // "" : the sound alone
+  };
+  const Case cases[] = {
+      {"Food", {}, "okButton", "vending.insertCoin"},
+      {"Food", {"coinButton", "!wait"}, "okButton", "vending.pickCode"},
+      {"Food", {"coinButton", "!wait", "C"}, "okButton", "vending.pickCode"},
+      {"PinChange", {"newPin", "key1", "key2", "key3"}, "keyEnter", "pinChange.howTo"},
+      {"VendingMenu", {}, "rateButton", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.tap);
+    open(c.scene);
+    d().wait(5);  // the screen's own instruction said
+    for (const char* t : c.before) {
+      if (std::string(t) == "!wait")
+        d().wait(3);
+      else
+        ASSERT_TRUE(d().tap(t)) << t;
+    }
+    d().wait(0.5);
+    d().takeSounds();
+    ASSERT_TRUE(d().tap(c.tap));
+    d().frames(2);
+    std::vector<std::string> clips, voices;
+    for (auto& e : d().takeSounds())
+      if (e.start) (e.voice.empty() ? clips : voices).push_back(e.voice.empty() ? e.clip : e.voice);
+    EXPECT_TRUE(has(clips, "refused")) << "no gentle sound";
+    EXPECT_EQ(voices, c.voice[0] ? std::vector<std::string>{c.voice} : std::vector<std::string>{});
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // A way back from every screen within one tap: a home button in the same corner of every
-// lesson and machine, and the back key, both leading to the screen above. Leaving keeps what
-// was earned and stores nothing half done.
+// lesson and machine, leading to the choice of machines (from there and the vending menu, to
+// the main menu), and the back key, leading to the screen above. Leaving keeps what was earned
+// and stores nothing half done.
 #include <gtest/gtest.h>
 
 #include "app/game.h"
@@ -14,20 +15,29 @@ namespace {
 struct Way {
   const char* scene;
   const char* button;  // the home button (the login keeps its controller's name for it)
-  const char* to;      // where both the button and the back key lead
+  const char* home;    // where the home button leads: the choice of machines, or from there on
+  const char* back;    // where the back key leads: the screen above
 };
 
 // Every scene of the build list but the main menu, whose back key asks whether to leave.
 const Way kWays[] = {
-    {"Selection", "homeButton", "MainMenu"},        {"AtmLogin", "nextButton", "Selection"},
-    {"AtmOptions", "homeButton", "AtmLogin"},       {"WithDrawal", "homeButton", "AtmOptions"},
-    {"BillsMenu", "homeButton", "AtmOptions"},      {"FastCash", "homeButton", "AtmOptions"},
-    {"Statement", "homeButton", "AtmOptions"},      {"FundsTransfer", "homeButton", "AtmOptions"},
-    {"BalanceInquiry", "homeButton", "AtmOptions"}, {"PinChange", "homeButton", "AtmOptions"},
-    {"VendingMenu", "homeButton", "Selection"},     {"Chocolate", "homeButton", "VendingMenu"},
-    {"CupCake", "homeButton", "VendingMenu"},       {"Food", "homeButton", "VendingMenu"},
-    {"Showcase", "homeButton", "MainMenu"},         {"AdTest", "homeButton", "MainMenu"},
-    {"Samples", "homeButton", "MainMenu"},
+    {"Selection", "homeButton", "MainMenu", "MainMenu"},
+    {"AtmLogin", "nextButton", "Selection", "Selection"},
+    {"AtmOptions", "homeButton", "Selection", "AtmLogin"},
+    {"WithDrawal", "homeButton", "Selection", "AtmOptions"},
+    {"BillsMenu", "homeButton", "Selection", "AtmOptions"},
+    {"FastCash", "homeButton", "Selection", "AtmOptions"},
+    {"Statement", "homeButton", "Selection", "AtmOptions"},
+    {"FundsTransfer", "homeButton", "Selection", "AtmOptions"},
+    {"BalanceInquiry", "homeButton", "Selection", "AtmOptions"},
+    {"PinChange", "homeButton", "Selection", "AtmOptions"},
+    {"VendingMenu", "homeButton", "MainMenu", "Selection"},
+    {"Chocolate", "homeButton", "Selection", "VendingMenu"},
+    {"CupCake", "homeButton", "Selection", "VendingMenu"},
+    {"Food", "homeButton", "Selection", "VendingMenu"},
+    {"Showcase", "homeButton", "MainMenu", "MainMenu"},
+    {"AdTest", "homeButton", "MainMenu", "MainMenu"},
+    {"Samples", "homeButton", "MainMenu", "MainMenu"},
 };
 
 class WayBackTest : public ::testing::Test {
@@ -41,7 +51,7 @@ class WayBackTest : public ::testing::Test {
   }
 };
 
-TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceAndTheBackKeyGoesTheSameWay) {
+TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceToTheMachinesAndABackKeyOneStepUp) {
   open("MainMenu");
   // A grown-up has answered the ad test panel's consent question, so it shows no dialog.
   d->engine().settings().SetInt("ConsentSet", 0);
@@ -55,11 +65,11 @@ TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceAndTheBackKeyGoesTheSameW
     ASSERT_TRUE(home->GetComponent<eng::Button>()->interactable);
     ASSERT_TRUE(d->tap(w.button));
     d->frames(1);
-    EXPECT_EQ(d->sceneName(), w.to) << "the home button";
+    EXPECT_EQ(d->sceneName(), w.home) << "the home button";
     open(w.scene);
     d->back();
     d->frames(1);
-    EXPECT_EQ(d->sceneName(), w.to) << "the back key";
+    EXPECT_EQ(d->sceneName(), w.back) << "the back key";
   }
   open("MainMenu");
   d->back();
@@ -77,7 +87,7 @@ TEST_F(WayBackTest, LeavingMidStepStoresNothingHalfDone) {
   ASSERT_TRUE(d->tap("key1"));
   ASSERT_TRUE(d->tap("homeButton"));
   d->frames(1);
-  EXPECT_EQ(d->sceneName(), "AtmOptions");
+  EXPECT_EQ(d->sceneName(), "Selection");
   EXPECT_NE(d->engine().settings().GetString("pinNumber"), "1234");
 
   // The machine left mid-service is still out of cash next time.
@@ -107,7 +117,7 @@ TEST_F(WayBackTest, LeavingAFinishedLessonKeepsItEarned) {
   ASSERT_TRUE(d->find("nextButton"));
   ASSERT_TRUE(d->tap("homeButton"));
   d->frames(1);
-  EXPECT_EQ(d->sceneName(), "AtmOptions");
+  EXPECT_EQ(d->sceneName(), "Selection");
   EXPECT_EQ(d->engine().settings().GetString("lvl5"), "true");
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -52,7 +53,15 @@ TEST(Catalog, EveryLanguageHasExactlyTheMessagesTheCodeUsesWithTheSamePlaceholde
   auto en = load("en");
   ASSERT_GT(en.size(), 50u);
   auto quoted = quotedInSources();
-  for (const auto& [id, text] : en) EXPECT_TRUE(quoted.count(id)) << "no code uses '" << id << "'";
+  // A plural form ("gate.wait_one") is used where its message ("gate.wait") is.
+  auto usedAs = [](std::string id) {
+    for (const char* form : {"_zero", "_one", "_two", "_few", "_many", "_other"})
+      if (id.size() > std::strlen(form) && id.ends_with(form))
+        return id.substr(0, id.size() - std::strlen(form));
+    return id;
+  };
+  for (const auto& [id, text] : en)
+    EXPECT_TRUE(quoted.count(id) || quoted.count(usedAs(id))) << "no code uses '" << id << "'";
   for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto other = load(code);
     for (const auto& [id, text] : en) {

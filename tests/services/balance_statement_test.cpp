@@ -17,7 +17,7 @@ TEST_F(ServiceScene, TheBalanceInquiryShowsTheBalanceAndUnlocksTheVendingMachine
   EXPECT_EQ(text("balanceTxt"), "");  // the balance comes with the next button
 
   EXPECT_NEAR(untilShown("nextButton"), 2.0, kFrameSlack);
-  EXPECT_TRUE(std::regex_match(text("balanceTxt"), std::regex("Your balance is [0-9]{4}")))
+  EXPECT_TRUE(std::regex_match(text("balanceTxt"), std::regex("Your balance is \\$[0-9],[0-9]{3}")))
       << text("balanceTxt");
   EXPECT_GT(d().find("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
 
@@ -36,8 +36,9 @@ TEST_F(ServiceScene, TheBalanceIsAWholeNumberFrom5000Below7000AndChangesBetweenV
     untilShown("nextButton");
     std::smatch m;
     const std::string line = text("balanceTxt");
-    ASSERT_TRUE(std::regex_match(line, m, std::regex("Your balance is ([1-9][0-9]*)"))) << line;
-    const int balance = std::stoi(m[1]);
+    ASSERT_TRUE(std::regex_match(line, m, std::regex("Your balance is \\$([1-9]),([0-9]{3})")))
+        << line;
+    const int balance = std::stoi(m[1].str() + m[2].str());
     EXPECT_GE(balance, 5000);
     EXPECT_LT(balance, 7000);
     seen.insert(balance);
@@ -55,7 +56,7 @@ TEST_F(ServiceScene, TheStatementPrintsNoBalanceAndUnlocksFundsTransfer) {
   // The statement lines are on the slip; no balance line anywhere.
   EXPECT_EQ(text("date0"), "Dec 01");
   EXPECT_EQ(text("what0"), "Toy shop");
-  EXPECT_EQ(text("sum0"), "-12");
+  EXPECT_EQ(text("sum0"), "-$12");
   for (auto* o : d().engine().allObjects()) {
     if (auto* t = o->GetComponent<eng::TextLabel>()) {
       EXPECT_EQ(t->text.find("Balance"), std::string::npos) << o->name();

@@ -60,7 +60,7 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_EQ(text("billAccount"), "Account: 1243");  // the first bill's labels come first
   auto* bill2 = d().find("arrayOfBill2");
   EXPECT_EQ(bill2->findChild("billAccount")->GetComponent<eng::TextLabel>()->text, "Account: 2500");
-  EXPECT_EQ(bill2->findChild("billAmount")->GetComponent<eng::TextLabel>()->text, "Amount: 200");
+  EXPECT_EQ(bill2->findChild("billAmount")->GetComponent<eng::TextLabel>()->text, "Amount: $200");
 
   ASSERT_TRUE(d().tap("newPin"));
   EXPECT_TRUE(shown("padButton"));
@@ -234,9 +234,13 @@ TEST_F(BillPayment, EveryBillIsPaidWithTheNumbersOnItsPicture) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     auto* picture = d().findAny("arrayOfBill" + std::to_string(i));
+    // A child types the digits it reads ("$200" is 2, 0, 0).
     auto numberOn = [&](const char* label) {
       auto t = picture->findChild(label)->GetComponent<eng::TextLabel>()->text;
-      return t.substr(t.find(": ") + 2);
+      std::string digits;
+      for (char ch : t.substr(t.find(": ") + 2))
+        if (ch >= '0' && ch <= '9') digits += ch;
+      return digits;
     };
     pay(i, numberOn("billAccount"), numberOn("billAmount"));
     EXPECT_TRUE(shown("nextButton"));

@@ -39,7 +39,8 @@ TEST_F(ServiceScene, EachAmountPaysOneNoteOnTheTimelineAndTheNextButtonUnlocksTh
     EXPECT_NEAR(copy->position().y, -4.167f, 0.01f);
     EXPECT_EQ(copy->GetComponent<eng::SpriteRenderer>()->order, order);
     EXPECT_EQ(StaticVariables::noteSort, order + 1);
-    EXPECT_EQ(copy->child(0)->GetComponent<eng::TextLabel>()->text, std::to_string(note.amount));
+    EXPECT_EQ(copy->child(0)->GetComponent<eng::TextLabel>()->text,
+              "$" + std::to_string(note.amount));
 
     d().wait(2.0);
     EXPECT_NEAR(copy->position().y, -4.39f, 1e-3f);

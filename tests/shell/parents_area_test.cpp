@@ -188,7 +188,9 @@ TEST_F(ParentsArea, TwoWrongAnswersLockThePadForACoolDownThatLeavingDoesNotSkip)
   driver->loadScene("ParentsArea");
   EXPECT_FALSE(interactable("gateKey5"));
   EXPECT_EQ(text("gateMessage"), "Too many tries. Please wait 20 seconds.");
-  driver->wait(20.1);
+  driver->wait(19.1);
+  EXPECT_EQ(text("gateMessage"), "Too many tries. Please wait 1 second.");
+  driver->wait(1.0);
   EXPECT_TRUE(interactable("gateKey5"));
   EXPECT_EQ(text("gateMessage"), "");
   // One wrong answer after the cool-down does not lock it again; the count starts afresh.

@@ -42,7 +42,8 @@ TEST_F(VendingTest, MenuButtonsOpenTheirMachinesHomeAndTheBackKeyLeave) {
     const char* button;
     const char* scene;
   };
-  for (const Way& w : {Way{"vendingButtons0", "Chocolate"}, Way{"homeButton", "Selection"}}) {
+  // The house leads past the choice of machines, where the child just was, to the main menu.
+  for (const Way& w : {Way{"vendingButtons0", "Chocolate"}, Way{"homeButton", "MainMenu"}}) {
     open("VendingMenu");
     ASSERT_TRUE(d().tap(w.button));
     EXPECT_EQ(d().sceneName(), w.scene) << w.button;

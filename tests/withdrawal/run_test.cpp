@@ -202,7 +202,8 @@ TEST_F(WithdrawalRun, AnyPayOutEndsWithinEightSecondsWithAFewNotesSideBySideOnSc
       auto* n = notes[i];
       auto* pic = n->GetComponent<eng::SpriteRenderer>();
       const float halfW = pic->size.x / 2, halfH = pic->size.y / 2;
-      EXPECT_EQ(n->findChild("value")->GetComponent<eng::TextLabel>()->text, c.values[i]);
+      // In the family's money: dollars where the system names no region.
+      EXPECT_EQ(n->findChild("value")->GetComponent<eng::TextLabel>()->text, "$" + c.values[i]);
       EXPECT_GE(n->position().x - halfW, -3.333f);
       EXPECT_LE(n->position().x + halfW, 3.333f);
       EXPECT_GE(n->position().y - halfH, -5.0f) << "a note hangs below the window's edge";

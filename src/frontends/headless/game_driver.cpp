@@ -16,6 +16,7 @@ GameDriver::GameDriver(Options o) {
   cfg.seed = o.seed;
   cfg.language = o.language;
   cfg.preferredLocales = o.preferredLocales;
+  cfg.numbers = eng::systemNumberFormat();
   owned_ = std::make_unique<eng::Engine>(cfg);
   engine_ = owned_.get();
   engine_->camera().setScreen(o.screenWidth, o.screenHeight);

@@ -153,14 +153,21 @@ bool ScriptRunner::runLine(const std::string& raw) {
     size_t least, most;
     const char* how;
   };
-  static constexpr Usage kUsage[] = {
-      {"frames", 1, 1, "frames N"},      {"wait", 1, 1, "wait SECONDS"},
-      {"scene", 1, 1, "scene NAME"},     {"tap", 1, 1, "tap NAME"},
-      {"press", 1, 2, "press NAME|X Y"}, {"move", 1, 2, "move NAME|X Y"},
-      {"release", 0, 0, "release"},      {"back", 0, 0, "back"},
-      {"dump", 0, 1, "dump [NAME]"},     {"status", 0, 0, "status"},
-      {"prefs", 0, 0, "prefs"},          {"log", 0, 0, "log"},
-      {"sounds", 0, 0, "sounds"},        {"quit", 0, 0, "quit"}};
+  static constexpr Usage kUsage[] = {{"frames", 1, 1, "frames N"},
+                                     {"wait", 1, 1, "wait SECONDS"},
+                                     {"scene", 1, 1, "scene NAME"},
+                                     {"tap", 1, 1, "tap NAME"},
+                                     {"press", 1, 2, "press NAME|X Y"},
+                                     {"move", 1, 2, "move NAME|X Y"},
+                                     {"release", 0, 0, "release"},
+                                     {"back", 0, 0, "back"},
+                                     {"dump", 0, 1, "dump [NAME]"},
+                                     {"status", 0, 0, "status"},
+                                     {"prefs", 0, 0, "prefs"},
+                                     {"log", 0, 0, "log"},
+                                     {"sounds", 0, 0, "sounds"},
+                                     {"quit", 0, 0, "quit"},
+                                     {"amount", 3, 3, "amount CODE LANG MINOR_UNITS"}};
   for (const Usage& u : kUsage)
     if (cmd == u.cmd && (args < u.least || args > u.most)) {
       error("wrong number of arguments to '" + cmd + "': it is written '" + u.how + "'");
@@ -243,6 +250,19 @@ bool ScriptRunner::runLine(const std::string& raw) {
     out_ << json{{"links", e.takeLinksReport()}}.dump(-1, ' ', false,
                                                       json::error_handler_t::replace)
          << std::endl;
+  } else if (cmd == "amount" && args == 3) {
+    // An amount written as the game writes it, in any currency and language: the same
+    // answer from every front end's number library.
+    long minor;
+    const auto* currency = e.money().find(words[1]);
+    if (!currency)
+      error("no currency '" + words[1] + "'");
+    else if (!e.catalog().known(words[2]))
+      error("no language '" + words[2] + "'");
+    else if (!parseInt(words[3], minor))
+      error("malformed amount '" + words[3] + "'");
+    else
+      out_ << json{{"amount", e.money().text(*currency, words[2], minor)}}.dump() << std::endl;
   } else if (cmd == "quit" && args == 0) {
     return false;
   } else {

@@ -205,6 +205,7 @@ bool WindowApp::openGame() {
   cfg.seed = o_.seed;
   cfg.language = o_.language;
   cfg.preferredLocales = systemLocales();
+  cfg.numbers = eng::systemNumberFormat();
   engine_ = std::make_unique<eng::Engine>(cfg);
   if (!noFolder.empty()) {
     std::fprintf(stderr, "money-machines: %s\n", noFolder.c_str());

@@ -115,6 +115,7 @@ bool WebApp::start() {
   cfg.dataDir = o_.dataDir;
   cfg.assetsDir = o_.assetsDir;
   cfg.seed = o_.seed;
+  cfg.numbers = eng::systemNumberFormat();
   char locales[512] = {};
   mm_locales(locales, sizeof locales);
   for (std::string_view rest = locales; !rest.empty();) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/card/DownArrowEffect.h"
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 
@@ -43,6 +44,9 @@ void atm_pin_drag_t::OnPointerDown(const eng::PointerEvent& e) {
   offset = gameObject().position() - fingerWorld(e);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->order = kHeldOrder;
   downArrow(kSlotArrow.x, kSlotArrow.y);
+  // The arrow bobs at the slot for as long as the child carries the card there.
+  if (auto* arrow = eng::Find("Arrow"))
+    if (auto* bob = arrow->GetComponent<DownArrowEffect>()) bob->whileHeld = true;
   ActionDownEvent.invoke();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/StaticVariables.h"
 
 namespace {
@@ -134,6 +135,11 @@ void pinChangerController_t::Enter() {
   nextButton->SetActive(true);
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
+}
+
+void pinChangerController_t::enterTooSoon() {
+  playCue(cue::refused);
+  if (VoicePlayer::instance) VoicePlayer::instance->say("pinChange.howTo");
 }
 
 void pinChangerController_t::nextScene() {

@@ -26,8 +26,8 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   static inline eng::Published<pinChangerController_t> obj;
 
   // Where the hint arrow points down at the two fields (the scene puts them below).
-  static constexpr eng::Vec3 kArrowNewPin{0, 0.2f, 0};
-  static constexpr eng::Vec3 kArrowRePin{0, -0.85f, 0};
+  static constexpr eng::Vec3 kArrowNewPin{0, 2.35f, 0};
+  static constexpr eng::Vec3 kArrowRePin{0, 1.35f, 0};
 
   void declareReferences(eng::References& r) const override {
     r.require("pinTxt", pinTxt);
@@ -50,6 +50,8 @@ class pinChangerController_t : public eng::Component, public HintArrowUser {
   void clear();
   void Cancel();
   void Enter();
+  // Enter pressed before the field holds four digits: it cannot act yet.
+  void enterTooSoon();
   void nextScene();
 
  private:

@@ -49,6 +49,8 @@ void IdleHint::tryShow() {
   ++shown_;
   state_ = State::Showing;
   const unsigned generation = ++generation_;
+  untilRelease_ = whileHeld && gameObject().engine().pointerHeld();
+  if (untilRelease_) return;
   Invoke(
       [this, generation] {
         if (generation == generation_ && state_ == State::Showing) endShowing();
@@ -69,8 +71,16 @@ void IdleHint::endShowing() {
 }
 
 void IdleHint::Update() {
+  const bool held = gameObject().engine().pointerHeld();
+  if (untilRelease_) {
+    if (held || state_ != State::Showing) return;
+    untilRelease_ = false;
+    endShowing();
+    return;
+  }
+  if (whileHeld) return;
   // A child at work: a showing gives way, and the idle spell starts again.
-  if (!gameObject().engine().pointerHeld()) return;
+  if (!held) return;
   lastActive_ = gameObject().engine().time();
   if (state_ == State::Showing) endShowing();
 }

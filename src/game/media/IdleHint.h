@@ -10,6 +10,9 @@ class IdleHint : public eng::Component {
   int maxShowings = 2;
   bool showAtStepStart = true;  // false: the first showing also waits for idle seconds
   bool startWithScene = true;   // false: the step begins only when restart() is called
+  // A hint for something the child is carrying: a showing that begins while the pointer is
+  // held lasts until the release, and a press never cuts it short.
+  bool whileHeld = false;
 
   // Begins the hint's step (again): the showings count from zero.
   void restart();
@@ -39,5 +42,6 @@ class IdleHint : public eng::Component {
   State state_ = State::Off;
   double lastActive_ = 0;
   int shown_ = 0;
-  unsigned generation_ = 0;  // outdates delayed calls of an earlier state
+  bool untilRelease_ = false;  // this showing ends when the pointer comes up
+  unsigned generation_ = 0;    // outdates delayed calls of an earlier state
 };

@@ -55,6 +55,12 @@ void billController_t::Cancel() {
   downArrow(kAccountArrow.x, kAccountArrow.y);
 }
 
+std::string billController_t::amountToType(int n) {
+  // Typed in main units: a bill of 100 is 10000 to type where yen have a scale of 100.
+  return std::to_string(std::stoll(kBills[static_cast<size_t>(n)].amount) *
+                        eng::CurrentCurrency().scale);
+}
+
 void billController_t::Enter() {
   eng::Debug(pinTxt2->text);
   playCue(cue::keyBeep);
@@ -70,7 +76,7 @@ void billController_t::Enter() {
     StaticVariables::txt2 = true;
   } else if (StaticVariables::txt2) {
     if (!known) return;
-    if (pinTxt2->text != kBills[n].amount) {
+    if (pinTxt2->text != amountToType(n)) {
       show(invalidAmount, true);
       return;
     }

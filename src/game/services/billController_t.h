@@ -21,6 +21,9 @@ class billController_t : public TwoFieldEntry {
   static constexpr std::array<Bill, 4> kBills{
       {{"1243", "100"}, {"2000", "150"}, {"2500", "200"}, {"3000", "300"}}};
 
+  // The digits that pay bill n in the current currency.
+  static std::string amountToType(int n);
+
   eng::GameObject* optionButttons = nullptr;
   eng::GameObject* invalidAmount = nullptr;
   eng::GameObject* invalidAccountNumber = nullptr;

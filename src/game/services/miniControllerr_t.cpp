@@ -19,8 +19,11 @@ eng::Routine miniControllerr_t::waitForSlip() {
   co_await eng::wait(2.0);
   show(nextButton, true);
   if (eng::ActiveSceneName() == "BalanceInquiry") {
+    // A balance of 5000 to 7000 of the game's own amounts, in the family's money.
     int balance = eng::Engine::current().randomInt(5000, 7000);
-    balanceTxt->setMessage("balance.yourBalance", {{"balance", std::to_string(balance)}});
+    balanceTxt->setMessage(
+        "balance.yourBalance",
+        {{"balance", eng::MoneyText(eng::CurrentCurrency().gameAmount(balance))}});
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

@@ -63,7 +63,7 @@ void ParentalGate::showCoolDown() {
     if (left != shownSeconds_) {
       shownSeconds_ = left;
       setPad(false);
-      if (message) message->setMessage("gate.wait", {{"seconds", std::to_string(left)}});
+      if (message) message->setMessage("gate.wait", {{"count", std::to_string(left)}});
     }
   } else if (shownSeconds_ >= 0) {
     shownSeconds_ = -1;

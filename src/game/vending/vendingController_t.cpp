@@ -1,6 +1,7 @@
 #include "game/vending/vendingController_t.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/vending/ObjectTap.h"
 
 namespace {
@@ -55,8 +56,15 @@ void vendingController_t::Ok() {
   eng::Debug(arrangedName);
   enableAll(intButtons);
   enableAll(charButtons);
+  bool found = false;
   for (auto* product : items)
-    if (product->name() == arrangedName) dispense(product);
+    if (product->name() == arrangedName) dispense(product), found = true;
+  if (!found) {
+    // Not a wrong machine, a step not yet done: a soft "not quite", and what to do.
+    playCue(cue::refused);
+    if (VoicePlayer::instance)
+      VoicePlayer::instance->say(moenyCount < 1 ? "vending.insertCoin" : "vending.pickCode");
+  }
   orderName.clear();
   orderNumber.clear();
   arrangedName.clear();

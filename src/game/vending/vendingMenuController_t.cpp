@@ -1,5 +1,6 @@
 #include "game/vending/vendingMenuController_t.h"
 
+#include "game/media/AudioScript.h"
 #include "game/media/Sparkle.h"
 
 void vendingMenuController_t::Start() {
@@ -23,6 +24,8 @@ void vendingMenuController_t::Update() {
 }
 
 void vendingMenuController_t::SelectOptioin(int val) { gameObject().engine().LoadScene(val); }
+
+void vendingMenuController_t::Rateus() { playCue(cue::refused); }
 
 void vendingMenuController_t::Homescene() { gameObject().engine().LoadScene("MainMenu"); }
 

@@ -20,7 +20,8 @@ class vendingMenuController_t : public eng::Component {
 
   void SelectOptioin(int val);
   void Homescene();
-  void Rateus() {}
+  // The star asks nothing of the child: a gentle sound says it was heard, nothing more.
+  void Rateus();
 
  private:
   void enable(size_t index);
