@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/currency.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
 
@@ -48,8 +49,13 @@ TEST(MoneyLadder, EveryPriceOfEveryCurrencyIsPayableWithTheStepsOwnCoins) {
     ASSERT_EQ(steps.front().pieces.size(), 1u) << code;
     EXPECT_EQ(steps.front().prices().front(), steps.front().pieces[0]) << code;
     EXPECT_EQ(steps.front().prices().back(), 5 * steps.front().pieces[0]) << code;
-    const auto scale = childMoney::units(code).scale;
-    const auto unit = childMoney::units(code).minor == 0 ? 1 : 100;
+    eng::Currency currency;
+    std::string error;
+    ASSERT_TRUE(eng::readCurrency(std::string(MM_SOURCE_ASSETS) + "/money/" + code + ".json",
+                                  currency, error))
+        << code << ": " << error;
+    const auto scale = currency.scale;
+    const auto unit = currency.minor == 0 ? 1 : 100;
     for (auto& s : steps) {
       if (s.name == "save") {
         // More than two days of the default allowance, so it takes saving.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "engine/money.h"
 
 namespace childMoney {
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr long long kAllowanceDefault = 20;
 constexpr long long kAllowanceMost = 1000;
-
-money::Amount minorPerMain(const Units& u) {
-  money::Amount m = 1;
-  for (int i = 0; i < u.minor; ++i) m *= 10;
-  return m;
-}
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 long long daysFromCivil(long long y, unsigned m, unsigned d) {
@@ -33,26 +28,21 @@ long long daysFromCivil(long long y, unsigned m, unsigned d) {
 
 std::string currency() { return eng::Prefs().GetString("currency", "EUR"); }
 
-Units units(const std::string& code) {
-  // Until every currency's own file says it: the ones whose amounts differ from the euro's.
-  static const std::map<std::string, Units> kOwn = {
-      {"JPY", {0, 100}}, {"MXN", {2, 10}}, {"INR", {2, 10}}};
-  auto it = kOwn.find(code);
-  return it == kOwn.end() ? Units{} : it->second;
+const eng::Currency& currencyData() {
+  auto& money = eng::Engine::current().money();
+  const eng::Currency* c = money.find(currency());
+  return c ? *c : money.currency();
 }
 
-money::Amount scaled(long long n) {
-  Units u = units(currency());
-  return n * u.scale * minorPerMain(u);
-}
+money::Amount scaled(long long n) { return currencyData().gameAmount(n); }
 
 std::string digits(money::Amount amount) {
-  const Units u = units(currency());
-  const money::Amount per = minorPerMain(u);
+  const eng::Currency& c = currencyData();
+  const money::Amount per = c.unit();
   std::string whole = std::to_string(amount / per);
   if (amount % per == 0) return whole;
   std::string part = std::to_string(amount % per);
-  return whole + "." + std::string(static_cast<size_t>(u.minor) - part.size(), '0') + part;
+  return whole + "." + std::string(static_cast<size_t>(c.minor) - part.size(), '0') + part;
 }
 
 money::Limits limits() { return {scaled(100000)}; }

@@ -4,18 +4,15 @@
 // first money step on, the cash machine's balance is the account's, not a new random one.
 #include <string>
 
+#include "engine/currency.h"
 #include "game/shell/MoneyLedger.h"
 
 namespace childMoney {
 
-struct Units {
-  int minor = 2;  // digits of the minor unit
-  int scale = 1;  // how many main units feel like one in that country
-};
-
-// The chosen currency (stored "currency"), and what its amounts are made of.
+// The currency the money steps keep the child's money in (stored "currency", else the euro),
+// and its data from the currency files.
 std::string currency();
-Units units(const std::string& code);
+const eng::Currency& currencyData();
 // `n` times the currency's scale, in its minor unit: "20 x scale" is scaled(20).
 money::Amount scaled(long long n);
 // The most a child could hold of the currency: 100 000 x scale.

@@ -27,9 +27,7 @@ money::Amount leftToday() {
 bool on() { return childMoney::stepsOn(); }
 
 std::int64_t fromTyped(std::int64_t typed) {
-  auto u = childMoney::units(childMoney::currency());
-  std::int64_t per = 1;
-  for (int i = 0; i < u.minor; ++i) per *= 10;
+  const std::int64_t per = childMoney::currencyData().unit();
   // A child may type any number of digits: more than anyone holds is refused as that.
   if (typed > std::numeric_limits<std::int64_t>::max() / per)
     return std::numeric_limits<std::int64_t>::max();
