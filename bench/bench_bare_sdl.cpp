@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     // The floor for many sprites: all of them from one texture, the pictures side by side in
     // it with a clear pixel between, drawn in one call.
     constexpr int kW = 240, kH = 120, kGap = 2;
-    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(
-        0, (kW + kGap) * stress::kPictureCount, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, (kW + kGap) * stress::kPictureCount, kH,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(atlas, nullptr, 0);
     for (int p = 0; p < stress::kPictureCount; ++p) {
       if (SDL_Surface* one = rasteriseSurface(sprites + stress::kPictures[p], kW, kH)) {
@@ -228,9 +228,8 @@ int main(int argc, char** argv) {
       SDL_RenderCopyExF(ren, it->tex, nullptr, &dst, it->angle, nullptr, SDL_FLIP_NONE);
     }
     if (!vertices.empty())
-      SDL_RenderGeometry(ren, batched, vertices.data(),
-                         static_cast<int>(vertices.size()), indices.data(),
-                         static_cast<int>(indices.size()));
+      SDL_RenderGeometry(ren, batched, vertices.data(), static_cast<int>(vertices.size()),
+                         indices.data(), static_cast<int>(indices.size()));
     SDL_RenderPresent(ren);
     auto t2 = std::chrono::steady_clock::now();
     stats.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
