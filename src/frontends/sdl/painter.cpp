@@ -403,7 +403,8 @@ void Painter::drawTexture(SDL_Texture* t, SDL_Rect src, const Affine& m, const D
     if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
     if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
     SDL_FPoint corner[4], uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    for (int i = 0; i < 4; ++i) corner[i] = {cx + lx[i] * c - ly[i] * s, cy + lx[i] * s + ly[i] * c};
+    for (int i = 0; i < 4; ++i)
+      corner[i] = {cx + lx[i] * c - ly[i] * s, cy + lx[i] * s + ly[i] * c};
     batchQuad(t, corner, uv, tint);
     return;
   }
