@@ -13,8 +13,8 @@ constexpr eng::Vec3 kBelowSlot{2.32f, -1.81f, 0};
 constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
 constexpr double kCoinSeconds = 0.6;
 constexpr float kTagAside = 0.45f;
-// The coins of a handful of change, smaller than in the hand and a little apart.
-constexpr float kHandfulScale = 0.42f, kHandfulGap = 0.06f;
+// The coins of a handful of change, a little apart, within the handful's plate.
+constexpr float kHandfulScale = 0.75f, kHandfulGap = 0.08f, kHandfulRoom = 3.5f;
 }  // namespace
 
 void PriceStep::Start() {
@@ -310,6 +310,11 @@ void PriceStep::dressHandful(int i, const std::vector<money::Amount>& values) {
     ui::MoneyPieceLook look{currency.code, false, v, piece ? piece->width : 20, 0};
     sizes.push_back(ui::moneySize(look, kHandfulScale));
     width += sizes.back().x + kHandfulGap;
+  }
+  // As big as the plate lets them be: a child counts them.
+  if (width > kHandfulRoom) {
+    for (auto& size : sizes) size = {size.x * kHandfulRoom / width, size.y * kHandfulRoom / width};
+    width = kHandfulRoom;
   }
   float x = -width / 2;
   for (int k = 0; k < kHandfulPieces; ++k) {
