@@ -3,13 +3,16 @@
 // right answers, stepping back after mistakes, and coming back as warm-ups days later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/money.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SkillSteps.h"
 #include "game/vending/PriceStep.h"
+#include "game/withdrawal/CashQuiz.h"
 #include "support/game_test.h"
 
 namespace {
@@ -285,4 +288,66 @@ TEST_F(MoneyPlay, TheChangeStepPaysWithABiggerCoinAndTheChildPicksTheRightHandfu
   // with small coins.
   EXPECT_EQ(stored().step, 3);
   EXPECT_EQ(coins(), (std::vector<money::Amount>{10, 20, 50, 100, 200}));
+}
+
+TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoughForATreat) {
+  childWith(0);
+  auto withdraw = [&](const std::string& digits) {
+    open("WithDrawal");
+    GameManager::Instance()->IsCash = true;
+    GameManager::Instance()->IsRecsipt = true;
+    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
+    ASSERT_TRUE(d().tap("keyEnter"));
+    d().wait(9);
+  };
+  auto quiz = [] { return CashQuiz::obj.get(); };
+  auto tapAmount = [&](money::Amount a) {
+    for (int i = 0; i < 3; ++i)
+      if (quiz()->offered(i) == a) return d().tap("quizAmount" + std::to_string(i));
+    ADD_FAILURE() << a << " is not offered";
+    return false;
+  };
+  withdraw("5");
+  ASSERT_TRUE(quiz());
+  ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
+  EXPECT_FALSE(shown("nextbutton"));  // the answer first
+  std::set<money::Amount> offered;
+  for (int i = 0; i < 3; ++i) {
+    offered.insert(quiz()->offered(i));
+    EXPECT_EQ(obj("quizAmount" + std::to_string(i))
+                  ->findChild("label")
+                  ->GetComponent<eng::TextLabel>()
+                  ->text,
+              childMoney::text(quiz()->offered(i)));
+  }
+  EXPECT_EQ(offered.size(), 3u);
+  EXPECT_TRUE(offered.count(500));
+  // A wrong tap takes nothing and asks again; the right one lets the child go on.
+  const int wrong = (quiz()->right() + 1) % 3;
+  ASSERT_TRUE(d().tap("quizAmount" + std::to_string(wrong)));
+  EXPECT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
+  EXPECT_EQ(purse(), 500);
+  ASSERT_TRUE(tapAmount(500));
+  EXPECT_TRUE(shown("nextbutton"));
+  EXPECT_EQ(quiz()->record().streak, 0);  // helped by the mistake: no step up yet
+  // Three right in a row without help: the next visit asks Enough for it.
+  for (int k = 0; k < 3; ++k) {
+    withdraw("1");
+    ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch) << k;
+    ASSERT_TRUE(tapAmount(100));
+  }
+  EXPECT_EQ(quiz()->record().step, 1);
+  open("WithDrawal");
+  ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::enough);
+  EXPECT_TRUE(shown("quizTreat"));
+  std::vector<money::Amount> amounts{quiz()->offered(0), quiz()->offered(1), quiz()->offered(2)};
+  std::sort(amounts.begin(), amounts.end());
+  // The smallest that buys it is the middle one: the one below is not enough.
+  EXPECT_EQ(quiz()->offered(quiz()->right()), amounts[1]);
+  ASSERT_TRUE(tapAmount(amounts[2]));   // enough, but not the least
+  ASSERT_TRUE(tapAmount(amounts[0]));   // too little
+  EXPECT_EQ(quiz()->record().step, 0);  // two mistakes in a row: back to How much?
+  ASSERT_TRUE(tapAmount(amounts[1]));
+  EXPECT_FALSE(shown("cashQuiz"));
+  EXPECT_NE(text("hintWords").find(childMoney::text(amounts[1])), std::string::npos);
 }

@@ -54,10 +54,11 @@ void showRoom(eng::GameObject* hint) {
   say(hint, "pocket.upTo", {{"amount", childMoney::text(leftToday())}});
 }
 
-void payOut(std::int64_t typed) {
-  if (!childMoney::withdraw(fromTyped(typed)))
-    eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
-                                       " did not reach the purse");
+std::int64_t payOut(std::int64_t typed) {
+  if (childMoney::withdraw(fromTyped(typed))) return fromTyped(typed);
+  eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
+                                     " did not reach the purse");
+  return 0;
 }
 
 void labelNote(eng::GameObject* note, std::int64_t typed) {

@@ -7,6 +7,7 @@
 #include "game/media/DragHint.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/StaticVariables.h"
+#include "game/withdrawal/CashQuiz.h"
 #include "game/withdrawal/GreyBlink.h"
 #include "game/withdrawal/PocketMoney.h"
 #include "game/withdrawal/cashDrag.h"
@@ -137,7 +138,7 @@ void withDrawlController_t::Enter() {
     StartCoroutine(receiptAdding());
   } else {
     // The money is the child's from here on, whatever happens to the notes on their way out.
-    if (pocketMoney::on()) pocketMoney::payOut(*amount);
+    if (pocketMoney::on()) CashQuiz::paidOut(pocketMoney::payOut(*amount));
     prefix = *amount / 100;
     postfix = *amount - 100 * prefix;
     planPayout();
@@ -227,6 +228,7 @@ void withDrawlController_t::showSlip() {
   playCue(cue::slip);
   show(slip, true);
   show(nextbutton, true);
+  CashQuiz::afterPayout();
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(cue::celebration);
