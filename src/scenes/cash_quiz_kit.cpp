@@ -14,7 +14,7 @@ constexpr int kQuizOrder = 36;
 constexpr Vec3 kPanelAt{0, 2.45f, 0};
 constexpr Vec2 kPanelSize{5.4f, 3.1f};
 constexpr float kAmountY = -0.85f, kAmountGap = 1.75f;
-constexpr Vec2 kAmountSize{1.6f, 0.85f};
+constexpr Vec2 kAmountSize{1.55f, 0.95f};
 }  // namespace
 
 void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
