@@ -1,6 +1,8 @@
-// A small static server for the built web folder, on 127.0.0.1 only, compressed as a web host
-// would serve it. Usage: node scripts/web_serve.mjs FOLDER [PORT] [--policy]  (PORT 0: any
-// free port; --policy sends the headers the README asks of a host, the strict policy too).
+// A small static server for the built web folder, on 127.0.0.1 only, compressed and with entity
+// tags as a web host would serve it (a browser asking again about a file it holds gets "not
+// modified"). Usage: node scripts/web_serve.mjs FOLDER [PORT] [--policy]  (PORT 0: any free
+// port; --policy sends the headers the README asks of a host, the strict policy too). `log`,
+// given, hears of every answer: {url, status, bytes} (the benchmarks count what was sent).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,7 +25,7 @@ export const hostHeaders = {
   'X-Content-Type-Options': 'nosniff',
 };
 
-export function serve(root, port = 0, { policy = false } = {}) {
+export function serve(root, port = 0, { policy = false, log = null } = {}) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
     let rel;
@@ -41,8 +43,15 @@ export function serve(root, port = 0, { policy = false } = {}) {
       return;
     }
     const ext = path.extname(file);
+    const stat = fs.statSync(file);
+    const tag = `W/"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const headers = { 'Content-Type': types[ext] ?? 'application/octet-stream',
-      'Cache-Control': 'no-cache', ...(policy ? hostHeaders : {}) };
+      'Cache-Control': 'no-cache', ETag: tag, ...(policy ? hostHeaders : {}) };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers).end();
+      log?.({ url: req.url, status: 304, bytes: 0 });
+      return;
+    }
     let body = fs.readFileSync(file);
     if (packed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       body = zlib.gzipSync(body, { level: 9 });
@@ -51,6 +60,7 @@ export function serve(root, port = 0, { policy = false } = {}) {
     headers['Content-Length'] = body.length;
     res.writeHead(200, headers);
     res.end(req.method === 'HEAD' ? undefined : body);
+    log?.({ url: req.url, status: 200, bytes: req.method === 'HEAD' ? 0 : body.length });
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }

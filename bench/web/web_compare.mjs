@@ -2,7 +2,10 @@
 //   node bench/web/web_compare.mjs [RUNS]   (after scripts/web --build-only; needs tests/web's npm ci)
 // - download: what the first visit fetches, gzip -9, against the 1.0 MB budget; and the voice
 //   clips of each language, fetched only as they are heard (all of one language at most);
-// - first frame: navigation start to the first whole frame, against an empty WebGL page;
+// - first visit on the wire: every byte the host sent (the service worker's fetches included),
+//   from its log, against the distinct files' bytes counted once;
+// - first frame: navigation start to the first whole frame, against a page that draws one
+//   textured quad;
 // - still screen: frames drawn and engine steps over 3 s with nothing moving;
 // - frame cost: step and draw of the showcase and a vending machine, drawn every frame, with
 //   and without CPU throttling (Emulation.setCPUThrottlingRate 4).
@@ -49,6 +52,28 @@ fs.copyFileSync(path.join(here, 'empty.html'), path.join(emptyDir, 'index.html')
 const empty = await serve(emptyDir, 0);
 const emptyUrl = `http://127.0.0.1:${empty.address().port}/`;
 const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-bench-'));
+
+// First visit on the wire, on a fresh profile: until the offline copy is kept.
+const sent = [];
+const logged = await serve(site, 0, { log: (e) => sent.push(e) });
+{
+  const b = await launch(path.join(profiles, 'wire'));
+  const page = await b.newPage();
+  await page.setViewport({ width: 400, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await page.goto(`http://127.0.0.1:${logged.address().port}/`);
+  await page.waitForFunction('Module.firstFrameAt', { timeout: 60000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await b.close();
+}
+logged.close();
+const distinct = new Map();
+for (const e of sent)
+  if (e.status === 200 && !distinct.has(e.url.split('?')[0])) distinct.set(e.url.split('?')[0], e.bytes);
+const wire = sent.reduce((sum, e) => sum + e.bytes, 0);
+const files = [...distinct.values()].reduce((sum, n) => sum + n, 0);
+console.log(`first visit on the wire: ${(wire / 1e6).toFixed(3)} MB in ${sent.length} answers, ` +
+  `${distinct.size} distinct files ${(files / 1e6).toFixed(3)} MB, ratio ${(wire / files).toFixed(3)} (goal <= 1.05)`);
+
 const gameMs = [], emptyMs = [];
 for (let i = 0; i < runs; ++i) {
   for (const which of ['empty', 'game']) {
@@ -62,7 +87,7 @@ for (let i = 0; i < runs; ++i) {
     await b.close();
   }
 }
-console.log(`first frame: game ${median(gameMs).toFixed(0)} ms, empty WebGL page ${median(emptyMs).toFixed(0)} ms, ` +
+console.log(`first frame: game ${median(gameMs).toFixed(0)} ms, one textured quad ${median(emptyMs).toFixed(0)} ms, ` +
   `ratio ${(median(gameMs) / median(emptyMs)).toFixed(2)} (medians of ${runs}; game ${gameMs.map(Math.round)}, empty ${emptyMs.map(Math.round)})`);
 
 // Still screen and frame cost on one browser.

@@ -47,8 +47,12 @@
   // No pinch zoom or double-tap zoom anywhere on the page (iOS ignores user-scalable).
   document.addEventListener('gesturestart', function(e) { e.preventDefault(); });
   document.addEventListener('dblclick', function(e) { e.preventDefault(); });
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(function(err) {
-      console.warn('money-machines: no offline play (' + err + ')');
-    });
+  // The offline copy once the game is on screen: by then its files are in the browser's cache,
+  // so keeping them costs the host a question about each rather than every file a second time.
+  Module.onFirstFrame = function() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch(function(err) {
+        console.warn('money-machines: no offline play (' + err + ')');
+      });
+  };
 })();
