@@ -69,6 +69,7 @@ eng::Routine fundsController_t::wiatForTansection() {
   hideArrow();
   playCue(cue::slip);
   show(hint, false);
+  writeSlipAmount();
   show(slip, true);
   show(nextButton, true);
   resetEntry(false);
