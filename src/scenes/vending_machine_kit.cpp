@@ -111,8 +111,8 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
                                     real ? real->width : 0, real ? real->height : 0};
   const std::string coinPicture = real ? ui::moneyPicture(coinLook) : "coin.svg";
   sprite(s, "coinIcon", coinPicture, {1.82f, 2.73f, 0}, {0.5f, 0.5f}, kTagOrder);
-  auto* money = text(s, "moneyTxt", eng::MoneyText(0), {2.62f, 2.73f, 0}, 0.5f, palette::yellow,
-                     kPurseOrder);
+  auto* money =
+      text(s, "moneyTxt", eng::MoneyText(0), {2.62f, 2.73f, 0}, 0.5f, palette::yellow, kPurseOrder);
   money->GetComponent<eng::TextLabel>()->box = {1.35f, 0.55f};
   money->GetComponent<eng::TextLabel>()->bold = true;
   c->moneyTxt = money->GetComponent<eng::TextLabel>();

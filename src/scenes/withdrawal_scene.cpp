@@ -1,6 +1,7 @@
 #include "game/media/VoicePlayer.h"
 #include "game/withdrawal/screwCollision.h"
 #include "game/withdrawal/withDrawlController_t.h"
+#include "scenes/cash_quiz_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -180,7 +181,7 @@ void buildWithDrawal(eng::Scene& s) {
   c->nextbutton->SetActive(false);
   wayBack(s, "AtmOptions", [c] { c->leaving(); });
   hitBurst(s, {0, -3.4f, 0});
-  hintHand(s);
+  buildCashQuiz(s, c, hintHand(s));
 }
 
 }  // namespace scenes

@@ -132,7 +132,7 @@ void vendingController_t::showMoney() {
   // One coin buys one treat: the counter is the coins in the machine, as money.
   const auto& currency = eng::CurrentCurrency();
   const auto* coin = currency.vendingCoin();
-  moneyTxt->text = money ? childMoney::digits(money->inSlot())
+  moneyTxt->text = money ? childMoney::text(money->inSlot())
                          : eng::MoneyText(moenyCount * (coin ? coin->value : currency.unit()));
 }
 
