@@ -102,7 +102,7 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
                          thenBreak(next), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.25f, -2.75f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {-1.25f, -2.75f, 0});
   return screen;
 }
 

@@ -92,8 +92,10 @@ TEST_F(ServiceScene, WhileCashComesOutEveryKeyOnlyBeeps) {
   open("FastCash");
   ASSERT_TRUE(d().tap("amount20"));
   startedClips();
-  // A second amount before the pad goes, then backspace and cancel while the note slides.
-  ASSERT_TRUE(d().tap("amount50"));
+  // The pad goes with the press; a second amount still in flight, then backspace and cancel
+  // while the note slides.
+  EXPECT_FALSE(shown("padButton"));
+  fastCashController_t::obj->EnterPin("50");
   d().wait(1.0);
   ASSERT_TRUE(d().tap("keyClear"));
   ASSERT_TRUE(d().tap("keyCancel"));
@@ -106,12 +108,11 @@ TEST_F(ServiceScene, WhileCashComesOutEveryKeyOnlyBeeps) {
   EXPECT_NE(d().find("twenty"), nullptr);
   EXPECT_EQ(d().find("fifty"), nullptr);
 
-  // Once the slip is out, cancel leaves for the options menu without unlocking anything.
+  // Once the slip is out, backspace and cancel go: Next is the way on.
   untilShown("slip");
-  ASSERT_TRUE(d().tap("keyCancel"));
-  d().frames(1);
-  EXPECT_EQ(d().sceneName(), "AtmOptions");
-  EXPECT_EQ(pref("lvl4"), "");
+  EXPECT_FALSE(shown("keyClear"));
+  EXPECT_FALSE(shown("keyCancel"));
+  EXPECT_TRUE(shown("nextButton"));
 }
 
 TEST_F(ServiceScene, CancelBeforeAnyAmountGoesBackToTheOptionsMenu) {

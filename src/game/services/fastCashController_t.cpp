@@ -38,6 +38,8 @@ void fastCashController_t::Enter() {
   playCue(cue::keyBeep);
   playCue(cue::slip);
   stopPressing = true;
+  // The pad goes at once: the amount and what happens next take its place.
+  show(padButton, false);
   show(textLid, true);
   show(textLid1, false);
   value = parseAmount(pinTxt->text);
@@ -51,9 +53,7 @@ void fastCashController_t::Enter() {
 }
 
 eng::Routine fastCashController_t::generate100() {
-  co_await eng::wait(0.2);
-  show(padButton, false);
-  co_await eng::wait(0.5);
+  co_await eng::wait(0.7);
   eng::GameObject* note = value == 100  ? oneHundred
                           : value == 50 ? fifty
                           : value == 20 ? twenty
@@ -86,6 +86,9 @@ eng::Routine fastCashController_t::generate50() {
   show(slip, true);
   pinTxt->text.clear();
   show(nextButton, true);
+  // Next (or the home button) is the way on now: nothing to clear, nothing to cancel.
+  for (auto* key : {clearKey, cancelKey})
+    if (key) show(key, false);
   stopPressing = false;
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
