@@ -89,6 +89,9 @@ const char* const kCovers[] = {
     "locked",
     // The keypad's cover while a treat is served.
     "hider",
+    // The entry fields' frames and the bubble that waits with the child: they take the place
+    // of the transfer button (and its taps) while an entry is open.
+    "accountField", "hint",
     // The notices that take the machine screen's place while the machine is serviced.
     "outofCash", "outofRecepit", "cashpopup", "recepitPopup",
     // The cash slot's lip, which the notes come out from under.
@@ -127,6 +130,9 @@ class Coverage {
   void play(const std::string& script) {
     std::ifstream in(kDocs / script);
     ASSERT_TRUE(in) << script;
+    play(in);
+  }
+  void play(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
       std::istringstream words(line);
       std::string cmd;
@@ -184,6 +190,7 @@ class Coverage {
     out_.str("");
     Screen s(text);
     std::vector<std::string> held;
+    std::set<std::string> now;
     auto& e = d_.engine();
     if (e.pointerHeld() && e.pressedObject()) held.push_back(pathOf(e.pressedObject()));
     if (e.focus().carried()) held.push_back(pathOf(e.focus().carried()));
@@ -232,31 +239,34 @@ class Coverage {
             label ? "the words \"" + o["text"].get<std::string>() + "\"" : "the target";
         const std::string fault = d_.sceneName() + ": " + overPath + " (" + over.kind + ") over " +
                                   underPath + ", " + what;
-        faults.try_emplace(fault, "at " + std::to_string(e.time()) + " s");
+        seen.try_emplace(fault, e.time());
+        now.insert(fault);
       }
     }
+    // A cover that lasts: seen at two looks in a row, the time of a wait step apart. A key's
+    // press, a piece passing by, a panel on its way in are gone by the next look.
+    for (auto it = seen.begin(); it != seen.end();)
+      if (!now.count(it->first)) {
+        it = seen.erase(it);
+      } else {
+        if (e.time() - it->second >= kStep - 1e-6)
+          faults.try_emplace(it->first, "from " + std::to_string(it->second) + " s");
+        ++it;
+      }
   }
+  std::map<std::string, double> seen;  // covered at the last look, since when
 
   mm::GameDriver& d_;
   std::ostringstream out_;
   mm::ScriptRunner runner_;
 };
 
-// Found and not yet mended, each as "scene: what over what"; anything else covered fails.
-const char* const kNotYet[] = {
-    "BillsMenu: Arrow (picture) over hidden1/doneText",
-    "BillsMenu: slip (picture) over optionButttons/bill2",
-    "Chocolate: coin (picture) over coinButton",
-    "CupCake: coin (picture) over coinButton",
-    "Food: coin (picture) over coinButton",
-    "FundsTransfer: Arrow (picture) over hidden1/doneText",
-    "FundsTransfer: Arrow (picture) over transferButton",
-    "FundsTransfer: accountField",
-    "FundsTransfer: hidden1/",
-    "FundsTransfer: hint",
-    "WithDrawal: padButton",
-    "WithDrawal: screwDriver (picture) over cash,",
-    "WithDrawal: turnButton (picture) over screwDriverTop,",
+// Boxes that meet where the pictures do not, each as "what over what" on any screen.
+const char* const kApart[] = {
+    // The coin leaving the purse: it is on its way to the slot.
+    "coin (picture) over coinButton,",
+    // The screwdriver at rest at the machine's edge: only its tip shows, right of the bundle.
+    "screwDriver (picture) over cash,",
 };
 
 std::string report(const std::map<std::string, std::string>& faults) {
@@ -273,8 +283,8 @@ TEST(Coverage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
                   "play_vending.script", "play_pin_change.script"})
     c.play(s);
   std::erase_if(c.faults, [](auto& f) {
-    for (std::string_view known : kNotYet)
-      if (f.first.rfind(known, 0) == 0) return true;
+    for (std::string_view apart : kApart)
+      if (f.first.find(": " + std::string(apart)) != std::string::npos) return true;
     return false;
   });
   EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " covered:" << report(c.faults);

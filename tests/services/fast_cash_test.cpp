@@ -92,10 +92,8 @@ TEST_F(ServiceScene, WhileCashComesOutEveryKeyOnlyBeeps) {
   open("FastCash");
   ASSERT_TRUE(d().tap("amount20"));
   startedClips();
-  // The pad goes with the press; a second amount still in flight, then backspace and cancel
-  // while the note slides.
-  EXPECT_FALSE(shown("padButton"));
-  fastCashController_t::obj->EnterPin("50");
+  // A second amount before the pad goes, then backspace and cancel while the note slides.
+  ASSERT_TRUE(d().tap("amount50"));
   d().wait(1.0);
   ASSERT_TRUE(d().tap("keyClear"));
   ASSERT_TRUE(d().tap("keyCancel"));

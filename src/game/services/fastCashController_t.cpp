@@ -38,8 +38,6 @@ void fastCashController_t::Enter() {
   playCue(cue::keyBeep);
   playCue(cue::slip);
   stopPressing = true;
-  // The pad goes at once: the amount and what happens next take its place.
-  show(padButton, false);
   show(textLid, true);
   show(textLid1, false);
   value = parseAmount(pinTxt->text);
@@ -53,7 +51,9 @@ void fastCashController_t::Enter() {
 }
 
 eng::Routine fastCashController_t::generate100() {
-  co_await eng::wait(0.7);
+  co_await eng::wait(0.2);
+  show(padButton, false);
+  co_await eng::wait(0.5);
   eng::GameObject* note = value == 100  ? oneHundred
                           : value == 50 ? fifty
                           : value == 20 ? twenty
