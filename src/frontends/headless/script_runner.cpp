@@ -149,13 +149,15 @@ json worldBox(const render::DrawItem& it, const eng::FontMetrics* fonts, const e
 }  // namespace
 
 void ScriptRunner::dump(const std::string* name) {
-  // What each object draws: its parts' places in the drawing order (a later one is drawn over
-  // an earlier one) and where each lies.
+  // The whole screen's dump says what each object draws: its parts' places in the drawing
+  // order (a later one is drawn over an earlier one) and where each lies. One object's dump
+  // leaves it out: a place in the whole order is no fact about one object, and the front ends
+  // differ in what else they draw.
   std::unordered_map<const eng::GameObject*, json> drawn;
-  const render::DrawList list = render::buildDrawList(driver_.engine());
+  const render::DrawList list = name ? render::DrawList{} : render::buildDrawList(driver_.engine());
   for (size_t i = 0; i < list.items.size(); ++i) {
     const auto& it = list.items[i];
-    if (!it.object || (name && it.object->name() != *name)) continue;
+    if (!it.object) continue;
     static constexpr const char* kKinds[] = {"picture", "solid", "star", "text"};
     drawn[it.object].push_back(
         {{"at", i},
