@@ -3,10 +3,11 @@
 // of each wait) the script mode's `dump` read as a tool outside the game would. A label or a
 // tappable target that something drawn later covers is a fault, except what is meant to lie
 // over it: the hint hand, the piece the finger holds, the focus ring, the thing's own parts, and
-// whatever a dialog's full-screen dimmer hides on purpose.
+// whatever a dialog's full-screen dimmer hides on purpose, and a piece passing by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "app/game.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
+#include "game/shell/GameManager.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -194,6 +196,19 @@ class Coverage {
     auto& e = d_.engine();
     if (e.pointerHeld() && e.pressedObject()) held.push_back(pathOf(e.pressedObject()));
     if (e.focus().carried()) held.push_back(pathOf(e.focus().carried()));
+    // Where each object stood at this look and the last; one that moved is passing by.
+    std::vector<std::string> keys(s.objects.size());
+    std::map<std::string, std::pair<float, float>> at;
+    for (size_t i = 0; i < s.objects.size(); ++i) {
+      keys[i] = s.path(i);
+      while (at.count(keys[i])) keys[i] += "+";  // copies share a name
+      at[keys[i]] = {s.objects[i]["x"], s.objects[i]["y"]};
+    }
+    auto moving = [&](size_t i) {
+      auto was = last_.find(keys[i]);
+      return was != last_.end() && (std::abs(was->second.first - at[keys[i]].first) > 1e-3f ||
+                                    std::abs(was->second.second - at[keys[i]].second) > 1e-3f);
+    };
 
     const Box view{-e.camera().halfWidth(), -e.camera().halfHeight, e.camera().halfWidth(),
                    e.camera().halfHeight};
@@ -229,7 +244,8 @@ class Coverage {
         const Box hit = overlap(over.box, under.box);
         if (hit.w() < 0.04f || hit.h() < 0.04f) continue;
         const std::string overPath = s.path(over.object);
-        if (within(overPath, owner) || meantToCover(overPath, held, target, s.blocks(overPath)))
+        if (within(overPath, owner) || meantToCover(overPath, held, target, s.blocks(overPath)) ||
+            moving(over.object))
           continue;
         const std::string overName = overPath.substr(overPath.rfind('/') + 1);
         if (target &&
@@ -253,8 +269,10 @@ class Coverage {
           faults.try_emplace(it->first, "from " + std::to_string(it->second) + " s");
         ++it;
       }
+    last_ = std::move(at);
   }
   std::map<std::string, double> seen;  // covered at the last look, since when
+  std::map<std::string, std::pair<float, float>> last_;  // where each object was then
 
   mm::GameDriver& d_;
   std::ostringstream out_;
@@ -263,8 +281,6 @@ class Coverage {
 
 // Boxes that meet where the pictures do not, each as "what over what" on any screen.
 const char* const kApart[] = {
-    // The coin leaving the purse: it is on its way to the slot.
-    "coin (picture) over coinButton,",
     // The screwdriver at rest at the machine's edge: only its tip shows, right of the bundle.
     "screwDriver (picture) over cash,",
 };
@@ -287,6 +303,22 @@ TEST(Coverage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
       if (f.first.find(": " + std::string(apart)) != std::string::npos) return true;
     return false;
   });
+  EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " covered:" << report(c.faults);
+}
+
+// The most notes a pay-out lays side by side, the leftmost beside the home button.
+TEST(Coverage, NothingCoversTheNotesOfTheWidestPayOut) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "WithDrawal"});
+  GameManager::Instance()->IsCash = true;
+  GameManager::Instance()->IsRecsipt = true;
+  Coverage c(d);
+  std::istringstream play("tap key5\ntap key5\ntap key0\ntap keyEnter\nwait 9\n");
+  c.play(play);
+  int notes = 0;
+  for (auto* o : d.engine().allObjects())
+    notes += (o->name() == "oneHundred" || o->name() == "fifty") && o->activeInHierarchy();
+  EXPECT_EQ(notes, 6) << "five of 100 and one of 50";
   EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " covered:" << report(c.faults);
 }
 
