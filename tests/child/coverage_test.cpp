@@ -271,7 +271,7 @@ class Coverage {
       }
     last_ = std::move(at);
   }
-  std::map<std::string, double> seen;  // covered at the last look, since when
+  std::map<std::string, double> seen;                    // covered at the last look, since when
   std::map<std::string, std::pair<float, float>> last_;  // where each object was then
 
   mm::GameDriver& d_;
