@@ -202,8 +202,10 @@ TEST_F(PainterTest, SmallRastersSharePagesUsedAgainOnceEmpty) {
   EXPECT_EQ(big.at.w, 300);
   for (const auto* one : {&a, &b, &greyed}) {
     SDL_Rect padded{one->at.x - 1, one->at.y - 1, one->at.w + 2, one->at.h + 2};
-    for (const auto* other : {&a, &b, &greyed})
-      if (other != one) EXPECT_FALSE(SDL_HasIntersection(&padded, &other->at));
+    for (const auto* other : {&a, &b, &greyed}) {
+      if (other == one) continue;
+      EXPECT_FALSE(SDL_HasIntersection(&padded, &other->at));
+    }
   }
   for (int frame = 0; frame < 1300; ++frame) cache.endFrame();  // long unused: all go
   auto again = cache.get("half_blue.svg", 50, 50, false);
