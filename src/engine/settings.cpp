@@ -227,6 +227,28 @@ std::string Settings::mergeStored(const std::string& stored, int transaction) {
   return *text;
 }
 
+std::string Settings::unstoredText() const {
+  Values out;
+  auto keep = [&](const std::string& key) {
+    if (auto it = values_.find(key); it != values_.end()) out.insert(*it);
+  };
+  for (const auto& key : unstored_) keep(key);
+  for (const auto& [t, keys] : inFlight_)
+    for (const auto& key : keys) keep(key);
+  if (out.empty()) return {};
+  keep(settings_json::kResetKey);
+  return settings_json::encode(out).value_or("");
+}
+
+void Settings::mergeUnstored(const std::string& text) {
+  auto decoded = settings_json::decode(text);
+  if (!decoded.readable || decoded.values.empty()) return;
+  std::set<std::string> keys;
+  for (const auto& [key, value] : decoded.values) keys.insert(key);
+  values_ = settings_json::merge(values_, decoded.values, keys);
+  unstored_.insert(keys.begin(), keys.end());
+}
+
 void Settings::storedDone(int transaction, bool committed) {
   auto it = inFlight_.find(transaction);
   if (it == inFlight_.end()) return;

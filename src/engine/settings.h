@@ -57,6 +57,13 @@ class Settings {
   std::string mergeStored(const std::string& stored, int transaction);
   void storedDone(int transaction, bool committed);
   bool storedPending() const { return !unstored_.empty() || !inFlight_.empty(); }
+  // What a kill now would lose from the lasting copy: the keys not yet seen committed there,
+  // with the count of resets, as a settings text (empty when none). The browser keeps it at
+  // once, in a record of this tab's own, before the merge with the lasting copy is made.
+  std::string unstoredText() const;
+  // Such a text left by a tab that did not live to commit it: merged in as that tab's
+  // changes, so the next write to the lasting copy carries them.
+  void mergeUnstored(const std::string& text);
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;

@@ -369,6 +369,21 @@ EMSCRIPTEN_KEEPALIVE const char* mm_saves_merge(const char* stored, int transact
   return answer.c_str();
 }
 
+// The changes a kill now would lose, kept by the page at once in a record of this tab's own;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mm_saves_unstored() {
+  static std::string answer;
+  auto* app = mmweb::WebApp::current();
+  answer = app ? app->engine().settings().unstoredText() : "";
+  return answer.c_str();
+}
+
+// Such a record of a tab that was closed or killed before its changes were merged.
+EMSCRIPTEN_KEEPALIVE void mm_saves_recover(const char* unstored) {
+  if (auto* app = mmweb::WebApp::current())
+    app->engine().settings().mergeUnstored(unstored ? unstored : "");
+}
+
 EMSCRIPTEN_KEEPALIVE void mm_saves_done(int transaction, int committed) {
   if (auto* app = mmweb::WebApp::current())
     app->engine().settings().storedDone(transaction, committed != 0);
