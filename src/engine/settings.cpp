@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 Settings::Settings(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
   if (folder_.empty()) {
     writable_ = false;
+    stopReason_ = "there is no folder to keep it in";
     return;
   }
   file_ = std::make_unique<SettingsFile>(folder_ / kFileName);
@@ -74,7 +75,14 @@ fs::path Settings::file() const { return file_ ? file_->path() : fs::path(); }
 
 void Settings::stopSaving(const std::string& line) {
   writable_ = false;
+  stopReason_ = line;
   log_.error(line);
+}
+
+std::string Settings::notKept() const {
+  if (!writable_) return stopReason_.empty() ? "the settings file could not be kept" : stopReason_;
+  if (!frontEndProblem_.empty()) return frontEndProblem_;
+  return writeFailed_ ? writeProblem_ : std::string{};
 }
 
 bool Settings::read(Values& into, bool starting) {
@@ -121,6 +129,7 @@ bool Settings::read(Values& into, bool starting) {
   }
   if (aside.empty()) {
     writable_ = false;
+    stopReason_ = "settings: " + name + " is damaged and could not be kept aside (" + why + ")";
     return false;
   }
   rewrite_ = true;
@@ -195,6 +204,7 @@ void Settings::write(bool locked) {
       log_.error("settings: cannot write " + file_->path().string() + ": " + why +
                  "; keeping the changes and trying again");
     writeFailed_ = true;
+    writeProblem_ = "settings: cannot write " + file_->path().string() + ": " + why;
     return;
   }
   if (writeFailed_) log_.error("settings: " + file_->path().string() + " is written again");

@@ -32,6 +32,12 @@ class Settings {
   const std::map<std::string, std::variant<std::string, int>>& values() const { return values_; }
   std::filesystem::path file() const;
   bool persistent() const { return writable_; }
+  // Why the progress is not being kept, in a line for a grown-up's eyes (empty while it is):
+  // no folder or storage to keep it in, a damaged file that could not be set aside, or a
+  // write refused for now (a full disk), until one succeeds. A front end whose lasting copy
+  // lies elsewhere (the browser's storage) tells its own reason here; empty clears it.
+  std::string notKept() const;
+  void setNotKept(std::string why) { frontEndProblem_ = std::move(why); }
 
   static constexpr const char* kFileName = "settings.json";
 
@@ -78,6 +84,7 @@ class Settings {
   std::unique_ptr<SettingsFile> file_;
   Log& log_;
   bool writable_ = true;
+  std::string stopReason_, writeProblem_, frontEndProblem_;
   bool rewrite_ = false, saidTooLarge_ = false, saidLock_ = false, saidBusy_ = false;
   bool pending_ = false;      // changes wait for a save that failed
   bool lockBusy_ = false;     // because another copy held the lock

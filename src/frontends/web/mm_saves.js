@@ -246,6 +246,7 @@ var LibraryMoneyMachinesSaves = {
         MMSaves.forget(MMSaves.toForget.splice(0).concat(recovering));
         if (MMSaves.saidFailure) {
           MMSaves.saidFailure = false;
+          MMSaves.tell('');
           console.warn('money-machines: progress is kept again');
         }
         if (put && MMSaves.channel) MMSaves.channel.postMessage('saved');
@@ -260,11 +261,20 @@ var LibraryMoneyMachinesSaves = {
       t.onerror = function(e) { e.preventDefault(); };
     },
 
+    // The game's line for the grown-ups: why the progress is not kept now.
+    tell: function(why) {
+      var p = stringToNewUTF8(why);
+      Module['_mm_saves_trouble'](p);
+      _free(p);
+    },
+
     // A refused write (storage full, say) keeps the changes in the game and tries again.
     failed: function(err) {
-      if (!MMSaves.saidFailure)
+      if (!MMSaves.saidFailure) {
         console.warn('money-machines: progress could not be saved (' + err + '); ' +
                      'keeping it and trying again');
+        MMSaves.tell('progress could not be saved (' + err + ')');
+      }
       MMSaves.saidFailure = true;
       if (!MMSaves.retryTimer)
         MMSaves.retryTimer = setTimeout(function() {
@@ -272,6 +282,10 @@ var LibraryMoneyMachinesSaves = {
           MMSaves.write(performance.now());
         }, MMSaves.RETRY_MS);
     },
+  },
+
+  mm_saves_problem: function(out, size) {
+    stringToUTF8(String(Module['savesProblem'] || ''), out, size);
   },
 
   // Told by the game after each write of its settings file.
