@@ -1,5 +1,6 @@
 // The browser killed at random moments around saves, as a phone kills a game: every lesson
-// whose change was made more than the save window before the kill is there at the next start.
+// whose change the page had kept before the kill is there at the next start (how soon after
+// the change that is, bench/web/save_window.mjs measures).
 // MM_KILLS kills (20 by default; the long run is MM_KILLS=200), MM_KILL_PARALLEL browsers at a
 // time (3), each on profiles of its own.
 import { test, before, after } from 'node:test';
@@ -9,7 +10,7 @@ import { launch, siteForTests, openGame, command } from './browser.mjs';
 
 const kills = Number(process.env.MM_KILLS ?? 20);
 const parallel = Number(process.env.MM_KILL_PARALLEL ?? 3);
-const windowMs = 10;  // the bound on a change's time to its committed save
+const spreadMs = 40;  // kills from the change to this long after it
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -38,12 +39,13 @@ async function killer(lane, count, seen) {
         const a = await command(page, s);
         if (a && a.error) throw new Error(`${s}: ${a.error}`);
       }
-      const late = Math.random() * 4 * windowMs;
+      const late = Math.random() * spreadMs;
       await command(page, 'tap nextButton');
       await sleep(late);
+      const safe = await page.evaluate(() => window.moneyMachines.changesKept());
       browser.process().kill('SIGKILL');
-      if (late >= windowMs) kept.add(lesson.key);
-      seen.push(late);
+      if (safe) kept.add(lesson.key);
+      seen.push({ late, safe });
     } finally {
       await browser.close().catch(() => {});
     }
@@ -66,5 +68,5 @@ test(`${kills} kills of the browser around saves lose no lesson saved before the
   await Promise.all(lanes);
   assert.equal(seen.length, kills);
   console.log(`${kills} kills in ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
-    `${seen.filter((d) => d < windowMs).length} of them within ${windowMs} ms of the change`);
+    `${seen.filter((k) => !k.safe).length} of them before the change was kept`);
 });
