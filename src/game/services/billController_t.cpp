@@ -2,6 +2,7 @@
 
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
@@ -80,6 +81,11 @@ void billController_t::Enter() {
       show(invalidAmount, true);
       return;
     }
+    // In the money steps the bill is paid from the child's own account.
+    if (!childMoney::fromAccount(money::Change::bill, childMoney::typedAmount(pinTxt2->text))) {
+      playCue(cue::refused);
+      return;
+    }
     startProcessing();
     show(optionButttons, false);
     StartCoroutine(wiatForTansection());
@@ -91,6 +97,7 @@ eng::Routine billController_t::wiatForTansection() {
   co_await eng::wait(2.0);
   hideArrow();
   show(hint, false);
+  writeSlipAmount();
   show(slip, true);
   playCue(cue::slip);
   co_await eng::wait(2.0);

@@ -2,6 +2,7 @@
 
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
@@ -59,6 +60,11 @@ void fundsController_t::Enter() {
     toAmountField(0, kAmountArrowY);
     return;
   }
+  // In the money steps the money sent leaves the child's own account.
+  if (!childMoney::fromAccount(money::Change::transfer, childMoney::typedAmount(pinTxt2->text))) {
+    playCue(cue::refused);
+    return;
+  }
   startProcessing();
   StartCoroutine(wiatForTansection());
 }
@@ -69,6 +75,7 @@ eng::Routine fundsController_t::wiatForTansection() {
   hideArrow();
   playCue(cue::slip);
   show(hint, false);
+  writeSlipAmount();
   show(slip, true);
   show(nextButton, true);
   resetEntry(false);

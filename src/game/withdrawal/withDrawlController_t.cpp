@@ -6,6 +6,7 @@
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 #include "game/shell/GameManager.h"
+#include "game/withdrawal/CashQuiz.h"
 #include "game/withdrawal/GreyBlink.h"
 #include "game/withdrawal/PocketMoney.h"
 #include "game/withdrawal/cashDrag.h"
@@ -140,7 +141,7 @@ void withDrawlController_t::Enter() {
     StartCoroutine(receiptAdding());
   } else {
     // The money is the child's from here on, whatever happens to the notes on their way out.
-    if (pocketMoney::on()) pocketMoney::payOut(*amount);
+    if (pocketMoney::on()) CashQuiz::paidOut(pocketMoney::payOut(*amount));
     prefix = *amount / (100 * scale);
     postfix = *amount - 100 * scale * prefix;
     planPayout(*amount * money.unit());
@@ -203,6 +204,7 @@ void withDrawlController_t::showSlip() {
   playCue(cue::slip);
   show(slip, true);
   show(nextbutton, true);
+  CashQuiz::afterPayout();
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(cue::celebration);
