@@ -113,7 +113,7 @@ test('a lesson whose save has committed survives the browser being killed', asyn
     await play(page, 'balance');
     await play(page, 'fastCash');
     // Killed as a phone kills it, the moment the last write has committed (the window from
-    // a change to its commit is measured by bench/web_save_window.mjs).
+    // a change to its commit is measured by bench/web/save_window.mjs).
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000, polling: 1 });
     browser.process().kill('SIGKILL');
   } finally {
