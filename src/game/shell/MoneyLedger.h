@@ -57,8 +57,8 @@ struct Limits {
 // take a balance below zero or above the bound does not count (two copies that spent the same
 // coin at once spend it once). Where older changes were folded into carried balances up to a
 // day, those come first and the changes before that day are in them (a copy merged in that
-// still has them does not count them twice). `damaged` lists the entries that cannot be a change the game
-// made: unreadable, an unknown kind, an amount outside what a child could have.
+// still has them does not count them twice). `damaged` lists the entries that cannot be a change
+// the game made: unreadable, an unknown kind, an amount outside what a child could have.
 Balances replay(const std::string& record, const Limits& limits,
                 std::vector<std::string>* damaged = nullptr);
 
