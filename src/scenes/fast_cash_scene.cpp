@@ -65,12 +65,12 @@ void buildFastCash(Scene& s) {
   c->pinTxt = amount->GetComponent<eng::TextLabel>();
 
   // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
-  button(
+  wordBesideIcon(button(
       s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
-      Msg{"key.clear"}, kReadableText, nullptr, palette::navy);
-  button(
+      Msg{"key.clear"}, kReadableText, nullptr, palette::navy));
+  wordBesideIcon(button(
       s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
-      Msg{"key.cancel"});
+      Msg{"key.cancel"}));
 
   c->oneHundred = noteTemplate(s, "oneHundred", 100);
   c->fifty = noteTemplate(s, "fifty", 50);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -131,6 +132,9 @@ Played playBy(mm::test::Route route, mm::GameDriver& d, const std::vector<std::s
     status |= player.run(in);
   }
   problems = player.problems;
+  // For playing the same presses to the real window with tools/xplay.
+  if (const char* to = std::getenv("MM_KEY_TRANSCRIPT"); to && route == mm::test::Route::Keys)
+    std::ofstream(to) << player.transcript;
   return parse(out.str(), status);
 }
 

@@ -58,7 +58,7 @@ class RoutePlayer {
         drag(o, line);
         skipping_ = true;
       } else if (cmd == "back") {
-        d_.key(eng::Key::Escape);
+        press(eng::Key::Escape);
       } else if (!runner_.runLine(line)) {
         break;
       }
@@ -68,6 +68,8 @@ class RoutePlayer {
 
   std::vector<std::string> problems;  // what the route could not do, with where
   long keys = 0;                      // keys or switch presses used
+  // The presses as tools/xplay plays them to the real window: "wait S" and "key NAME" lines.
+  std::string transcript;
 
  private:
   eng::FocusRoute& focus() { return d_.engine().focus(); }
@@ -88,6 +90,12 @@ class RoutePlayer {
   }
 
   void press(eng::Key k) {
+    static const char* const kNames[] = {"tab",  "shift-tab", "left",  "right", "up",
+                                         "down", "enter",     "space", "escape"};
+    const double now = d_.engine().time();
+    transcript += "wait " + std::to_string(now - lastPress_) + "\nkey " +
+                  kNames[static_cast<int>(k)] + "\n";
+    lastPress_ = now;
     ++keys;
     d_.key(k);
   }
@@ -221,6 +229,7 @@ class RoutePlayer {
   ScriptRunner runner_;
   Route route_;
   bool skipping_ = false;
+  double lastPress_ = 0;
 };
 
 }  // namespace mm::test
