@@ -77,9 +77,9 @@ void tapKey(unsigned int code, bool down) {
 
 bool key(const std::string& name) {
   static const std::pair<const char*, KeySym> kKeys[] = {
-      {"tab", XK_Tab},   {"shift-tab", XK_Tab}, {"left", XK_Left},   {"right", XK_Right},
-      {"up", XK_Up},     {"down", XK_Down},     {"enter", XK_Return}, {"space", XK_space},
-      {"escape", XK_Escape}};
+      {"tab", XK_Tab},      {"shift-tab", XK_Tab}, {"left", XK_Left},
+      {"right", XK_Right},  {"up", XK_Up},         {"down", XK_Down},
+      {"enter", XK_Return}, {"space", XK_space},   {"escape", XK_Escape}};
   for (auto& [n, sym] : kKeys) {
     if (name != n) continue;
     const unsigned shift = XKeysymToKeycode(dpy, XK_Shift_L), code = XKeysymToKeycode(dpy, sym);
