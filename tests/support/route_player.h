@@ -93,8 +93,8 @@ class RoutePlayer {
     static const char* const kNames[] = {"tab",  "shift-tab", "left",  "right", "up",
                                          "down", "enter",     "space", "escape"};
     const double now = d_.engine().time();
-    transcript += "wait " + std::to_string(now - lastPress_) + "\nkey " +
-                  kNames[static_cast<int>(k)] + "\n";
+    transcript +=
+        "wait " + std::to_string(now - lastPress_) + "\nkey " + kNames[static_cast<int>(k)] + "\n";
     lastPress_ = now;
     ++keys;
     d_.key(k);
