@@ -89,10 +89,12 @@ test('a screen reader lists every usable object by name and plays the first less
     await p.press('Your card', 20);
     assert.match(await page.evaluate(() => document.querySelector('[aria-live]').textContent),
       /card/i);
+    await p.press('Card slot');
+    await waitForButton(cdp, '7');
     const names = (await buttons(cdp)).map((b) => b.name);
-    for (const n of ['Card slot', '7', 'Enter', 'Cancel', 'Clear', 'Home'])
+    for (const n of ['7', 'Enter', 'Cancel', 'Clear', 'Home', 'Say it again'])
       assert.ok(names.includes(n), `${n} in ${JSON.stringify(names)}`);
-    await p.presses(['Card slot', '7', '3', '9', '5', 'Enter', 'Take cash']);
+    await p.presses(['7', '3', '9', '5', 'Enter', 'Take cash']);
     // Out of cash: the screws out, the cash in, the screws back.
     await p.presses(['1', '5', '0', 'Enter']);
     await waitForButton(cdp, 'Screwdriver', 15);
@@ -133,6 +135,7 @@ test('in another language the buttons, the page and the live line speak it', asy
     await p.press('Kartenschlitz');
     await page.waitForFunction(() => document.querySelector('[aria-live]').textContent.length > 0,
       { timeout: 15000 });
+    await waitForButton(cdp, 'Abbrechen');
     const names = (await buttons(cdp)).map((b) => b.name);
     for (const n of ['Abbrechen', 'Löschen', 'OK']) assert.ok(names.includes(n), JSON.stringify(names));
   } finally {
