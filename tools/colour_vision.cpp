@@ -5,7 +5,8 @@
 // Build (needs SDL2_image):
 //   g++ -std=c++20 -O2 tools/colour_vision.cpp -o /tmp/colour_vision \
 //     $(pkg-config --cflags --libs sdl2 SDL2_image)
-// Use: /tmp/colour_vision protanopia|deuteranopia IN.png OUT.png
+// Use: /tmp/colour_vision protanopia|deuteranopia IN.png OUT.png, or all IN.png OUT.png for
+// the screenshot as seen, with deuteranopia and with protanopia side by side.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -31,21 +32,7 @@ Uint8 toSrgb(float c) {
   return static_cast<Uint8>(std::lround(v * 255));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 4 || (std::strcmp(argv[1], "protanopia") && std::strcmp(argv[1], "deuteranopia"))) {
-    std::fprintf(stderr, "use: colour_vision protanopia|deuteranopia IN.png OUT.png\n");
-    return 2;
-  }
-  const float* m = std::strcmp(argv[1], "protanopia") == 0 ? kProtanopia : kDeuteranopia;
-  SDL_Surface* loaded = IMG_Load(argv[2]);
-  if (!loaded) {
-    std::fprintf(stderr, "%s: %s\n", argv[2], IMG_GetError());
-    return 1;
-  }
-  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+void filter(SDL_Surface* img, const float* m) {
   for (int y = 0; y < img->h; ++y) {
     auto* row = static_cast<Uint8*>(img->pixels) + y * img->pitch;
     for (int x = 0; x < img->w; ++x) {
@@ -56,8 +43,41 @@ int main(int argc, char** argv) {
       p[2] = toSrgb(m[6] * r + m[7] * g + m[8] * b);
     }
   }
-  const int rc = IMG_SavePNG(img, argv[3]);
-  SDL_FreeSurface(img);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool all = argc == 4 && std::strcmp(argv[1], "all") == 0;
+  if (argc != 4 ||
+      (!all && std::strcmp(argv[1], "protanopia") && std::strcmp(argv[1], "deuteranopia"))) {
+    std::fprintf(stderr, "use: colour_vision protanopia|deuteranopia|all IN.png OUT.png\n");
+    return 2;
+  }
+  SDL_Surface* loaded = IMG_Load(argv[2]);
+  if (!loaded) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], IMG_GetError());
+    return 1;
+  }
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  SDL_Surface* out = img;
+  if (all) {
+    // As seen, with deuteranopia, with protanopia: side by side.
+    out = SDL_CreateRGBSurfaceWithFormat(0, img->w * 3, img->h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 3; ++i) {
+      SDL_Surface* copy = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+      if (i > 0) filter(copy, i == 1 ? kDeuteranopia : kProtanopia);
+      SDL_Rect to{img->w * i, 0, img->w, img->h};
+      SDL_BlitSurface(copy, nullptr, out, &to);
+      SDL_FreeSurface(copy);
+    }
+    SDL_FreeSurface(img);
+  } else {
+    filter(img, std::strcmp(argv[1], "protanopia") == 0 ? kProtanopia : kDeuteranopia);
+  }
+  const int rc = IMG_SavePNG(out, argv[3]);
+  SDL_FreeSurface(out);
   if (rc != 0) std::fprintf(stderr, "%s: %s\n", argv[3], IMG_GetError());
   return rc == 0 ? 0 : 1;
 }
