@@ -60,24 +60,31 @@ void Painter::draw(const render::DrawList& list) {
   const int w = static_cast<int>(list.screenW), h = static_cast<int>(list.screenH);
   const bool part = retained_ && changedArea(list, area);
   const float view = std::max(1.0f, list.viewport.w * list.viewport.h);
-  if (part && (targetCurrent_ || ensureTarget(w, h))) {
+  if (offscreen_ && !ensureTarget(w, h)) {
+    area_ = {0, 0, 0, 0};
+    return;
+  }
+  if ((part || offscreen_) && (targetCurrent_ || ensureTarget(w, h))) {
     SDL_SetRenderTarget(renderer_, target_);
-    if (!targetCurrent_) {
+    if (!targetCurrent_ || !part) {
       drawItems(list, nullptr);
       redrawn_ = 1;
+      area_ = {0, 0, w, h};
     } else {
       if (area.w > 0 && area.h > 0) drawItems(list, &area);
       redrawn_ = std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
+      area_ = area;
     }
     targetCurrent_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (!offscreen_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   } else {
     // Much changed (or nothing kept): straight to the window, which costs no copy.
     drawItems(list, nullptr);
     targetCurrent_ = false;
     redrawn_ = 1;
+    area_ = {0, 0, w, h};
   }
   if (retained_) {
     drawn_.resize(list.items.size());

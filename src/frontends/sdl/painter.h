@@ -31,6 +31,12 @@ class Painter {
   // changed (a pulsing purse costs its own square, not the whole machine). Screenshots draw
   // one frame and leave this off.
   void keepLastFrame(bool on) { retained_ = on; }
+  // Every frame goes into the kept frame, never to the renderer's own window, which the
+  // window's output reads back from (only the part drawn again, `lastArea`).
+  void drawOffscreen(bool on) { offscreen_ = on; }
+  SDL_Texture* frame() const { return offscreen_ && targetCurrent_ ? target_ : nullptr; }
+  // The window pixels drawn in the last frame (all of them when it was drawn whole).
+  SDL_Rect lastArea() const { return area_; }
   // The kept frame is lost (the renderer's targets were reset): the next one is drawn whole.
   void forgetLastFrame();
   // The share of the view drawn again in the last frame, 0 to 1 (benchmarks, tests).
@@ -99,6 +105,8 @@ class Painter {
   std::vector<PictureCache::Request> wanted_;
   unsigned long long frames_ = 0;
   bool retained_ = false;
+  bool offscreen_ = false;
+  SDL_Rect area_{0, 0, 0, 0};
   SDL_Texture* target_ = nullptr;  // the last frame, when kept
   int targetW_ = 0, targetH_ = 0;
   bool targetCurrent_ = false;
