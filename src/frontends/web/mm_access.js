@@ -17,14 +17,11 @@ var LibraryMoneyMachinesAccess = {
     make: function() {
       MMA.buttons = new Map();
       var root = MMA.root = document.createElement('div');
+      // Its look is page.css's (#mm-mirror): the page's policy allows no inline style.
       root.id = 'mm-mirror';
-      // Not `hidden` or `display: none`: those take the buttons out of the accessibility tree.
-      root.style.cssText = 'position:fixed;left:0;top:0;width:100%;height:100%;' +
-          'pointer-events:none;opacity:0;overflow:hidden;z-index:1';
       var live = MMA.live = document.createElement('div');
       live.setAttribute('aria-live', 'polite');
       live.setAttribute('role', 'status');
-      live.style.cssText = 'position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden';
       root.appendChild(live);
       document.body.appendChild(root);
       window.addEventListener('keydown', function(e) {
@@ -36,7 +33,6 @@ var LibraryMoneyMachinesAccess = {
       var b = document.createElement('button');
       b.type = 'button';
       b.dataset.mm = String(id);
-      b.style.cssText = 'position:absolute;margin:0;padding:0;border:0;background:none';
       b.addEventListener('click', function() {
         // Enter or Space on a focused button already reached the game as a key.
         if (performance.now() - MMA.keyAt < 100) return;
