@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     }
     SDL_Texture* shared = SDL_CreateTextureFromSurface(ren, atlas);
     SDL_SetTextureBlendMode(shared, SDL_BLENDMODE_BLEND);
+    // Smoothed, as the game draws a turning picture: jagged edges are not the same picture.
+    SDL_SetTextureScaleMode(shared, SDL_ScaleModeLinear);
     const float atlasW = static_cast<float>(atlas->w);
     SDL_FreeSurface(atlas);
     for (int i = 0; i < stress::kCount; ++i) {

@@ -86,7 +86,9 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.25f, -2.75f, 0}, {2.6f, 2.7f}, 8);
+  // Below the bill tiles, which come back with it, and right of the home button.
+  const Vec3 slipAt{-1.1f, -2.85f, 0};
+  auto* slip = sprite(s, "slip", "svc_slip.svg", slipAt, {2.6f, 2.5f}, 8);
   words("slipTitle", Msg{"common.receipt"}, {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
   words("slipLine", Msg{l.slipWords}, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
   words("slipThanks", Msg{"common.thankYou"}, {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
@@ -102,7 +104,7 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
                          thenBreak(next), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.25f, -2.75f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, slipAt);
   return screen;
 }
 

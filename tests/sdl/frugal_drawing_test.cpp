@@ -179,7 +179,7 @@ TEST_F(FrugalDrawing, PicturesKeptOnDiskComeBackAndADamagedEntryIsMadeAgain) {
     eng::Log log;
     mmsdl::PictureCache pictures(r, dir.path() / "sprites", log);
     pictures.useDiskCache(dir.path() / "pictures");
-    EXPECT_NE(pictures.get("red.svg", 16, 8, false), nullptr);
+    EXPECT_TRUE(pictures.get("red.svg", 16, 8, false));
   }
   back = store.load(svg, 16, 8, false);
   ASSERT_NE(back, nullptr);

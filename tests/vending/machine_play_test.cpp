@@ -35,6 +35,7 @@ TEST_P(MachineThrough, ThreePurchasesShowTheNextButtonWhichWritesItsKeyAndOpensT
     tapTray();
     d().wait(kPresentation + kSlack);
     EXPECT_FALSE(alive(product)) << "the taken product is gone";
+    EXPECT_FALSE(shown("hider")) << "the keys come free once the treat is taken";
     EXPECT_TRUE(vc().generateCoin);
     EXPECT_FALSE(vc().padStoper);
   }

@@ -69,12 +69,13 @@ PictureCache::Raster* PictureCache::find(Picture& p, int w, int h, bool disabled
   return nullptr;
 }
 
-SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled, bool exact) {
+PictureCache::Piece PictureCache::get(const std::string& file, int w, int h, bool disabled,
+                                      bool exact) {
   Picture& p = picture(file);
-  if (p.failed) return nullptr;
+  if (p.failed) return {};
   if (Raster* r = find(p, w, h, disabled, exact)) {
     r->lastUsed = frame_;
-    return r->texture;
+    return r->piece;
   }
   auto t0 = std::chrono::steady_clock::now();
   SDL_Surface* s = surfaceFor(store_, p.svg, w, h, disabled);
@@ -93,7 +94,11 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
   std::vector<Job> jobs;
   for (const Request& r : wanted) {
     Picture& p = picture(*r.file);
-    if (p.failed || find(p, r.w, r.h, r.disabled, r.exact)) continue;
+    if (p.failed) continue;
+    if (Raster* kept = find(p, r.w, r.h, r.disabled, r.exact)) {
+      kept->lastUsed = frame_;  // on screen: never the one that goes to make room
+      continue;
+    }
     bool twice = false;
     for (const Job& j : jobs)
       twice |= j.p == &p && j.r.w == r.w && j.r.h == r.h && j.r.disabled == r.disabled &&
@@ -210,23 +215,31 @@ SDL_Surface* PictureCache::surfaceFor(const RasterStore& store, const std::strin
   return s;
 }
 
-SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Request& r,
-                                SDL_Surface* s, double ms) {
+PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, const Request& r,
+                                       SDL_Surface* s, double ms) {
   if (!s) {
     if (!p.failed)
       log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
     p.failed = true;
     p.svg.clear();
-    return nullptr;
+    return {};
   }
   auto t0 = std::chrono::steady_clock::now();
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  Atlas::Place place = atlas_ ? atlas_->add(s, r.exact) : Atlas::Place{};
+  Piece piece{place.texture, place.at};
+  if (!piece) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      piece = {t, {0, 0, s->w, s->h}};
+    }
+  }
   SDL_FreeSurface(s);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, t, frame_});
+  if (!piece) return {};
+  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, piece, place.page, frame_});
   ++stats_.liveTextures;
+  stats_.liveBytes += static_cast<size_t>(piece.at.w) * static_cast<size_t>(piece.at.h) * 4;
   ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
   stats_.rasterMs += ms;
@@ -234,15 +247,40 @@ SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Reque
     stats_.slowestMs = ms;
     stats_.slowestFile = file;
   }
-  return t;
+  if (stats_.liveBytes > budget_) trim();
+  return piece;
+}
+
+void PictureCache::trim() {
+  while (stats_.liveBytes > budget_) {
+    std::vector<Raster>* in = nullptr;
+    size_t at = 0;
+    for (auto& [name, p] : pictures_)
+      for (size_t i = 0; i < p.rasters.size(); ++i)
+        if (p.rasters[i].lastUsed < frame_ && (!in || p.rasters[i].lastUsed < (*in)[at].lastUsed)) {
+          in = &p.rasters;
+          at = i;
+        }
+    if (!in) return;  // all of them are on screen now
+    drop((*in)[at]);
+    in->erase(in->begin() + static_cast<long>(at));
+  }
+}
+
+void PictureCache::drop(Raster& r) {
+  if (r.page >= 0)
+    atlas_->release(r.page);
+  else
+    SDL_DestroyTexture(r.piece.texture);
+  --stats_.liveTextures;
+  stats_.liveBytes -= static_cast<size_t>(r.piece.at.w) * static_cast<size_t>(r.piece.at.h) * 4;
 }
 
 void PictureCache::dropRasters() {
   for (auto& [name, p] : pictures_) {
-    for (auto& r : p.rasters) SDL_DestroyTexture(r.texture);
+    for (auto& r : p.rasters) drop(r);
     p.rasters.clear();
   }
-  stats_.liveTextures = 0;
 }
 
 void PictureCache::endFrame() {
@@ -252,9 +290,8 @@ void PictureCache::endFrame() {
     auto& v = p.rasters;
     for (size_t i = v.size(); i-- > 0;)
       if (frame_ - v[i].lastUsed > kIdleFrames) {
-        SDL_DestroyTexture(v[i].texture);
+        drop(v[i]);
         v.erase(v.begin() + static_cast<long>(i));
-        --stats_.liveTextures;
       }
   }
 }
