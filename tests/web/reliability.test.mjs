@@ -39,8 +39,9 @@ async function play(page, lesson) {
   }
 }
 const prefs = async (page) => (await command(page, 'prefs')).prefs;
+// Polled by time: a tab in the background draws no frames to poll on.
 const settled = (page) => page.waitForFunction(() => !window.moneyMachines.savesPending(),
-  { timeout: 10000 });
+  { timeout: 10000, polling: 50 });
 
 test('two tabs of one profile keep every lesson either earned, and each sees the other\'s', async () => {
   const profile = path.join(env.profiles, 'two-tabs');
