@@ -90,8 +90,12 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   const Vec3 slipAt{-1.1f, -2.85f, 0};
   auto* slip = sprite(s, "slip", "svc_slip.svg", slipAt, {2.6f, 2.5f}, 8);
   words("slipTitle", Msg{"common.receipt"}, {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
-  words("slipLine", Msg{l.slipWords}, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  words("slipThanks", Msg{"common.thankYou"}, {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
+  words("slipLine", Msg{l.slipWords}, {0, 0.22f, 0}, 0.36f, palette::navy, 9, slip);
+  auto* amount = text(s, "slipAmount", "", {0, -0.32f, 0}, 0.42f, palette::navy, 9, slip);
+  amount->GetComponent<eng::TextLabel>()->bold = true;
+  amount->GetComponent<eng::TextLabel>()->box = {2.3f, 0.5f};
+  c->slipAmount = amount->GetComponent<eng::TextLabel>();
+  words("slipThanks", Msg{"common.thankYou"}, {0, -0.85f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
