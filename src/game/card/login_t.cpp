@@ -38,6 +38,7 @@ void login_t::Start() {
 }
 
 void login_t::sayPinHint() const {
+  if (prompt) prompt->SetActive(false);
   const eng::TextLabel* shown =
       hint && hint->activeSelf() ? hint->GetComponent<eng::TextLabel>() : pinCodeTxtHint;
   if (shown && VoicePlayer::instance)
@@ -89,6 +90,7 @@ void login_t::Cancel() {
   padButton->SetActive(false);
   setKeysEnabled(true);
   error->SetActive(false);
+  if (prompt) prompt->SetActive(true);
 
   eng::GameObject* card = eng::Find("atm_card");
   if (!card) return;

@@ -53,6 +53,9 @@ void VoicePlayer::loadSpoken() {
   }
   for (const auto& id : j["instructions"])
     if (id.is_string()) spoken_.insert(id.get<std::string>());
+  if (j.contains("onceAScreen") && j["onceAScreen"].is_array())
+    for (const auto& id : j["onceAScreen"])
+      if (id.is_string()) once_.insert(id.get<std::string>());
   // Which device voice suits each language, and at what rate.
   std::ifstream voicesIn(gameObject().engine().asset("voice/voices.json"));
   auto voices = nlohmann::json::parse(voicesIn, nullptr, false);
@@ -86,7 +89,23 @@ void VoicePlayer::placeSpeaker(eng::Vec3 at) {
   if (speaker_) speaker_->setLocalPosition(at);
 }
 
-void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) { speak({{id, args}}); }
+void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
+  // Asked for while it is being said (it came with the screen, and then its step began): it
+  // goes on whole rather than starting again, and it alone is the step's.
+  const size_t of = part_ < parts_.size() ? parts_[part_].of : current_.size();
+  const bool onDevice = onDevice_ && current_.size() == 1;
+  if ((of < current_.size() || onDevice) && current_[onDevice ? 0 : of] == Instruction{id, args}) {
+    std::vector<Part> rest;
+    for (size_t k = part_; k < parts_.size(); ++k)
+      if (parts_[k].of == of) rest.push_back(parts_[k]), rest.back().of = 0;
+    parts_ = std::move(rest);
+    part_ = 0;
+    current_ = {{id, args}};
+    asked_ = {true};
+    return;
+  }
+  speak({{id, args}}, {true});
+}
 
 void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
   speak({{"", amountArgs("", "", minorUnits, currency)}});
@@ -163,7 +182,57 @@ std::string VoicePlayer::amountWords(const std::string& spokenAs) {
 }
 
 void VoicePlayer::sayAgain() {
-  if (!current_.empty()) speak(current_);
+  std::vector<bool> asked;
+  auto step = stepNow(&asked);
+  if (!step.empty()) speak(std::move(step), std::move(asked));
+}
+
+std::vector<std::pair<std::string, eng::TextArgs>> VoicePlayer::currentStep() const {
+  return stepNow(nullptr);
+}
+
+// What was said last, as far as it is still on the screen or a step asked for it; else the
+// instructions that came into view last and are still there (a mistake's bubble gone, the
+// step it interrupted). A title said when its screen opened is not the step.
+std::vector<VoicePlayer::Instruction> VoicePlayer::stepNow(std::vector<bool>* asked) const {
+  std::vector<Instruction> out;
+  auto inView = [&](const std::string& id) {
+    return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.id == id; });
+  };
+  for (size_t k = 0; k < current_.size(); ++k)
+    if ((k < asked_.size() && asked_[k]) || inView(current_[k].first)) {
+      out.push_back(current_[k]);
+      if (asked) asked->push_back(k < asked_.size() && asked_[k]);
+    }
+  if (!out.empty()) return out;
+  auto counts = [&](const Shown& s) { return !(once_.count(s.id) && saidHere_.count(s.id)); };
+  double latest = -1;
+  for (const Shown& s : shown_)
+    if (counts(s)) latest = std::max(latest, s.since);
+  if (latest < 0) return out;
+  std::vector<const eng::TextLabel*> labels;
+  for (const eng::TextLabel* t : gameObject().engine().labels())
+    if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
+          return s.since == latest && counts(s) && s.serial == t->gameObject().serial() &&
+                 s.id == t->messageId;
+        }))
+      labels.push_back(t);
+  inSceneOrder(labels);
+  for (const eng::TextLabel* t : labels) {
+    out.emplace_back(t->messageId, t->messageArgs);
+    if (asked) asked->push_back(false);
+  }
+  return out;
+}
+
+void VoicePlayer::inSceneOrder(std::vector<const eng::TextLabel*>& labels) const {
+  if (labels.size() < 2) return;
+  std::map<const eng::GameObject*, size_t> place;
+  for (const eng::GameObject* o : gameObject().engine().allObjects())
+    place.emplace(o, place.size());
+  std::stable_sort(labels.begin(), labels.end(), [&](auto* a, auto* b) {
+    return place[&a->gameObject()] < place[&b->gameObject()];
+  });
 }
 
 void VoicePlayer::stop() {
@@ -178,9 +247,12 @@ void VoicePlayer::stop() {
   part_ = 0;
 }
 
-void VoicePlayer::speak(std::vector<Instruction> group) {
+void VoicePlayer::speak(std::vector<Instruction> group, std::vector<bool> asked) {
   stop();
   current_ = std::move(group);
+  asked.resize(current_.size(), false);
+  asked_ = std::move(asked);
+  for (const auto& what : current_) saidHere_.insert(what.first);
   repeated_ = false;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
@@ -190,7 +262,11 @@ void VoicePlayer::speak(std::vector<Instruction> group) {
 void VoicePlayer::speakClips() {
   parts_.clear();
   part_ = 0;
-  for (const auto& what : current_) addParts(what);
+  for (size_t k = 0; k < current_.size(); ++k) {
+    const size_t first = parts_.size();
+    addParts(current_[k]);
+    for (size_t p = first; p < parts_.size(); ++p) parts_[p].of = k;
+  }
   startPart();
 }
 
@@ -314,6 +390,8 @@ void VoicePlayer::startPart() {
   source_->voice = p.id;
   source_->Play();
   partEnds_ = gameObject().engine().time() + p.seconds;
+  // A page sounds nothing before the child's first touch: what is said then is said again.
+  unheard_ = !gameObject().engine().soundAudible();
 }
 
 // An instruction label that has just come into view is spoken; several that come together
@@ -323,6 +401,8 @@ void VoicePlayer::watchLabels() {
   if (engine.sceneLoads() != scene_) {
     scene_ = engine.sceneLoads();
     current_.clear();
+    asked_.clear();
+    saidHere_.clear();
   } else if (engine.time() < nextLook_) {
     // A label shown in this step is looked at next time, which a still screen must wake for.
     if (!engine.moving()) wakeAt(nextLook_);
@@ -337,23 +417,23 @@ void VoicePlayer::watchLabels() {
     const eng::GameObject& o = t->gameObject();
     if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
     if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
-    Shown key{o.serial(), t->messageId};
-    if (std::find(shown_.begin(), shown_.end(), key) == shown_.end()) {
-      appeared.push_back(t);
+    Shown key{o.serial(), t->messageId, engine.time()};
+    auto was = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) {
+      return s.serial == key.serial && s.id == key.id;
+    });
+    if (was != shown_.end()) {
+      key.since = was->since;
+    } else {
       seen_.insert(t->messageId);
+      // A title back on the screen it opened is no news.
+      if (!(once_.count(t->messageId) && saidHere_.count(t->messageId))) appeared.push_back(t);
     }
     now_.push_back(std::move(key));
   }
   std::swap(shown_, now_);
   if (appeared.empty()) return;
   // Several at once (a new screen) are spoken in the order of the scene.
-  if (appeared.size() > 1) {
-    std::map<const eng::GameObject*, size_t> place;
-    for (const eng::GameObject* o : engine.allObjects()) place.emplace(o, place.size());
-    std::stable_sort(appeared.begin(), appeared.end(), [&](auto* a, auto* b) {
-      return place[&a->gameObject()] < place[&b->gameObject()];
-    });
-  }
+  inSceneOrder(appeared);
   std::vector<Instruction> group;
   for (const eng::TextLabel* t : appeared) group.emplace_back(t->messageId, t->messageArgs);
   speak(std::move(group));
@@ -365,6 +445,10 @@ void VoicePlayer::Update() {
   if (speaker_ && speaker_->activeSelf() != on) speaker_->SetActive(on);
   if (!on && speaking()) stop();
   watchLabels();
+  if (unheard_ && engine.soundAudible()) {
+    unheard_ = false;
+    if (on && !onDevice_) sayAgain();
+  }
   if (onDevice_) followDevice();
   const double now = engine.time();
   if (part_ < parts_.size() && now >= partEnds_) {
