@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device_voice.h"
+#include "engine/money.h"
 #include "engine/ogg_length.h"
 #include "ui/kit.h"
 
@@ -108,12 +109,16 @@ void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
 }
 
 void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
-  speak({{"", amountArgs("", "", minorUnits, currency)}});
+  speak({{"", amountArgs("", "", minorUnits, currency)}}, {true});
 }
 
 eng::TextArgs VoicePlayer::amountArgs(const std::string& name, const std::string& shown,
                                       long long minorUnits, const std::string& currency) {
   return {{name, shown}, {name + kAmountSuffix, std::to_string(minorUnits) + " " + currency}};
+}
+
+eng::TextArgs VoicePlayer::moneyArgs(const std::string& name, long long minorUnits) {
+  return amountArgs(name, eng::MoneyText(minorUnits), minorUnits, eng::CurrentCurrency().code);
 }
 
 std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
@@ -417,9 +422,10 @@ void VoicePlayer::watchLabels() {
     const eng::GameObject& o = t->gameObject();
     if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
     if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
-    Shown key{o.serial(), t->messageId, engine.time()};
+    // A label whose words change ("Still to pay: 1.50", then "1.00") is news as well.
+    Shown key{o.serial(), t->messageId, t->messageArgs, engine.time()};
     auto was = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) {
-      return s.serial == key.serial && s.id == key.id;
+      return s.serial == key.serial && s.id == key.id && s.args == key.args;
     });
     if (was != shown_.end()) {
       key.since = was->since;

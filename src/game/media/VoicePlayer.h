@@ -48,6 +48,8 @@ class VoicePlayer : public eng::Component {
   // words rather than digit by digit.
   static eng::TextArgs amountArgs(const std::string& name, const std::string& shown,
                                   long long minorUnits, const std::string& currency);
+  // The same for an amount of the family's currency, shown as the game writes it ("$5,267").
+  static eng::TextArgs moneyArgs(const std::string& name, long long minorUnits);
   // The clips that say an amount in the game's language; empty (and one log line) where the
   // currency's file or names can't be read.
   std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
@@ -105,6 +107,7 @@ class VoicePlayer : public eng::Component {
   struct Shown {
     unsigned long long serial;  // the label's object
     std::string id;
+    eng::TextArgs args;
     double since;  // when it came into view
   };
   std::vector<Shown> shown_, now_;  // labels seen last look, this one
