@@ -1,3 +1,4 @@
+#include "game/media/VoicePlayer.h"
 #include "game/services/miniControllerr_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -33,10 +34,11 @@ constexpr Line kLines[] = {{"01", "svc_icon_toy.svg", "statement.toyShop", -12},
                            {"05", "svc_icon_bread.svg", "statement.bakery", -4},
                            {"08", "svc_icon_book.svg", "statement.bookShop", -9}};
 
-// "+€20", "-€12": the sign first, the amount as the family writes it.
-std::string signedAmount(int amount) {
-  return (amount < 0 ? "-" : "+") +
-         eng::MoneyText(eng::CurrentCurrency().gameAmount(amount < 0 ? -amount : amount));
+// "+€20", "-€12": the sign first, the amount as the family writes it; the voice says it.
+eng::TextArgs signedAmount(int amount) {
+  const auto minor = eng::CurrentCurrency().gameAmount(amount < 0 ? -amount : amount);
+  return VoicePlayer::amountArgs("amount", (amount < 0 ? "-" : "+") + eng::MoneyText(minor), minor,
+                                 eng::CurrentCurrency().code);
 }
 }  // namespace
 
@@ -70,8 +72,8 @@ void buildStatement(Scene& s) {
            palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
     uiText(s, "what" + n, Msg{l.what}, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
-    uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", signedAmount(l.amount)}}}, {2.3f, y, 0},
-           0.36f, sum, 9, slip, Align::Right, true);
+    uiText(s, "sum" + n, Msg{"statement.sum", signedAmount(l.amount)}, {2.3f, y, 0}, 0.36f, sum, 9,
+           slip, Align::Right, true);
   }
   slip->setLayer(Layer::UI);
   slip->SetActive(false);

@@ -173,3 +173,83 @@ TEST_F(VoiceSteps, WrongMovesGetAGentleSoundAndWhatToDo) {
 }
 
 }  // namespace
+
+namespace {
+
+class VoiceResults : public VoiceSteps {
+ protected:
+  // Whether `want` were heard in that order, with anything between.
+  static bool inOrder(const std::vector<std::string>& heard, const std::vector<std::string>& want) {
+    size_t k = 0;
+    for (const auto& h : heard)
+      if (k < want.size() && h == want[k]) ++k;
+    return k == want.size();
+  }
+};
+
+// What the child (or the grown-up beside them) is shown as a result or asked is said too.
+TEST_F(VoiceResults, ResultsAndQuestionsAreSpoken) {
+  struct Case {
+    const char* scene;
+    std::vector<const char*> taps;  // "!back": the back key
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"BalanceInquiry", {}, {"balance.checking", "balance.yourBalance"}},
+      {"Statement",
+       {},
+       {"statement.printing", "statement.toyShop", "statement.pocketMoney", "statement.bakery",
+        "statement.bookShop"}},
+      {"MainMenu", {"!back"}, {"exit.question"}},
+      {"MainMenu", {"rateButton"}, {"rate.text"}},
+      {"MainMenu", {"policyButton"}, {"policy.title"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene + std::string(" ") + (c.taps.empty() ? "" : c.taps[0]));
+    open(c.scene);
+    d().wait(4);
+    if (shown("PolicyButton")) {  // the first run's privacy panel, agreed to
+      ASSERT_TRUE(d().tap("PolicyButton"));
+      d().wait(4);
+    }
+    auto all = heard();
+    for (const char* t : c.taps) {
+      if (std::string(t) == "!back")
+        d().back();
+      else
+        ASSERT_TRUE(d().tap(t)) << t;
+    }
+    for (auto& v : heardOver(12)) all.push_back(v);
+    EXPECT_TRUE(inOrder(all, c.said)) << testing::PrintToString(all);
+  }
+}
+
+// The balance and the statement's sums are said in words of the family's money, never read
+// out digit by digit; and once said, the balance is what the speaker says again.
+TEST_F(VoiceResults, AmountsAreSaidInWordsOfTheFamilysMoney) {
+  for (const char* code : {"GBP", "JPY"}) {
+    SCOPED_TRACE(code);
+    open("BalanceInquiry");
+    prefs().SetString("currency", code);
+    auto balance = heardOver(20);
+    auto at = std::find(balance.begin(), balance.end(), "balance.yourBalance");
+    ASSERT_NE(at, balance.end()) << testing::PrintToString(balance);
+    std::vector<std::string> amount(at + 1, balance.end());
+    ASSERT_GE(amount.size(), 2u);
+    EXPECT_EQ(amount.front().rfind("number.", 0), 0u) << amount.front();
+    EXPECT_EQ(amount.back(), std::string("money.") + code + ".other");
+    for (const auto& v : amount) EXPECT_EQ(v.rfind("digit.", 0), std::string::npos) << v;
+    ASSERT_TRUE(d().tap("speakerButton"));
+    auto again = heardOver(8);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), "balance.yourBalance");
+
+    open("Statement");
+    prefs().SetString("currency", code);
+    auto lines = heardOver(20);
+    EXPECT_EQ(count(lines, std::string("money.") + code + ".other"), 4)
+        << testing::PrintToString(lines);
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/vending/vendingController_t.h"
 
@@ -109,7 +110,8 @@ void PriceStep::showPurse() {
 }
 
 void PriceStep::say(const std::string& id, money::Amount amount) {
-  words->setMessage(id, {{"amount", childMoney::digits(amount)}});
+  words->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::digits(amount), amount,
+                                                childMoney::currencyData().code));
 }
 
 void PriceStep::codeChosen(const std::string& code) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 
 namespace pocketMoney {
@@ -12,9 +13,12 @@ namespace {
 
 constexpr long long kWage = 2;  // times the scale
 
-void say(eng::GameObject* hint, const std::string& id, const eng::TextArgs& args) {
+// The words of the hint, its amount shown as digits and said in words.
+void say(eng::GameObject* hint, const std::string& id, money::Amount amount) {
   if (auto* words = hint->findChild("hintWords"))
-    if (auto* label = words->GetComponent<eng::TextLabel>()) label->setMessage(id, args);
+    if (auto* label = words->GetComponent<eng::TextLabel>())
+      label->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::digits(amount), amount,
+                                                    childMoney::currencyData().code));
 }
 
 money::Amount leftToday() {
@@ -40,19 +44,16 @@ bool refuses(std::int64_t typed, eng::GameObject* hint) {
     case childMoney::Refusal::none:
       return false;
     case childMoney::Refusal::overBalance:
-      say(hint, "pocket.overBalance",
-          {{"amount", childMoney::digits(childMoney::balances().account)}});
+      say(hint, "pocket.overBalance", childMoney::balances().account);
       return true;
     case childMoney::Refusal::overAllowance:
-      say(hint, "pocket.overAllowance", {{"amount", childMoney::digits(leftToday())}});
+      say(hint, "pocket.overAllowance", leftToday());
       return true;
   }
   return true;
 }
 
-void showRoom(eng::GameObject* hint) {
-  say(hint, "pocket.upTo", {{"amount", childMoney::digits(leftToday())}});
-}
+void showRoom(eng::GameObject* hint) { say(hint, "pocket.upTo", leftToday()); }
 
 void payOut(std::int64_t typed) {
   if (!childMoney::withdraw(fromTyped(typed)))
