@@ -223,9 +223,16 @@ def make_language(code, out_root):
     for old in os.listdir(out_dir):
         if old.endswith(".ogg") and old not in keep:
             os.remove(os.path.join(out_dir, old))
+    # Every clip is tried, so one run names every message that cannot be paced.
+    failed = []
     with tempfile.TemporaryDirectory() as work:
         for stem, words in wanted:
-            make(code, stem, words, settings, out_dir, work)
+            try:
+                make(code, stem, words, settings, out_dir, work)
+            except SystemExit as e:
+                failed.append(str(e))
+    if failed:
+        raise SystemExit("\n".join(failed))
     return f"{code}: {len(wanted)} clips"
 
 

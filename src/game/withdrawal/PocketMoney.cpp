@@ -17,7 +17,7 @@ constexpr long long kWage = 2;  // times the scale
 void say(eng::GameObject* hint, const std::string& id, money::Amount amount) {
   if (auto* words = hint->findChild("hintWords"))
     if (auto* label = words->GetComponent<eng::TextLabel>())
-      label->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::digits(amount), amount,
+      label->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::text(amount), amount,
                                                     childMoney::currencyData().code));
 }
 
@@ -55,10 +55,11 @@ bool refuses(std::int64_t typed, eng::GameObject* hint) {
 
 void showRoom(eng::GameObject* hint) { say(hint, "pocket.upTo", leftToday()); }
 
-void payOut(std::int64_t typed) {
-  if (!childMoney::withdraw(fromTyped(typed)))
-    eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
-                                       " did not reach the purse");
+std::int64_t payOut(std::int64_t typed) {
+  if (childMoney::withdraw(fromTyped(typed))) return fromTyped(typed);
+  eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
+                                     " did not reach the purse");
+  return 0;
 }
 
 void labelNote(eng::GameObject* note, std::int64_t typed) {
