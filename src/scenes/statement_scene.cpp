@@ -32,7 +32,9 @@ struct Line {
 };
 // Before the money steps, a pretend month.
 std::vector<Line> pretendMonth() {
-  auto day = [](const char* d) { return Msg{"statement.date", {{"day", d}}}; };
+  auto day = [](const char* d) {
+    return Msg{"statement.date", VoicePlayer::dateArgs({{"day", d}}, std::stoi(d), 12)};
+  };
   auto in = [](int n) { return eng::CurrentCurrency().gameAmount(n); };
   return {{day("01"), "svc_icon_toy.svg", "statement.toyShop", -in(12)},
           {day("03"), "coin.svg", "statement.pocketMoney", in(20)},
@@ -67,8 +69,9 @@ std::vector<Line> ownHistory() {
         continue;  // the purse's and the jar's, and the opening
     }
     const auto d = childMoney::dateOf(e.day);
-    l.date = {"statement.dayMonth",
-              {{"day", std::to_string(d.day)}, {"month", std::to_string(d.month)}}};
+    l.date = {"statement.dayMonth", VoicePlayer::dateArgs({{"day", std::to_string(d.day)},
+                                                           {"month", std::to_string(d.month)}},
+                                                          d.day, d.month)};
     out.push_back(std::move(l));
   }
   if (out.size() > kMostLines) out.erase(out.begin(), out.end() - kMostLines);

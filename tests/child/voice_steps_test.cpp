@@ -198,8 +198,8 @@ TEST_F(VoiceResults, ResultsAndQuestionsAreSpoken) {
       {"BalanceInquiry", {}, {"balance.checking", "balance.yourBalance"}},
       {"Statement",
        {},
-       {"statement.printing", "statement.toyShop", "statement.pocketMoney", "statement.bakery",
-        "statement.bookShop"}},
+       {"statement.printing", "statement.date", "month.12", "statement.toyShop", "statement.date",
+        "month.12", "statement.pocketMoney", "statement.bakery", "statement.bookShop"}},
       {"MainMenu", {"!back"}, {"exit.question"}},
       {"MainMenu", {"rateButton"}, {"rate.text"}},
       {"MainMenu", {"policyButton"}, {"policy.title"}},
@@ -219,7 +219,7 @@ TEST_F(VoiceResults, ResultsAndQuestionsAreSpoken) {
       else
         ASSERT_TRUE(d().tap(t)) << t;
     }
-    for (auto& v : heardOver(12)) all.push_back(v);
+    for (auto& v : heardOver(22)) all.push_back(v);
     EXPECT_TRUE(inOrder(all, c.said)) << testing::PrintToString(all);
   }
 }
@@ -246,7 +246,7 @@ TEST_F(VoiceResults, AmountsAreSaidInWordsOfTheFamilysMoney) {
 
     open("Statement");
     prefs().SetString("currency", code);
-    auto lines = heardOver(20);
+    auto lines = heardOver(30);
     EXPECT_EQ(count(lines, std::string("money.") + code + ".other"), 4)
         << testing::PrintToString(lines);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,8 @@ const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "di
 // The hidden placeholder beside a shown amount that says which amount it is: "<name>:amount"
 // = "<minor units> <currency code>".
 constexpr const char* kAmountSuffix = ":amount";
+// The hidden placeholder of a date: ":date" = "<day> <month>".
+constexpr const char* kDate = ":date";
 constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
@@ -67,6 +70,10 @@ void VoicePlayer::loadSpoken() {
       d.tag = v.value("tag", code);
       d.rate = v.value("deviceRate", 1.0f);
       device_[code] = d;
+      for (auto [key, into] : {std::pair{"days", &days_}, std::pair{"months", &months_}})
+        if (v.contains(key) && v[key].is_array())
+          for (const auto& w : v[key])
+            (*into)[code].push_back(w.is_string() ? w.get<std::string>() : "");
     }
   // Where the clips are not beside the game (the browser fetches them as they are heard), a
   // list of their lengths times the voice before a clip arrives.
@@ -115,6 +122,32 @@ void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
 eng::TextArgs VoicePlayer::amountArgs(const std::string& name, const std::string& shown,
                                       long long minorUnits, const std::string& currency) {
   return {{name, shown}, {name + kAmountSuffix, std::to_string(minorUnits) + " " + currency}};
+}
+
+eng::TextArgs VoicePlayer::dateArgs(eng::TextArgs shown, int day, int month) {
+  shown.emplace_back(kDate, std::to_string(day) + " " + std::to_string(month));
+  return shown;
+}
+
+namespace {
+// "3 12" -> 3 and 12, each within its range; false for anything else.
+bool parseDate(const std::string& saidAs, int& day, int& month) {
+  return std::sscanf(saidAs.c_str(), "%d %d", &day, &month) == 2 && day >= 1 && day <= 31 &&
+         month >= 1 && month <= 12;
+}
+const std::string* dateOf(const eng::TextArgs& args) {
+  for (const auto& [name, value] : args)
+    if (name == kDate) return &value;
+  return nullptr;
+}
+}  // namespace
+
+std::string VoicePlayer::dateWords(const std::string& saidAs) {
+  int day = 0, month = 0;
+  const std::string& lang = gameObject().engine().catalog().language();
+  if (!parseDate(saidAs, day, month) || days_[lang].size() < 31 || months_[lang].size() < 12)
+    return {};
+  return days_[lang][day - 1] + " " + months_[lang][month - 1];
 }
 
 eng::TextArgs VoicePlayer::moneyArgs(const std::string& name, long long minorUnits) {
@@ -292,6 +325,13 @@ bool VoicePlayer::speakOnDevice() {
         if (name == kAmountSuffix) words += (words.empty() ? "" : " ") + amountWords(value);
       continue;
     }
+    if (const std::string* date = dateOf(args)) {
+      auto said = dateWords(*date);
+      if (!said.empty()) {
+        words += (words.empty() ? "" : " ") + said;
+        continue;
+      }
+    }
     eng::TextArgs spaced;
     for (const auto& [name, value] : args) {
       if (name.ends_with(kAmountSuffix)) continue;
@@ -340,6 +380,14 @@ void VoicePlayer::addParts(const Instruction& what) {
     for (const auto& [name, value] : args)
       if (name == kAmountSuffix) addAmount(value);
     return;
+  }
+  if (const std::string* date = dateOf(args)) {
+    int day = 0, month = 0;
+    if (parseDate(*date, day, month)) {
+      addClip(id, "day." + std::to_string(day));
+      addClip("month." + std::to_string(month), "month." + std::to_string(month));
+      return;
+    }
   }
   const std::string* text =
       gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);

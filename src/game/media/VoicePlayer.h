@@ -50,6 +50,9 @@ class VoicePlayer : public eng::Component {
                                   long long minorUnits, const std::string& currency);
   // The same for an amount of the family's currency, shown as the game writes it ("$5,267").
   static eng::TextArgs moneyArgs(const std::string& name, long long minorUnits);
+  // A date's message ("{{day}}/{{month}}") said as the language says a date ("the third of
+  // December"): its day and month clips, whatever the message writes.
+  static eng::TextArgs dateArgs(eng::TextArgs shown, int day, int month);
   // The clips that say an amount in the game's language; empty (and one log line) where the
   // currency's file or names can't be read.
   std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
@@ -120,6 +123,9 @@ class VoicePlayer : public eng::Component {
     float rate = 1.0f;  // the device voice's rate for a child's pace
   };
   std::map<std::string, DeviceSettings> device_;  // by language, from voices.json
+  // The words of day.N and month.N, by language, for a device voice.
+  std::map<std::string, std::vector<std::string>> days_, months_;
+  std::string dateWords(const std::string& saidAs);
   bool onDevice_ = false;
   bool deviceFailed_ = false;  // reported once
 };
