@@ -93,6 +93,19 @@ TEST_F(VoiceSteps, TheCardScreenSaysThePinOnceWholeAndRepeatsTheStepTheChildIsOn
   EXPECT_EQ(heardOver(4), std::vector<std::string>{"login.prompt"});
 }
 
+// A panel over the screen is the step while it is up: the voice (and the speaker) says what
+// the panel is, and the screen's own instruction once the panel has gone.
+TEST_F(VoiceSteps, APanelOverTheScreenIsTheStepAndTheScreenIsSaidWhenItGoes) {
+  open("MainMenu");  // the first run's privacy panel
+  EXPECT_EQ(heardOver(6), std::vector<std::string>{"policy.title"});
+  ASSERT_TRUE(d().tap("speakerButton"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"policy.title"});
+  ASSERT_TRUE(d().tap("PolicyButton"));
+  EXPECT_EQ(heardOver(5), std::vector<std::string>{"menu.subtitle"});
+  ASSERT_TRUE(d().tap("policyButton"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"policy.title"});
+}
+
 // What the voice said before the sound could be heard (a phone's page before its first touch)
 // is said at that first touch: the step the child is on, once.
 TEST_F(VoiceSteps, WhatWasSaidBeforeTheSoundOpenedIsSaidAtTheFirstTouch) {

@@ -28,6 +28,15 @@ constexpr double kLookEvery = 0.1;
 bool visible(const eng::GameObject& o, const eng::TextLabel& t) {
   return o.activeInHierarchy() && t.color.a > 0.01f && !t.text.empty();
 }
+
+// The band of the drawing order a label is in: what a dialog, the rate prompt or a house panel
+// says is the step while it is up, and the screen's own words under it wait until it goes.
+int band(int order) {
+  if (order >= ui::order::houseAd) return 3;
+  if (order >= ui::order::ratePrompt) return 2;
+  if (order >= ui::order::dialog) return 1;
+  return 0;
+}
 }  // namespace
 
 VoicePlayer& VoicePlayer::of(eng::Engine& engine) {
@@ -465,11 +474,18 @@ void VoicePlayer::watchLabels() {
   // Only the engine's labels are looked at, never every object; an object's first label is
   // the one it shows.
   now_.clear();
-  std::vector<const eng::TextLabel*> appeared;
+  std::vector<const eng::TextLabel*> inView, appeared;
+  int top = 0;
   for (const eng::TextLabel* t : engine.labels()) {
     const eng::GameObject& o = t->gameObject();
     if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
     if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
+    inView.push_back(t);
+    top = std::max(top, band(t->order));
+  }
+  for (const eng::TextLabel* t : inView) {
+    const eng::GameObject& o = t->gameObject();
+    if (band(t->order) < top) continue;  // under a panel: not in view for the voice
     // A label whose words change ("Still to pay: 1.50", then "1.00") is news as well.
     Shown key{o.serial(), t->messageId, t->messageArgs, engine.time()};
     auto was = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) {
