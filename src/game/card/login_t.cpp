@@ -38,7 +38,6 @@ void login_t::Start() {
 }
 
 void login_t::sayPinHint() const {
-  if (prompt) prompt->SetActive(false);
   const eng::TextLabel* shown =
       hint && hint->activeSelf() ? hint->GetComponent<eng::TextLabel>() : pinCodeTxtHint;
   if (shown && VoicePlayer::instance)
@@ -91,7 +90,6 @@ void login_t::Cancel() {
   if (prompt) prompt->SetActive(true);
   setKeysEnabled(true);
   error->SetActive(false);
-  if (prompt) prompt->SetActive(true);
 
   eng::GameObject* card = eng::Find("atm_card");
   if (!card) return;

@@ -16,8 +16,6 @@ class login_t : public eng::Component {
   eng::GameObject* hintChanged = nullptr;
   eng::GameObject* nextButton = nullptr;
   eng::GameObject* error = nullptr;
-  // "Push your card into the slot": away while the keypad is up, so that it is not the step.
-  eng::GameObject* prompt = nullptr;
   std::vector<eng::GameObject*> ArrayOfPadButtons;  // the ten digit keys
   eng::TextLabel* pinCodeTxtHint = nullptr;  // inside hintChanged; the stored PIN is appended
   int numberOfClicks = 0;
@@ -46,7 +44,7 @@ class login_t : public eng::Component {
   void EnterPin(int val);
   void clear();
   void Cancel();
-  // Says the PIN the child is to type, when the keypad comes up; the card's prompt goes.
+  // Says the PIN the child is to type, when the keypad comes up.
   void sayPinHint() const;
   void Enter();
   void nextScene();

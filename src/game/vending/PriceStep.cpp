@@ -126,8 +126,7 @@ void PriceStep::showPurse() {
 }
 
 void PriceStep::say(const std::string& id, money::Amount amount) {
-  words->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::text(amount), amount,
-                                                childMoney::currencyData().code));
+  words->setMessage(id, VoicePlayer::moneyArgs("amount", amount));
 }
 
 void PriceStep::codeChosen(const std::string& code) {

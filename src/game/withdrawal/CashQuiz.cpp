@@ -10,11 +10,6 @@
 #include "game/withdrawal/PocketMoney.h"
 
 namespace {
-// An amount shown as the family writes it and said in words.
-eng::TextArgs amountOf(money::Amount amount) {
-  return VoicePlayer::amountArgs("amount", childMoney::text(amount), amount,
-                                 childMoney::currencyData().code);
-}
 constexpr const char* kTreats[] = {"vend_choc_heart.svg", "vend_cake_pink.svg",
                                    "vend_food_pizza.svg", "vend_choc_cookie.svg",
                                    "vend_cake_donut.svg", "vend_food_fries.svg"};
@@ -105,7 +100,7 @@ void CashQuiz::ask(Asking what, money::Amount rightAmount, std::vector<money::Am
     next->SetActive(false);
     words->setMessage("cashQuiz.howMuch.ask");
   } else {
-    words->setMessage("cashQuiz.enough.ask", amountOf(price_));
+    words->setMessage("cashQuiz.enough.ask", VoicePlayer::moneyArgs("amount", price_));
   }
 }
 
@@ -133,7 +128,7 @@ void CashQuiz::pick(int i) {
     if (asking_ == Asking::howMuch)
       mistake("cashQuiz.howMuch.again", {});
     else if (chosen < price_)
-      mistake("cashQuiz.enough.tooLittle", amountOf(chosen));
+      mistake("cashQuiz.enough.tooLittle", VoicePlayer::moneyArgs("amount", chosen));
     else
       mistake("cashQuiz.enough.smaller", {});
     return;
@@ -145,7 +140,7 @@ void CashQuiz::pick(int i) {
   const auto was = asking_;
   asking_ = Asking::nothing;
   if (was == Asking::howMuch) {
-    words->setMessage("cashQuiz.howMuch.right", amountOf(chosen));
+    words->setMessage("cashQuiz.howMuch.right", VoicePlayer::moneyArgs("amount", chosen));
     for (auto* a : amounts) a->SetActive(false);
     next->SetActive(true);
   } else {
@@ -153,6 +148,7 @@ void CashQuiz::pick(int i) {
     panel->SetActive(false);
     hint->SetActive(true);
     if (auto* w = hint->findChild("hintWords"))
-      w->GetComponent<eng::TextLabel>()->setMessage("cashQuiz.enough.right", amountOf(chosen));
+      w->GetComponent<eng::TextLabel>()->setMessage("cashQuiz.enough.right",
+                                                    VoicePlayer::moneyArgs("amount", chosen));
   }
 }

@@ -13,12 +13,11 @@ namespace {
 
 constexpr long long kWage = 2;  // times the scale
 
-// The words of the hint, its amount shown as digits and said in words.
+// The words of the hint, its amount said in words.
 void say(eng::GameObject* hint, const std::string& id, money::Amount amount) {
   if (auto* words = hint->findChild("hintWords"))
     if (auto* label = words->GetComponent<eng::TextLabel>())
-      label->setMessage(id, VoicePlayer::amountArgs("amount", childMoney::text(amount), amount,
-                                                    childMoney::currencyData().code));
+      label->setMessage(id, VoicePlayer::moneyArgs("amount", amount));
 }
 
 money::Amount leftToday() {
