@@ -151,6 +151,9 @@ bool WebApp::start() {
   for (const auto& line : engine_->log().all())
     std::fprintf(stderr, "money-machines: %s\n", line.c_str());
   engine_->settings().onSaved = [] { mm_sync_saves(); };
+  char notKept[512] = {};
+  mm_saves_problem(notKept, sizeof notKept);
+  engine_->settings().setNotKept(notKept);
   audio_ = std::make_unique<WebAudio>();
   engine_->setAudioSink(audio_.get());
   speech_ = std::make_unique<WebSpeech>();
@@ -243,6 +246,9 @@ void WebApp::onFrame(double now) {
   }
   double drawnBefore = stats_.drawn;
   bool complete = drawIfChanged();
+  // What was drawn changed: the screen reader's copy follows.
+  if (stats_.drawn > drawnBefore)
+    mirror_.update(*engine_, [this](eng::Vec2 s) { return screenToPage(s); });
   double t2 = emscripten_get_now();
   stats_.frames += 1;
   stats_.stepMs += t1 - t0;
@@ -284,6 +290,16 @@ void WebApp::onBack() {
 
 void WebApp::onKeyPressed(eng::Key k) {
   engine_->keyDown(k);
+  requestFrame();
+}
+
+void WebApp::onMirror(unsigned long long serial, bool press) {
+  eng::GameObject* o = WebMirror::find(*engine_, serial);
+  if (!o) return;
+  if (press)
+    engine_->focus().activate(o);
+  else
+    engine_->focus().focusOn(o);
   requestFrame();
 }
 
@@ -338,6 +354,12 @@ EMSCRIPTEN_KEEPALIVE void mm_web_back() {
   if (auto* app = mmweb::WebApp::current()) app->onBack();
 }
 
+// The page's screen-reader copy: a button got the focus (press 0) or was pressed (press 1).
+EMSCRIPTEN_KEEPALIVE void mm_mirror_event(double serial, int press) {
+  if (auto* app = mmweb::WebApp::current())
+    app->onMirror(static_cast<unsigned long long>(serial), press != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void mm_gl_restored() {
   if (auto* app = mmweb::WebApp::current()) app->onGlRestored();
 }
@@ -367,6 +389,26 @@ EMSCRIPTEN_KEEPALIVE const char* mm_saves_merge(const char* stored, int transact
   auto* app = mmweb::WebApp::current();
   answer = app ? app->engine().settings().mergeStored(stored ? stored : "", transaction) : "";
   return answer.c_str();
+}
+
+// The changes a kill now would lose, kept by the page at once in a record of this tab's own;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mm_saves_unstored() {
+  static std::string answer;
+  auto* app = mmweb::WebApp::current();
+  answer = app ? app->engine().settings().unstoredText() : "";
+  return answer.c_str();
+}
+
+// Such a record of a tab that was closed or killed before its changes were merged.
+EMSCRIPTEN_KEEPALIVE void mm_saves_recover(const char* unstored) {
+  if (auto* app = mmweb::WebApp::current())
+    app->engine().settings().mergeUnstored(unstored ? unstored : "");
+}
+
+// The page's storage refused a write (and keeps trying), or took one again (empty).
+EMSCRIPTEN_KEEPALIVE void mm_saves_trouble(const char* why) {
+  if (auto* app = mmweb::WebApp::current()) app->engine().settings().setNotKept(why ? why : "");
 }
 
 EMSCRIPTEN_KEEPALIVE void mm_saves_done(int transaction, int committed) {

@@ -31,7 +31,11 @@ void mm_locales(char* out, int size);
 int mm_reduced_motion();
 void mm_game_over();
 void mm_sync_saves();
+// Why the page cannot keep the progress (empty when it can).
+void mm_saves_problem(char* out, int size);
 void mm_frame_drawn(int complete);
 void mm_no_webgl();
 void mm_game_ready();
+// The page's copy of the screen for a screen reader (src/frontends/web/mm_access.js).
+void mm_mirror(const char* json);
 }
