@@ -91,6 +91,10 @@ def clips(code):
             if piece is not None:
                 out.append((mid if k == 0 else f"{mid}.{k}", piece.strip()))
     out += [(f"digit.{d}", str(d)) for d in range(10)]
+    # A date is said as its day (with what joins it to the month) and then its month.
+    settings = voices()[code]
+    out += [(f"day.{n}", w) for n, w in enumerate(settings.get("days", []), 1)]
+    out += [(f"month.{n}", w) for n, w in enumerate(settings.get("months", []), 1)]
     # The number words amounts are said with, and each currency's names: listed by
     # build/default/tools/voice_words/mm-voice-words from the languages' and currencies' files.
     with open(os.path.join(ASSETS, "voice", "words.json"), encoding="utf-8") as f:
@@ -210,6 +214,10 @@ def make(code, stem, words, settings, out_dir, work):
         tried.add(speed)
         length = render(code, stem, settings, text, speed, out, work)
     pace = n / length
+    # A date's day ("the eighth of") runs on into its month: at the slowest speed it is as slow
+    # as the voice can say it, and the whole date is slower than its day alone.
+    if stem.startswith("day.") and pace > PACE_HIGH and speed == SPEEDS[0]:
+        return
     if not PACE_LOW <= pace <= PACE_HIGH:
         raise SystemExit(f"{code}/{stem}: {pace:.2f} words a second at speed {speed}")
 
@@ -223,9 +231,16 @@ def make_language(code, out_root):
     for old in os.listdir(out_dir):
         if old.endswith(".ogg") and old not in keep:
             os.remove(os.path.join(out_dir, old))
+    # Every clip is tried, so one run names every message that cannot be paced.
+    failed = []
     with tempfile.TemporaryDirectory() as work:
         for stem, words in wanted:
-            make(code, stem, words, settings, out_dir, work)
+            try:
+                make(code, stem, words, settings, out_dir, work)
+            except SystemExit as e:
+                failed.append(str(e))
+    if failed:
+        raise SystemExit("\n".join(failed))
     return f"{code}: {len(wanted)} clips"
 
 

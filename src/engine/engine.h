@@ -55,6 +55,8 @@ class AudioSink {
   // The source's output volume changed while it may be sounding (a grown-up moved a slider,
   // the music ducked under the voice).
   virtual void volumeChanged(const AudioSource&) {}
+  // Whether what starts now can be heard: a page sounds nothing before the first gesture.
+  virtual bool audible() { return true; }
 };
 
 struct SoundEvent {
@@ -187,6 +189,7 @@ class Engine {
 
   // Audio.
   void setAudioSink(AudioSink* sink) { sink_ = sink; }
+  bool soundAudible() const { return !sink_ || sink_->audible(); }
   // The volume of each kind of sound, 0 to 1, applied at once to what is playing.
   float volumeOf(SoundKind kind) const { return kindVolume_[static_cast<int>(kind)]; }
   void setVolumeOf(SoundKind kind, float volume);

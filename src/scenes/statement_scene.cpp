@@ -1,3 +1,4 @@
+#include "game/media/VoicePlayer.h"
 #include "game/services/miniControllerr_t.h"
 #include "game/shell/ChildMoney.h"
 #include "scenes/scene_kit.h"
@@ -31,7 +32,9 @@ struct Line {
 };
 // Before the money steps, a pretend month.
 std::vector<Line> pretendMonth() {
-  auto day = [](const char* d) { return Msg{"statement.date", {{"day", d}}}; };
+  auto day = [](const char* d) {
+    return Msg{"statement.date", VoicePlayer::dateArgs({{"day", d}}, std::stoi(d), 12)};
+  };
   auto in = [](int n) { return eng::CurrentCurrency().gameAmount(n); };
   return {{day("01"), "svc_icon_toy.svg", "statement.toyShop", -in(12)},
           {day("03"), "coin.svg", "statement.pocketMoney", in(20)},
@@ -66,17 +69,20 @@ std::vector<Line> ownHistory() {
         continue;  // the purse's and the jar's, and the opening
     }
     const auto d = childMoney::dateOf(e.day);
-    l.date = {"statement.dayMonth",
-              {{"day", std::to_string(d.day)}, {"month", std::to_string(d.month)}}};
+    l.date = {"statement.dayMonth", VoicePlayer::dateArgs({{"day", std::to_string(d.day)},
+                                                           {"month", std::to_string(d.month)}},
+                                                          d.day, d.month)};
     out.push_back(std::move(l));
   }
   if (out.size() > kMostLines) out.erase(out.begin(), out.end() - kMostLines);
   return out;
 }
 
-// "+€20", "-€12": the sign first, the amount as the family writes it.
-std::string signedAmount(money::Amount amount) {
-  return (amount < 0 ? "-" : "+") + eng::MoneyText(amount < 0 ? -amount : amount);
+// "+€20", "-€12": the sign first, the amount as the family writes it; the voice says it.
+eng::TextArgs signedAmount(money::Amount amount) {
+  const auto minor = amount < 0 ? -amount : amount;
+  return VoicePlayer::amountArgs("amount", (amount < 0 ? "-" : "+") + eng::MoneyText(minor), minor,
+                                 eng::CurrentCurrency().code);
 }
 }  // namespace
 
@@ -113,8 +119,8 @@ void buildStatement(Scene& s) {
     uiText(s, "date" + n, l.date, {-2.3f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
     uiText(s, "what" + n, Msg{l.what}, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
-    uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", signedAmount(l.amount)}}}, {2.3f, y, 0},
-           0.36f, sum, 9, slip, Align::Right, true);
+    uiText(s, "sum" + n, Msg{"statement.sum", signedAmount(l.amount)}, {2.3f, y, 0}, 0.36f, sum, 9,
+           slip, Align::Right, true);
   }
   slip->setLayer(Layer::UI);
   slip->SetActive(false);

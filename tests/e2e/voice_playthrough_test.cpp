@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -57,7 +58,7 @@ TEST(VoicePlaythrough, EveryInstructionOnScreenIsSpokenInEveryLanguage) {
     // Line by line, so the sounds are read before the engine's queue of them fills; and like
     // a child who listens, the player lets the voice finish before touching the next thing.
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("tap ", 0) == 0 || line.rfind("press ", 0) == 0) {
+      if (line.rfind("tap ", 0) == 0 || line.rfind("press ", 0) == 0 || line == "back") {
         listen();
         // An ad or the rate prompt that came up while the child listened is closed first.
         for (const char* close : {"adCloseButton", "rateLaterButton"})
@@ -74,7 +75,13 @@ TEST(VoicePlaythrough, EveryInstructionOnScreenIsSpokenInEveryLanguage) {
     ASSERT_TRUE(VoicePlayer::instance);
     const auto& seen = VoicePlayer::instance->seen();
     EXPECT_GT(seen.size(), 20u) << lang;
-    for (const auto& id : seen) EXPECT_TRUE(spoken.count(id)) << lang << ": " << id << " unspoken";
+    // A message that is only its amount ("{{amount}}") is heard as the amount's own clips.
+    auto wordless = [&](const std::string& id) {
+      const std::string* text = game.engine().catalog().find(lang, id);
+      return text && std::regex_replace(*text, std::regex(R"(\{\{[^}]*\}\}|\W)"), "").empty();
+    };
+    for (const auto& id : seen)
+      EXPECT_TRUE(spoken.count(id) || wordless(id)) << lang << ": " << id << " unspoken";
     for (const auto& line : game.engine().log().all())
       EXPECT_EQ(line.find("Voice clip"), std::string::npos) << lang << ": " << line;
   }

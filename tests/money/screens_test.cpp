@@ -150,7 +150,7 @@ TEST_F(MoneyScreens, BalanceAndStatementInTheLanguagesOwnWay) {
     const char* sum0;     // the statement's first line, 12 out
   } cases[] = {
       {{"de-CH"}, "de", "Dein Kontostand ist CHF\u00A0[56]'[0-9]{3}", "-CHF\u00A012"},
-      {{"fr-FR"}, "fr", "Ton solde est de [56]\u202F[0-9]{3}\u00A0€", "-12\u00A0€"},
+      {{"fr-FR"}, "fr", "Voici ton solde\u202F: [56]\u202F[0-9]{3}\u00A0€", "-12\u00A0€"},
       {{"pt-BR"}, "pt", "Seu saldo é R\\$\u00A0[56]\\.[0-9]{3}", "-R$\u00A012"},
       {{"en-GB"}, "en", "Your balance is £[56],[0-9]{3}", "-£12"},
   };

@@ -65,3 +65,26 @@ test('a German phone reads and hears German, the music ducked under the voice', 
     await browser.close();
   }
 });
+
+// A phone's page sounds nothing before its first touch: what the voice said until then (the
+// first run's privacy panel) is said again at that touch, from its clip.
+test('what was said before the first touch opened the sound is said at that touch', async () => {
+  const browser = await launch(path.join(env.profiles, 'first-touch'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    const cdp = await page.createCDPSession();
+    await command(page, 'wait 3');
+    const before = (await command(page, 'sounds')).sounds.filter((s) => s.voice).map((s) => s.voice);
+    assert.ok(before.includes('policy.title'), JSON.stringify(before));
+    assert.equal((await page.evaluate(() => window.moneyMachines.audioState())).context, 'none');
+    // A finger on the panel's plain paper, touching nothing that acts.
+    await replay(page, cdp, 'press -2.6 -1.0\nrelease');
+    await page.waitForFunction(() => window.moneyMachines.audioState().playing
+      .some((p) => p.clip === 'voice/en/policy.title'), { timeout: 15000 });
+    const after = (await command(page, 'sounds')).sounds.filter((s) => s.voice).map((s) => s.voice);
+    assert.equal(after[0], 'policy.title', JSON.stringify(after));
+    assert.deepEqual(lines.filter((l) => /Voice clip|is missing|error/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});

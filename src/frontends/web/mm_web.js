@@ -19,6 +19,7 @@ var LibraryMoneyMachines = {
     restores: 0,
     fontRatio: 0.8,
     audio: null,
+    unlocked: false,  // a gesture has opened the sound once
     clips: null,
     voices: null,
     speech: null,
@@ -40,7 +41,11 @@ var LibraryMoneyMachines = {
         var fresh = !MM.audio;
         var ctx = MM.openAudio();
         if (!ctx) return;
-        if (ctx.state !== 'running' && !document.hidden) ctx.resume();
+        if (ctx.state === 'running') MM.unlocked = true;
+        else if (!document.hidden) {
+          var resumed = ctx.resume();
+          if (resumed && resumed.then) resumed.then(function() { MM.unlocked = true; }, function() {});
+        }
         if (fresh) MM.startMusic();
       };
       ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function(type) {
@@ -693,6 +698,11 @@ var LibraryMoneyMachines = {
   mm_audio_sounding: function(id) {
     var v = MM.voices.get(id);
     return v && v.sounding ? 1 : 0;
+  },
+
+  mm_audio_unlocked__deps: ['$MM'],
+  mm_audio_unlocked: function() {
+    return MM.audio && (MM.audio.state === 'running' || MM.unlocked) ? 1 : 0;
   },
 
   // Hidden tab: the music and every sound wait where they are.

@@ -33,6 +33,8 @@ bool WebAudio::sounding(const eng::AudioSource& src) {
   return it != ids_.end() && mm_audio_sounding(it->second) != 0;
 }
 
+bool WebAudio::audible() { return mm_audio_unlocked() != 0; }
+
 void WebAudio::pause(bool paused) { mm_audio_pause(paused ? 1 : 0); }
 
 }  // namespace mmweb

@@ -14,6 +14,8 @@ class WebAudio : public eng::AudioSink {
   void stop(const eng::AudioSource& src) override;
   void volumeChanged(const eng::AudioSource& src) override;
   bool sounding(const eng::AudioSource& src) override;
+  // Not before the first touch, click or key has opened the page's sound.
+  bool audible() override;
   // Hidden page: every sound waits where it is, and goes on when the page shows again.
   void pause(bool paused);
 

@@ -17,6 +17,8 @@ void mm_audio_volume(int id, float volume);
 void mm_audio_forget(int id);
 int mm_audio_sounding(int id);
 void mm_audio_pause(int paused);
+// 1 once a gesture has opened the page's sound (a hidden page's pause does not close it again).
+int mm_audio_unlocked();
 // The device's own voice: 1 where one for the language tag runs on the device; speaking;
 // the last utterance's state (0 idle, 1 speaking, 2 done, 3 failed).
 int mm_speech_has(const char* tag);

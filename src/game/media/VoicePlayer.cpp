@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/device_voice.h"
+#include "engine/money.h"
 #include "engine/ogg_length.h"
 #include "ui/kit.h"
 
@@ -16,6 +18,8 @@ const char* const kDigits[10] = {"digit.0", "digit.1", "digit.2", "digit.3", "di
 // The hidden placeholder beside a shown amount that says which amount it is: "<name>:amount"
 // = "<minor units> <currency code>".
 constexpr const char* kAmountSuffix = ":amount";
+// The hidden placeholder of a date: ":date" = "<day> <month>".
+constexpr const char* kDate = ":date";
 constexpr eng::Vec2 kSpeakerSize{0.92f, 0.92f};
 // How often the screen is looked over for new instructions: soon enough to feel at once, rare
 // enough that a still screen costs next to nothing.
@@ -23,6 +27,15 @@ constexpr double kLookEvery = 0.1;
 
 bool visible(const eng::GameObject& o, const eng::TextLabel& t) {
   return o.activeInHierarchy() && t.color.a > 0.01f && !t.text.empty();
+}
+
+// The band of the drawing order a label is in: what a dialog, the rate prompt or a house panel
+// says is the step while it is up, and the screen's own words under it wait until it goes.
+int band(int order) {
+  if (order >= ui::order::houseAd) return 3;
+  if (order >= ui::order::ratePrompt) return 2;
+  if (order >= ui::order::dialog) return 1;
+  return 0;
 }
 }  // namespace
 
@@ -53,6 +66,9 @@ void VoicePlayer::loadSpoken() {
   }
   for (const auto& id : j["instructions"])
     if (id.is_string()) spoken_.insert(id.get<std::string>());
+  if (j.contains("onceAScreen") && j["onceAScreen"].is_array())
+    for (const auto& id : j["onceAScreen"])
+      if (id.is_string()) once_.insert(id.get<std::string>());
   // Which device voice suits each language, and at what rate.
   std::ifstream voicesIn(gameObject().engine().asset("voice/voices.json"));
   auto voices = nlohmann::json::parse(voicesIn, nullptr, false);
@@ -63,6 +79,10 @@ void VoicePlayer::loadSpoken() {
       d.tag = v.value("tag", code);
       d.rate = v.value("deviceRate", 1.0f);
       device_[code] = d;
+      for (auto [key, into] : {std::pair{"days", &days_}, std::pair{"months", &months_}})
+        if (v.contains(key) && v[key].is_array())
+          for (const auto& w : v[key])
+            (*into)[code].push_back(w.is_string() ? w.get<std::string>() : "");
     }
   // Where the clips are not beside the game (the browser fetches them as they are heard), a
   // list of their lengths times the voice before a clip arrives.
@@ -86,15 +106,61 @@ void VoicePlayer::placeSpeaker(eng::Vec3 at) {
   if (speaker_) speaker_->setLocalPosition(at);
 }
 
-void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) { speak({{id, args}}); }
+void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
+  // Asked for while it is being said (it came with the screen, and then its step began): it
+  // goes on whole rather than starting again, and it alone is the step's.
+  const size_t of = part_ < parts_.size() ? parts_[part_].of : current_.size();
+  const bool onDevice = onDevice_ && current_.size() == 1;
+  if ((of < current_.size() || onDevice) && current_[onDevice ? 0 : of] == Instruction{id, args}) {
+    std::vector<Part> rest;
+    for (size_t k = part_; k < parts_.size(); ++k)
+      if (parts_[k].of == of) rest.push_back(parts_[k]), rest.back().of = 0;
+    parts_ = std::move(rest);
+    part_ = 0;
+    current_ = {{id, args}};
+    asked_ = {true};
+    return;
+  }
+  speak({{id, args}}, {true});
+}
 
 void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
-  speak({{"", amountArgs("", "", minorUnits, currency)}});
+  speak({{"", amountArgs("", "", minorUnits, currency)}}, {true});
 }
 
 eng::TextArgs VoicePlayer::amountArgs(const std::string& name, const std::string& shown,
                                       long long minorUnits, const std::string& currency) {
   return {{name, shown}, {name + kAmountSuffix, std::to_string(minorUnits) + " " + currency}};
+}
+
+eng::TextArgs VoicePlayer::dateArgs(eng::TextArgs shown, int day, int month) {
+  shown.emplace_back(kDate, std::to_string(day) + " " + std::to_string(month));
+  return shown;
+}
+
+namespace {
+// "3 12" -> 3 and 12, each within its range; false for anything else.
+bool parseDate(const std::string& saidAs, int& day, int& month) {
+  return std::sscanf(saidAs.c_str(), "%d %d", &day, &month) == 2 && day >= 1 && day <= 31 &&
+         month >= 1 && month <= 12;
+}
+const std::string* dateOf(const eng::TextArgs& args) {
+  for (const auto& [name, value] : args)
+    if (name == kDate) return &value;
+  return nullptr;
+}
+}  // namespace
+
+std::string VoicePlayer::dateWords(const std::string& saidAs) {
+  int day = 0, month = 0;
+  const std::string& lang = gameObject().engine().catalog().language();
+  if (!parseDate(saidAs, day, month) || days_[lang].size() < 31 || months_[lang].size() < 12)
+    return {};
+  return days_[lang][day - 1] + " " + months_[lang][month - 1];
+}
+
+eng::TextArgs VoicePlayer::moneyArgs(const std::string& name, long long minorUnits) {
+  return amountArgs(name, eng::MoneyText(minorUnits), minorUnits, eng::CurrentCurrency().code);
 }
 
 std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
@@ -162,7 +228,57 @@ std::string VoicePlayer::amountWords(const std::string& spokenAs) {
 }
 
 void VoicePlayer::sayAgain() {
-  if (!current_.empty()) speak(current_);
+  std::vector<bool> asked;
+  auto step = stepNow(&asked);
+  if (!step.empty()) speak(std::move(step), std::move(asked));
+}
+
+std::vector<std::pair<std::string, eng::TextArgs>> VoicePlayer::currentStep() const {
+  return stepNow(nullptr);
+}
+
+// What was said last, as far as it is still on the screen or a step asked for it; else the
+// instructions that came into view last and are still there (a mistake's bubble gone, the
+// step it interrupted). A title said when its screen opened is not the step.
+std::vector<VoicePlayer::Instruction> VoicePlayer::stepNow(std::vector<bool>* asked) const {
+  std::vector<Instruction> out;
+  auto inView = [&](const std::string& id) {
+    return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.id == id; });
+  };
+  for (size_t k = 0; k < current_.size(); ++k)
+    if ((k < asked_.size() && asked_[k]) || inView(current_[k].first)) {
+      out.push_back(current_[k]);
+      if (asked) asked->push_back(k < asked_.size() && asked_[k]);
+    }
+  if (!out.empty()) return out;
+  auto counts = [&](const Shown& s) { return !(once_.count(s.id) && saidHere_.count(s.id)); };
+  double latest = -1;
+  for (const Shown& s : shown_)
+    if (counts(s)) latest = std::max(latest, s.since);
+  if (latest < 0) return out;
+  std::vector<const eng::TextLabel*> labels;
+  for (const eng::TextLabel* t : gameObject().engine().labels())
+    if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
+          return s.since == latest && counts(s) && s.serial == t->gameObject().serial() &&
+                 s.id == t->messageId;
+        }))
+      labels.push_back(t);
+  inSceneOrder(labels);
+  for (const eng::TextLabel* t : labels) {
+    out.emplace_back(t->messageId, t->messageArgs);
+    if (asked) asked->push_back(false);
+  }
+  return out;
+}
+
+void VoicePlayer::inSceneOrder(std::vector<const eng::TextLabel*>& labels) const {
+  if (labels.size() < 2) return;
+  std::map<const eng::GameObject*, size_t> place;
+  for (const eng::GameObject* o : gameObject().engine().allObjects())
+    place.emplace(o, place.size());
+  std::stable_sort(labels.begin(), labels.end(), [&](auto* a, auto* b) {
+    return place[&a->gameObject()] < place[&b->gameObject()];
+  });
 }
 
 void VoicePlayer::stop() {
@@ -177,9 +293,12 @@ void VoicePlayer::stop() {
   part_ = 0;
 }
 
-void VoicePlayer::speak(std::vector<Instruction> group) {
+void VoicePlayer::speak(std::vector<Instruction> group, std::vector<bool> asked) {
   stop();
   current_ = std::move(group);
+  asked.resize(current_.size(), false);
+  asked_ = std::move(asked);
+  for (const auto& what : current_) saidHere_.insert(what.first);
   repeated_ = false;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
@@ -189,7 +308,11 @@ void VoicePlayer::speak(std::vector<Instruction> group) {
 void VoicePlayer::speakClips() {
   parts_.clear();
   part_ = 0;
-  for (const auto& what : current_) addParts(what);
+  for (size_t k = 0; k < current_.size(); ++k) {
+    const size_t first = parts_.size();
+    addParts(current_[k]);
+    for (size_t p = first; p < parts_.size(); ++p) parts_[p].of = k;
+  }
   startPart();
 }
 
@@ -209,6 +332,13 @@ bool VoicePlayer::speakOnDevice() {
       for (const auto& [name, value] : args)
         if (name == kAmountSuffix) words += (words.empty() ? "" : " ") + amountWords(value);
       continue;
+    }
+    if (const std::string* date = dateOf(args)) {
+      auto said = dateWords(*date);
+      if (!said.empty()) {
+        words += (words.empty() ? "" : " ") + said;
+        continue;
+      }
     }
     eng::TextArgs spaced;
     for (const auto& [name, value] : args) {
@@ -258,6 +388,14 @@ void VoicePlayer::addParts(const Instruction& what) {
     for (const auto& [name, value] : args)
       if (name == kAmountSuffix) addAmount(value);
     return;
+  }
+  if (const std::string* date = dateOf(args)) {
+    int day = 0, month = 0;
+    if (parseDate(*date, day, month)) {
+      addClip(id, "day." + std::to_string(day));
+      addClip("month." + std::to_string(month), "month." + std::to_string(month));
+      return;
+    }
   }
   const std::string* text =
       gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);
@@ -313,6 +451,8 @@ void VoicePlayer::startPart() {
   source_->voice = p.id;
   source_->Play();
   partEnds_ = gameObject().engine().time() + p.seconds;
+  // A page sounds nothing before the child's first touch: what is said then is said again.
+  unheard_ = !gameObject().engine().soundAudible();
 }
 
 // An instruction label that has just come into view is spoken; several that come together
@@ -322,6 +462,8 @@ void VoicePlayer::watchLabels() {
   if (engine.sceneLoads() != scene_) {
     scene_ = engine.sceneLoads();
     current_.clear();
+    asked_.clear();
+    saidHere_.clear();
   } else if (engine.time() < nextLook_) {
     // A label shown in this step is looked at next time, which a still screen must wake for.
     if (!engine.moving()) wakeAt(nextLook_);
@@ -331,28 +473,36 @@ void VoicePlayer::watchLabels() {
   // Only the engine's labels are looked at, never every object; an object's first label is
   // the one it shows.
   now_.clear();
-  std::vector<const eng::TextLabel*> appeared;
+  std::vector<const eng::TextLabel*> inView, appeared;
+  int top = 0;
   for (const eng::TextLabel* t : engine.labels()) {
     const eng::GameObject& o = t->gameObject();
     if (t->messageId.empty() || t->removed() || o.destroyed() || !visible(o, *t)) continue;
     if (o.GetComponent<eng::TextLabel>() != t || !isInstruction(t->messageId)) continue;
-    Shown key{o.serial(), t->messageId};
-    if (std::find(shown_.begin(), shown_.end(), key) == shown_.end()) {
-      appeared.push_back(t);
+    inView.push_back(t);
+    top = std::max(top, band(t->order));
+  }
+  for (const eng::TextLabel* t : inView) {
+    const eng::GameObject& o = t->gameObject();
+    if (band(t->order) < top) continue;  // under a panel: not in view for the voice
+    // A label whose words change ("Still to pay: 1.50", then "1.00") is news as well.
+    Shown key{o.serial(), t->messageId, t->messageArgs, engine.time()};
+    auto was = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) {
+      return s.serial == key.serial && s.id == key.id && s.args == key.args;
+    });
+    if (was != shown_.end()) {
+      key.since = was->since;
+    } else {
       seen_.insert(t->messageId);
+      // A title back on the screen it opened is no news.
+      if (!(once_.count(t->messageId) && saidHere_.count(t->messageId))) appeared.push_back(t);
     }
     now_.push_back(std::move(key));
   }
   std::swap(shown_, now_);
   if (appeared.empty()) return;
   // Several at once (a new screen) are spoken in the order of the scene.
-  if (appeared.size() > 1) {
-    std::map<const eng::GameObject*, size_t> place;
-    for (const eng::GameObject* o : engine.allObjects()) place.emplace(o, place.size());
-    std::stable_sort(appeared.begin(), appeared.end(), [&](auto* a, auto* b) {
-      return place[&a->gameObject()] < place[&b->gameObject()];
-    });
-  }
+  inSceneOrder(appeared);
   std::vector<Instruction> group;
   for (const eng::TextLabel* t : appeared) group.emplace_back(t->messageId, t->messageArgs);
   speak(std::move(group));
@@ -364,6 +514,10 @@ void VoicePlayer::Update() {
   if (speaker_ && speaker_->activeSelf() != on) speaker_->SetActive(on);
   if (!on && speaking()) stop();
   watchLabels();
+  if (unheard_ && engine.soundAudible()) {
+    unheard_ = false;
+    if (on && !onDevice_) sayAgain();
+  }
   if (onDevice_) followDevice();
   const double now = engine.time();
   if (part_ < parts_.size() && now >= partEnds_) {

@@ -3,8 +3,11 @@
 // clips in assets/voice/<lang>/. An instruction is spoken once when its text appears on the
 // screen (a label showing a message listed in assets/voice/spoken.json) or when a step asks
 // for it; the speaker button says it again, and so does the voice itself after a while with
-// nothing touched. One voice at a time: a new instruction cuts the old one off. Kept across
-// scene loads, so that it runs on its own clock and channel, apart from the cue player.
+// nothing touched. One voice at a time: a new instruction cuts the old one off. The voice says
+// the step the child is on: what is said again is what is still on the screen (or what a step
+// asked for), never a line the screen has left behind, and a step asking for what is being
+// said lets it go on whole. Kept across scene loads, so that it runs on its own clock and
+// channel, apart from the cue player.
 // Where a grown-up chose the device's own voice ("voiceBy" = "device") and the device has one
 // for the language, that voice says the instructions instead, by the same rules; the clips
 // speak whenever it is missing or fails.
@@ -45,11 +48,18 @@ class VoicePlayer : public eng::Component {
   // words rather than digit by digit.
   static eng::TextArgs amountArgs(const std::string& name, const std::string& shown,
                                   long long minorUnits, const std::string& currency);
+  // The same for an amount of the family's currency, shown as the game writes it ("$5,267").
+  static eng::TextArgs moneyArgs(const std::string& name, long long minorUnits);
+  // A date's message ("{{day}}/{{month}}") said as the language says a date ("the third of
+  // December"): its day and month clips, whatever the message writes.
+  static eng::TextArgs dateArgs(eng::TextArgs shown, int day, int month);
   // The clips that say an amount in the game's language; empty (and one log line) where the
   // currency's file or names can't be read.
   std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
-  // Speaks the current instruction again (the speaker button).
+  // Speaks the current step's instruction again (the speaker button).
   void sayAgain();
+  // What the voice would say again now: the instructions of the step the child is on.
+  std::vector<std::pair<std::string, eng::TextArgs>> currentStep() const;
   void stop();
   bool speaking() const { return part_ < parts_.size() || onDevice_; }
   bool enabled() const;
@@ -65,9 +75,12 @@ class VoicePlayer : public eng::Component {
     std::string id;    // what the sounds report: the message, or digit.N
     std::string clip;  // voice/<lang>/<stem>, under assets
     double seconds = 0;
+    size_t of = 0;  // the instruction of current_ it says
   };
   using Instruction = std::pair<std::string, eng::TextArgs>;
-  void speak(std::vector<Instruction> group);
+  void speak(std::vector<Instruction> group, std::vector<bool> asked = {});
+  std::vector<Instruction> stepNow(std::vector<bool>* asked) const;
+  void inSceneOrder(std::vector<const eng::TextLabel*>& labels) const;
   void speakClips();
   bool speakOnDevice();
   void followDevice();
@@ -85,15 +98,24 @@ class VoicePlayer : public eng::Component {
   std::set<std::string> spoken_;
   std::map<std::string, double> lengths_;  // "<lang>/<stem>": seconds, where the clips are away
   std::vector<Instruction> current_;
+  std::vector<bool> asked_;         // for each of current_: a step asked for it, no label showed it
+  std::set<std::string> once_;      // said when their screen opens, not when they come back on it
+  std::set<std::string> saidHere_;  // instructions said since the scene loaded
   std::vector<Part> parts_;
   size_t part_ = 0;
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   double wake_ = -1;  // when the screen is woken next for the voice
   bool repeated_ = false;
   unsigned long long scene_ = 0;  // the engine's scene load this voice last looked at
-  using Shown = std::pair<unsigned long long, std::string>;  // object serial, message
-  std::vector<Shown> shown_, now_;                           // labels seen last look, this one
-  std::set<std::string> missing_;                            // clips already reported
+  struct Shown {
+    unsigned long long serial;  // the label's object
+    std::string id;
+    eng::TextArgs args;
+    double since;  // when it came into view
+  };
+  std::vector<Shown> shown_, now_;  // labels seen last look, this one
+  bool unheard_ = false;            // a clip started while the front end could not sound it yet
+  std::set<std::string> missing_;   // clips already reported
   std::set<std::string> seen_;
   std::set<std::string> unspoken_;  // "<lang>/<code>": a currency without names there, reported
   struct DeviceSettings {
@@ -101,6 +123,9 @@ class VoicePlayer : public eng::Component {
     float rate = 1.0f;  // the device voice's rate for a child's pace
   };
   std::map<std::string, DeviceSettings> device_;  // by language, from voices.json
+  // The words of day.N and month.N, by language, for a device voice.
+  std::map<std::string, std::vector<std::string>> days_, months_;
+  std::string dateWords(const std::string& saidAs);
   bool onDevice_ = false;
   bool deviceFailed_ = false;  // reported once
 };

@@ -1,6 +1,7 @@
 #include "game/services/miniControllerr_t.h"
 
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 
 using eng::show;
@@ -26,7 +27,7 @@ eng::Routine miniControllerr_t::waitForSlip() {
         childMoney::stepsOn()
             ? childMoney::balances().account
             : eng::CurrentCurrency().gameAmount(eng::Engine::current().randomInt(5000, 7000));
-    balanceTxt->setMessage("balance.yourBalance", {{"balance", eng::MoneyText(balance)}});
+    balanceTxt->setMessage("balance.yourBalance", VoicePlayer::moneyArgs("balance", balance));
   }
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

@@ -4,6 +4,7 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/vending/vendingController_t.h"
 #include "ui/money_piece.h"
@@ -125,7 +126,7 @@ void PriceStep::showPurse() {
 }
 
 void PriceStep::say(const std::string& id, money::Amount amount) {
-  words->setMessage(id, {{"amount", childMoney::text(amount)}});
+  words->setMessage(id, VoicePlayer::moneyArgs("amount", amount));
 }
 
 void PriceStep::codeChosen(const std::string& code) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
 #include "game/shell/SkillSteps.h"
@@ -36,7 +37,7 @@ void SavingsJar::open() {
   playCue(cue::click);
   panel->SetActive(true);
   toy->GetComponent<eng::SpriteRenderer>()->color = eng::Color{1, 1, 1, 0.45f};
-  words->setMessage("jar.goal", {{"amount", childMoney::text(goal_)}});
+  words->setMessage("jar.goal", VoicePlayer::moneyArgs("amount", goal_));
   show();
 }
 
@@ -47,8 +48,8 @@ void SavingsJar::close() {
 
 void SavingsJar::show() {
   const auto b = childMoney::balances();
-  inJar->setMessage("jar.inJar", {{"amount", childMoney::text(b.jar)}});
-  inPurse->setMessage("jar.inPurse", {{"amount", childMoney::text(b.purse)}});
+  inJar->setMessage("jar.inJar", VoicePlayer::moneyArgs("amount", b.jar));
+  inPurse->setMessage("jar.inPurse", VoicePlayer::moneyArgs("amount", b.purse));
   bar->setFillAmount(goal_ > 0 ? static_cast<float>(b.jar) / static_cast<float>(goal_) : 0);
   if (auto* label = putIn->findChild("label"))
     label->GetComponent<eng::TextLabel>()->setMessage("jar.putIn",
@@ -69,7 +70,7 @@ void SavingsJar::putCoin() {
     // The jar buys the toy: one change, so a kill before it leaves the coins in the jar.
     if (ledger.record(money::Change::goal, goal_, childMoney::today())) {
       playCue(cue::bigCelebration);
-      words->setMessage("jar.bought", {{"amount", childMoney::text(goal_)}});
+      words->setMessage("jar.bought", VoicePlayer::moneyArgs("amount", goal_));
       toy->GetComponent<eng::SpriteRenderer>()->color = eng::Color::white();
       if (auto* hit = eng::Find("Hit"))
         if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

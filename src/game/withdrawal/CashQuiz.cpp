@@ -4,6 +4,7 @@
 
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
 #include "game/withdrawal/PocketMoney.h"
@@ -107,7 +108,7 @@ void CashQuiz::ask(Asking what, money::Amount rightAmount, std::vector<money::Am
     next->SetActive(false);
     words->setMessage("cashQuiz.howMuch.ask");
   } else {
-    words->setMessage("cashQuiz.enough.ask", {{"amount", childMoney::text(price_)}});
+    words->setMessage("cashQuiz.enough.ask", VoicePlayer::moneyArgs("amount", price_));
   }
 }
 
@@ -135,7 +136,7 @@ void CashQuiz::pick(int i) {
     if (asking_ == Asking::howMuch)
       mistake("cashQuiz.howMuch.again", {});
     else if (chosen < price_)
-      mistake("cashQuiz.enough.tooLittle", {{"amount", childMoney::text(chosen)}});
+      mistake("cashQuiz.enough.tooLittle", VoicePlayer::moneyArgs("amount", chosen));
     else
       mistake("cashQuiz.enough.smaller", {});
     return;
@@ -148,7 +149,7 @@ void CashQuiz::pick(int i) {
   asking_ = Asking::nothing;
   if (was == Asking::howMuch) {
     showPurse();  // told after the child has counted, so the purse gives nothing away
-    words->setMessage("cashQuiz.howMuch.right", {{"amount", childMoney::text(chosen)}});
+    words->setMessage("cashQuiz.howMuch.right", VoicePlayer::moneyArgs("amount", chosen));
     for (auto* a : amounts) a->SetActive(false);
     next->SetActive(true);
   } else {
@@ -157,6 +158,6 @@ void CashQuiz::pick(int i) {
     hint->SetActive(true);
     if (auto* w = hint->findChild("hintWords"))
       w->GetComponent<eng::TextLabel>()->setMessage("cashQuiz.enough.right",
-                                                    {{"amount", childMoney::text(chosen)}});
+                                                    VoicePlayer::moneyArgs("amount", chosen));
   }
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 
 namespace pocketMoney {
@@ -12,9 +13,11 @@ namespace {
 
 constexpr long long kWage = 2;  // times the scale
 
-void say(eng::GameObject* hint, const std::string& id, const eng::TextArgs& args) {
+// The words of the hint, its amount said in words.
+void say(eng::GameObject* hint, const std::string& id, money::Amount amount) {
   if (auto* words = hint->findChild("hintWords"))
-    if (auto* label = words->GetComponent<eng::TextLabel>()) label->setMessage(id, args);
+    if (auto* label = words->GetComponent<eng::TextLabel>())
+      label->setMessage(id, VoicePlayer::moneyArgs("amount", amount));
 }
 
 money::Amount leftToday() {
@@ -40,19 +43,16 @@ bool refuses(std::int64_t typed, eng::GameObject* hint) {
     case childMoney::Refusal::none:
       return false;
     case childMoney::Refusal::overBalance:
-      say(hint, "pocket.overBalance",
-          {{"amount", childMoney::text(childMoney::balances().account)}});
+      say(hint, "pocket.overBalance", childMoney::balances().account);
       return true;
     case childMoney::Refusal::overAllowance:
-      say(hint, "pocket.overAllowance", {{"amount", childMoney::text(leftToday())}});
+      say(hint, "pocket.overAllowance", leftToday());
       return true;
   }
   return true;
 }
 
-void showRoom(eng::GameObject* hint) {
-  say(hint, "pocket.upTo", {{"amount", childMoney::text(leftToday())}});
-}
+void showRoom(eng::GameObject* hint) { say(hint, "pocket.upTo", leftToday()); }
 
 std::int64_t payOut(std::int64_t typed) {
   if (childMoney::withdraw(fromTyped(typed))) return fromTyped(typed);
