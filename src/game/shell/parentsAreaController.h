@@ -34,6 +34,9 @@ class parentsAreaController : public eng::Component {
   eng::TextLabel* resetQuestion = nullptr;
   eng::TextLabel* resetYesLabel = nullptr;
   eng::GameObject* privacyPanel = nullptr;
+  // The panels of their own files over the area (the money, the child's steps ...): the back
+  // key closes the one that shows.
+  std::vector<eng::GameObject*> panels;
 
   void declareReferences(eng::References& r) const override {
     for (auto [field, ref] : {std::pair<const char*, const void*>{"gate", gate},
@@ -83,9 +86,14 @@ class parentsAreaController : public eng::Component {
   void ClosePrivacy();
   void Done();
 
- private:
-  void refresh();
   // A click, then the panel shown or hidden.
   void showPanel(eng::GameObject* panel, bool on);
+  // The look of a chosen button (blue with white words) or of one not chosen (light, navy).
+  static void showChosen(eng::TextLabel* label, bool chosen);
+  // A switch: "On" on the blue button, "Off" on the light one.
+  static void showSwitch(eng::TextLabel* label, bool on);
+
+ private:
+  void refresh();
   int resetStep_ = 0;
 };
