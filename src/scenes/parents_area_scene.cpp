@@ -147,7 +147,7 @@ void buildParentsArea(eng::Scene& s) {
              area, 5.8f);
 
   smallButton(
-      s, "openAllButton", {-0.975f, y -= 1.45f, 0}, {3.85f, kRowHeight}, [c] { c->OpenAll(); },
+      s, "openAllButton", {-1.025f, y -= 1.45f, 0}, {3.75f, kRowHeight}, [c] { c->OpenAll(); },
       Msg{"parents.openAll"}, area);
   moneyPanel(s, c, area, {1.975f, y, 0}, {1.85f, kRowHeight});
   y -= row;
