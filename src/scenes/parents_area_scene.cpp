@@ -146,10 +146,11 @@ void buildParentsArea(eng::Scene& s) {
   screenText(s, "adsNote", Msg{"parents.adsNote"}, {0, y - 0.72f, 0}, 0.22f, palette::navy, kOrder,
              area, 5.8f);
 
-  smallButton(
-      s, "openAllButton", {-1.025f, y -= 1.45f, 0}, {3.75f, kRowHeight}, [c] { c->OpenAll(); },
-      Msg{"parents.openAll"}, area);
-  moneyPanel(s, c, area, {1.975f, y, 0}, {1.85f, kRowHeight});
+  // The panels of their own: the family's money, the child's steps, ways to play.
+  const eng::Vec2 third{1.83f, kRowHeight};
+  moneyPanel(s, c, area, {-1.985f, y -= 1.45f, 0}, third);
+  childPanel(s, c, area, {0, y, 0}, third);
+  accessPanel(s, c, area, {1.985f, y, 0}, third);
   y -= row;
   smallButton(
       s, "resetButton", {-1.5f, y, 0}, {2.8f, kRowHeight}, [c] { c->AskReset(); },

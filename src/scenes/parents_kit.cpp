@@ -62,11 +62,13 @@ eng::TextLabel* stepperRow(eng::Scene& s, const std::string& key, const Msg& wor
 }
 
 eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
-                          std::function<void()> close, eng::GameObject*& card) {
+                          std::function<void()> close, eng::GameObject*& card,
+                          std::optional<eng::Vec3> closeAt, float closeWidth) {
   auto* root = dimmer(s, name + "Panel", kDialog);
   card = panel(s, name + "Card", "panel.svg", {0, 0, 0}, {6.3f, height}, kDialog + 1, root);
-  button(s, name + "CloseButton", "btn_primary.svg", {0, 1.05f - height / 2, 0}, {3.0f, kRowHeight},
-         203, std::move(close), Msg{"parents.close"}, 0.36f, card);
+  button(s, name + "CloseButton", "btn_primary.svg",
+         closeAt.value_or(eng::Vec3{0, 1.05f - height / 2, 0}), {closeWidth, kRowHeight}, 203,
+         std::move(close), Msg{"parents.close"}, 0.36f, card);
   return root;
 }
 

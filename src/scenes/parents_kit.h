@@ -3,6 +3,7 @@
 // colours, and targets as big and as far apart as the child's (0.9 high, at least 0.15 between
 // them). Shared by the area and each panel over it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "scenes/scene_kit.h"
@@ -49,9 +50,11 @@ eng::TextLabel* stepperRow(eng::Scene& s, const std::string& key, const Msg& wor
                            eng::GameObject* parent, std::function<void(int)> change,
                            int order = kOrder);
 
-// A card over the dimmed area with its own Close at the foot; `card` is where its rows go.
+// A card over the dimmed area with its own Close (at the foot unless placed); `card` is where
+// its rows go.
 eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
-                          std::function<void()> close, eng::GameObject*& card);
+                          std::function<void()> close, eng::GameObject*& card,
+                          std::optional<eng::Vec3> closeAt = std::nullopt, float closeWidth = 3.0f);
 
 // The words on a button.
 eng::TextLabel* labelOf(eng::GameObject* button);
@@ -60,5 +63,9 @@ eng::TextLabel* labelOf(eng::GameObject* button);
 // until its button in the area opens it.
 eng::GameObject* moneyPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
                             eng::Vec3 buttonAt, eng::Vec2 buttonSize);
+eng::GameObject* childPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
+                            eng::Vec3 buttonAt, eng::Vec2 buttonSize);
+eng::GameObject* accessPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
+                             eng::Vec3 buttonAt, eng::Vec2 buttonSize);
 
 }  // namespace scenes::parents

@@ -2,6 +2,7 @@
 // by taps on the area's buttons, each choice stored at once and followed by the screens after.
 #include "engine/money.h"
 #include "game/shell/ChildMoney.h"
+#include "game/shell/SkillSteps.h"
 #include "shell_fixture.h"
 #include "support/grown_up.h"
 
@@ -84,6 +85,118 @@ TEST_F(ParentsPanels, EachMoneyKeepsItsOwnPurseAndAccountAcrossSwitches) {
   EXPECT_EQ(childMoney::balances().account, pounds.account);
   chooseCurrency("CHF");
   EXPECT_EQ(childMoney::balances().account, 500);
+}
+
+TEST_F(ParentsPanels, WaysToPlayAreStoredAtOnceWithinTheirRangesAndReachableByKeys) {
+  openArea();
+  ASSERT_TRUE(driver->tap("accessButton"));
+  ASSERT_TRUE(shown("accessPanel"));
+
+  driver->tap("motionButton");
+  EXPECT_EQ(prefs().GetInt("reduceMotion"), 1);
+  EXPECT_TRUE(driver->engine().reducedMotion());
+  EXPECT_EQ(label("motionButton"), "On");
+
+  // Off, one switch, two switches, and round again.
+  for (auto [mode, words] : std::vector<std::pair<int, std::string>>{
+           {1, "One switch"}, {2, "Two switches"}, {0, "Off"}}) {
+    driver->tap("switchButton");
+    EXPECT_EQ(prefs().GetInt("switchMode"), mode);
+    EXPECT_EQ(label("switchButton"), words);
+  }
+
+  // Half a second a tap, from 0.5 s to 6 s and no further.
+  EXPECT_EQ(text("scanSpeedValue"), "2.0 s");
+  driver->tap("scanSpeedUpButton");
+  EXPECT_EQ(prefs().GetInt("switchSeconds10"), 25);
+  EXPECT_EQ(text("scanSpeedValue"), "2.5 s");
+  for (int i = 0; i < 8; ++i) driver->tap("scanSpeedDownButton");
+  EXPECT_EQ(prefs().GetInt("switchSeconds10"), 5);
+  for (int i = 0; i < 20; ++i) driver->tap("scanSpeedUpButton");
+  EXPECT_EQ(prefs().GetInt("switchSeconds10"), 60);
+  EXPECT_EQ(text("scanSpeedValue"), "6.0 s");
+
+  // A grown-up who plays by keys: the focus goes round the panel only, never the area under it.
+  std::vector<std::string> reached;
+  for (int i = 0; i < 8; ++i) {
+    driver->engine().keyDown(eng::Key::Tab);
+    driver->frames(1);
+    auto* f = driver->engine().focus().focused();
+    ASSERT_NE(f, nullptr);
+    reached.push_back(f->name());
+    if (f->name() == "sayFocusButton") break;
+  }
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), "voiceButton"), 0);
+  ASSERT_EQ(reached.back(), "sayFocusButton");
+  driver->engine().keyDown(eng::Key::Enter);
+  driver->frames(1);
+  EXPECT_EQ(prefs().GetInt("sayFocus"), 1);
+
+  // A stored speed out of range reads as the nearest it may be.
+  prefs().SetInt("switchSeconds10", 999);
+  openArea();
+  driver->tap("accessButton");
+  EXPECT_EQ(text("scanSpeedValue"), "6.0 s");
+  EXPECT_EQ(label("motionButton"), "On");
+}
+
+TEST_F(ParentsPanels, TheChildsPageSaysWhatWasReachedAndWhenAndSetsStepsPocketMoneyAndTopUps) {
+  run("Showcase");
+  prefs().SetString("currency", "GBP");
+  prefs().SetString("lvl9", "true");
+  skills::Record r;
+  r.step = 1;
+  r.reached = {{0, 20815}, {1, 20821}};  // 28 December 2026, 3 January 2027
+  r.mastered = {{0, {20821, 0}}};
+  prefs().SetString("skills.vending", skills::encode(r));
+  openArea();
+  ASSERT_TRUE(driver->tap("childButton"));
+  ASSERT_TRUE(shown("childPanel"));
+  EXPECT_EQ(text("childStep1"),
+            "1. Knows the coins and pays up to £5 coin by coin (England, Year 1)");
+  EXPECT_EQ(text("childStep4"), "4. Pays exact prices with pence in them (England, Year 2)");
+  EXPECT_EQ(text("childState1"), "Can do it since 3/1/2027");
+  EXPECT_EQ(text("childState2"), "Learning it since 3/1/2027");
+  EXPECT_EQ(text("childState3"), "Not yet");
+
+  // Hold on each step in turn, then follow the child again.
+  driver->tap("holdButton");
+  EXPECT_EQ(prefs().GetInt("holdStep"), 0);
+  EXPECT_EQ(label("holdButton"), "Stay on step 1");
+  const int steps = 6;
+  for (int i = 1; i < steps; ++i) driver->tap("holdButton");
+  EXPECT_EQ(label("holdButton"), "Stay on step 6");
+  driver->tap("holdButton");
+  EXPECT_EQ(prefs().GetInt("holdStep"), -1);
+  EXPECT_EQ(label("holdButton"), "Follow my child");
+
+  // The pocket money, in fives, from 5 to 100, and what the cash machine then allows.
+  EXPECT_EQ(text("allowanceValue"), "£20");
+  for (int i = 0; i < 10; ++i) driver->tap("allowanceDownButton");
+  EXPECT_EQ(prefs().GetInt("allowance"), 5);
+  EXPECT_EQ(text("allowanceValue"), "£5");
+  EXPECT_EQ(childMoney::allowance(), 500);
+  for (int i = 0; i < 30; ++i) driver->tap("allowanceUpButton");
+  EXPECT_EQ(prefs().GetInt("allowance"), 100);
+
+  // A top-up goes into the account, once a tap, never past what a child could hold.
+  const auto before = childMoney::balances().account;
+  EXPECT_EQ(text("account"), "Account: " + driver->engine().money().text(before));
+  driver->tap("topUpButton");
+  EXPECT_EQ(childMoney::balances().account, before + 1000);
+  EXPECT_EQ(text("childStatus"), "£10 is in your child's account.");
+  ASSERT_TRUE(childMoney::ledger().record(
+      money::Change::topUp, childMoney::limits().bound - before - 1500, childMoney::today()));
+  driver->tap("topUpButton");
+  EXPECT_EQ(text("childStatus"), "The account cannot hold any more.");
+  EXPECT_EQ(childMoney::balances().account, childMoney::limits().bound - 500);
+
+  // Another language writes the dates its own way.
+  driver->tap("childCloseButton");
+  driver->tap("languageButton");
+  driver->tap("language_de");
+  driver->tap("childButton");
+  EXPECT_EQ(text("childState1"), "Kann es seit 3.1.2027");
 }
 
 }  // namespace

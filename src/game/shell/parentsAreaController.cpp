@@ -128,12 +128,6 @@ void parentsAreaController::ToggleAds() {
   refresh();
 }
 
-void parentsAreaController::OpenAll() {
-  playCue(0);
-  grownUp::openEverything();
-  status->setMessage("parents.openAllDone");
-}
-
 void parentsAreaController::AskReset() {
   playCue(0);
   resetStep_ = 1;

@@ -1,9 +1,10 @@
 #pragma once
 // The parents' area ("ParentsArea"), reached from the main menu's small "Grown-ups" button.
 // The scene opens on the grown-ups' gate; only once it is passed does the area show: the
-// language, spoken instructions, music and effects volumes, personalised ads, opening every
-// lesson, resetting all progress (asked twice) and the privacy text. Each change is stored
-// and applied at once.
+// language, spoken instructions, music and effects volumes, personalised ads, resetting all
+// progress (asked twice) and the privacy text, and the panels of their own files (the money,
+// the child's steps with opening every lesson, ways to play). Each change is stored and
+// applied at once.
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +79,6 @@ class parentsAreaController : public eng::Component {
   void ChangeMusic(int steps);
   void ChangeEffects(int steps);
   void ToggleAds();
-  void OpenAll();
   void AskReset();
   void ConfirmReset();
   void KeepProgress();
