@@ -20,7 +20,7 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Download.
-const firstVisit = ['index.html', 'game-data.js', 'mm-web.js', 'mm-web.wasm', 'game.data',
+const firstVisit = ['index.html', 'page.js', 'page.css', 'game-data.js', 'mm-web.js', 'mm-web.wasm', 'game.data',
   'manifest.webmanifest', 'sw.js', 'assets/fonts/Andika-Regular.woff2',
   'assets/fonts/Andika-Bold.woff2', 'icon.svg'];
 let total = 0;

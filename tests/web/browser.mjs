@@ -19,10 +19,11 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
-export async function startSite() {
-  if (!fs.existsSync(path.join(site, 'index.html')))
-    throw new Error(`${site} has no web build: run scripts/web --build-only`);
-  const server = await serve(site, 0);
+// `folder`: another copy of the site; `policy`: with the headers a host should send.
+export async function startSite({ folder = site, policy = false, port = 0 } = {}) {
+  if (!fs.existsSync(path.join(folder, 'index.html')))
+    throw new Error(`${folder} has no web build: run scripts/web --build-only`);
+  const server = await serve(folder, port, { policy });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
@@ -73,6 +74,23 @@ export async function openGame(browser, url, { width, height, dpr = 1, touch = f
     throw new Error(`the game did not start: ${err.message}\n${lines.join('\n')}`);
   }
   return { page, lines };
+}
+
+// The screen in the page's own pixels: the picture decoded by the browser itself.
+export async function pixels(page, points) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (b64, pts) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const k = img.width / window.innerWidth;
+    return pts.map(([x, y]) => Array.from(ctx.getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data.slice(0, 3)));
+  }, png, points);
 }
 
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);

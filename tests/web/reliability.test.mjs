@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command } from './browser.mjs';
+import { launch, siteForTests, openGame, command, pixels } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
@@ -124,6 +124,49 @@ test('a lesson whose save has committed survives the browser being killed', asyn
     const { page } = await openGame(browser, env.site.url, phone);
     const after = await prefs(page);
     for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(after[k], 'true', k);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a lost graphics context comes back and the game is drawn as before', async () => {
+  const browser = await launch(path.join(env.profiles, 'context-lost'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    await command(page, 'scene Showcase');
+    await command(page, 'wait 1');
+    const grid = [];
+    for (let x = 20; x < phone.width; x += 45)
+      for (let y = 20; y < phone.height; y += 45) grid.push([x, y]);
+    const drawn = () => page.evaluate(() => window.moneyMachines.framesDrawn());
+    // The frame counter moves on and the screen has settled.
+    const redrawn = async () => {
+      const n = await drawn();
+      await command(page, 'wait 0.2');
+      await page.waitForFunction((k) => window.moneyMachines.framesDrawn() > k, {}, n);
+      return pixels(page, grid);
+    };
+    const before = await redrawn();
+    const white = (p) => p.every((v) => v >= 250);
+    assert.ok(before.filter(white).length < grid.length / 2, 'the scene is drawn to begin with');
+    // As a phone does it: the context goes, the game goes on (a tap, a frame), it comes back.
+    await page.evaluate(() => new Promise((resolve) => {
+      const canvas = document.getElementById('canvas');
+      window.loser = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      canvas.addEventListener('webglcontextlost', () => resolve(), { once: true });
+      window.loser.loseContext();
+    }));
+    await command(page, 'wait 0.5');
+    await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('canvas').addEventListener('webglcontextrestored', () => resolve(),
+        { once: true });
+      window.loser.restoreContext();
+    }));
+    const after = await redrawn();
+    const same = after.filter((p, i) => p.every((v, k) => Math.abs(v - before[i][k]) <= 8));
+    assert.ok(same.length >= grid.length * 0.9,
+      `${same.length} of ${grid.length} points as before; after: ${JSON.stringify(after)}`);
+    assert.deepEqual(lines.filter((l) => l.startsWith('pageerror') || /set up again/.test(l)), []);
   } finally {
     await browser.close();
   }

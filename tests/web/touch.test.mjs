@@ -8,7 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, root, gateDigits } from './browser.mjs';
+import { launch, siteForTests, openGame, command, root, gateDigits, pixels } from './browser.mjs';
 import { replay, Finger } from './replay.mjs';
 
 const docs = path.join(root, 'docs');
@@ -75,23 +75,6 @@ test('a child plays on a phone with touch, and the progress survives a restart',
     await browser.close();
   }
 });
-
-// The screen in the page's own pixels: the picture decoded by the browser itself.
-async function pixels(page, points) {
-  const png = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (b64, pts) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(img, 0, 0);
-    const k = img.width / window.innerWidth;
-    return pts.map(([x, y]) => Array.from(ctx.getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data.slice(0, 3)));
-  }, png, points);
-}
 
 const navy = [0x1d, 0x2b, 0x53];
 const isBar = (p) => p.every((v, i) => Math.abs(v - navy[i]) <= 3);

@@ -15,6 +15,8 @@ var LibraryMoneyMachines = {
     scratch: null,
     scratchCtx: null,
     resetThisFrame: false,
+    contextLost: false,
+    restores: 0,
     fontRatio: 0.8,
     audio: null,
     clips: null,
@@ -55,6 +57,48 @@ var LibraryMoneyMachines = {
 
     wake: function() {
       if (Module['_mm_web_wake']) Module['_mm_web_wake']();
+    },
+
+    // The program, its buffer and attributes, the blending and a first atlas page: made when
+    // the context opens, and again when a lost one comes back with nothing in it.
+    buildGl: function() {
+      var gl = MM.gl;
+      var vs = 'attribute vec2 p;attribute vec2 t;attribute vec4 c;uniform vec2 s;' +
+               'varying vec2 vt;varying vec4 vc;void main(){vt=t;vc=vec4(c.rgb*c.a,c.a);' +
+               'gl_Position=vec4(p.x/s.x*2.0-1.0,1.0-p.y/s.y*2.0,0.0,1.0);}';
+      var fs = 'precision mediump float;uniform sampler2D u;varying vec2 vt;varying vec4 vc;' +
+               'void main(){gl_FragColor=texture2D(u,vt)*vc;}';
+      var compile = function(type, text) {
+        var sh = gl.createShader(type);
+        gl.shaderSource(sh, text);
+        gl.compileShader(sh);
+        return sh;
+      };
+      var prog = gl.createProgram();
+      gl.attachShader(prog, compile(gl.VERTEX_SHADER, vs));
+      gl.attachShader(prog, compile(gl.FRAGMENT_SHADER, fs));
+      gl.bindAttribLocation(prog, 0, 'p');
+      gl.bindAttribLocation(prog, 1, 't');
+      gl.bindAttribLocation(prog, 2, 'c');
+      gl.linkProgram(prog);
+      if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return false;
+      MM.prog = prog;
+      MM.sizeUniform = gl.getUniformLocation(prog, 's');
+      MM.buffer = gl.createBuffer();
+      gl.useProgram(prog);
+      gl.bindBuffer(gl.ARRAY_BUFFER, MM.buffer);
+      gl.enableVertexAttribArray(0);
+      gl.enableVertexAttribArray(1);
+      gl.enableVertexAttribArray(2);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 32, 0);
+      gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 32, 8);
+      gl.vertexAttribPointer(2, 4, gl.FLOAT, false, 32, 16);
+      gl.enable(gl.BLEND);
+      gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.uniform1i(gl.getUniformLocation(prog, 'u'), 0);
+      gl.activeTexture(gl.TEXTURE0);
+      MM.newPage();
+      return true;
     },
 
     // ---- atlas
@@ -454,48 +498,26 @@ var LibraryMoneyMachines = {
                         canvas.getContext('experimental-webgl'));
     if (!gl) return 0;
     MM.gl = gl;
-    var vs = 'attribute vec2 p;attribute vec2 t;attribute vec4 c;uniform vec2 s;' +
-             'varying vec2 vt;varying vec4 vc;void main(){vt=t;vc=vec4(c.rgb*c.a,c.a);' +
-             'gl_Position=vec4(p.x/s.x*2.0-1.0,1.0-p.y/s.y*2.0,0.0,1.0);}';
-    var fs = 'precision mediump float;uniform sampler2D u;varying vec2 vt;varying vec4 vc;' +
-             'void main(){gl_FragColor=texture2D(u,vt)*vc;}';
-    var compile = function(type, text) {
-      var sh = gl.createShader(type);
-      gl.shaderSource(sh, text);
-      gl.compileShader(sh);
-      return sh;
-    };
-    var prog = gl.createProgram();
-    gl.attachShader(prog, compile(gl.VERTEX_SHADER, vs));
-    gl.attachShader(prog, compile(gl.FRAGMENT_SHADER, fs));
-    gl.bindAttribLocation(prog, 0, 'p');
-    gl.bindAttribLocation(prog, 1, 't');
-    gl.bindAttribLocation(prog, 2, 'c');
-    gl.linkProgram(prog);
-    if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return 0;
-    MM.prog = prog;
-    MM.sizeUniform = gl.getUniformLocation(prog, 's');
-    MM.buffer = gl.createBuffer();
-    gl.useProgram(prog);
-    gl.bindBuffer(gl.ARRAY_BUFFER, MM.buffer);
-    gl.enableVertexAttribArray(0);
-    gl.enableVertexAttribArray(1);
-    gl.enableVertexAttribArray(2);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 32, 0);
-    gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 32, 8);
-    gl.vertexAttribPointer(2, 4, gl.FLOAT, false, 32, 16);
-    gl.enable(gl.BLEND);
-    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
-    gl.uniform1i(gl.getUniformLocation(prog, 'u'), 0);
+    if (!MM.buildGl()) return 0;
+    // Phones and tablets take the context away in normal use (another app, the screen off, a
+    // driver reset): asking to have it back, then everything the drawing needs made anew.
     canvas.addEventListener('webglcontextlost', function(e) {
       e.preventDefault();
-    });
-    canvas.addEventListener('webglcontextrestored', function() {
       MM.pages = [];
       MM.entries.clear();
+      MM.contextLost = true;
+    });
+    canvas.addEventListener('webglcontextrestored', function() {
+      MM.contextLost = false;
+      MM.pages = [];
+      MM.entries.clear();
+      if (!MM.buildGl()) {
+        MM.warnOnce('gl', 'the drawing could not be set up again after the graphics were lost');
+        return;
+      }
+      MM.restores++;
       Module['_mm_gl_restored']();
     });
-    MM.newPage();
     // Text size: the canvas gives font pixels, the game asks for line heights.
     var c = MM.canvasFor(8, 8);
     c.font = MM.fontFor(64, false);
@@ -596,6 +618,7 @@ var LibraryMoneyMachines = {
   mm_draw__deps: ['$MM'],
   mm_draw: function(verts, count, batches, nBatches, w, h) {
     var gl = MM.gl;
+    if (MM.contextLost) return;
     gl.viewport(0, 0, w, h);
     gl.clearColor(1, 1, 1, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
