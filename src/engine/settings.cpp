@@ -230,6 +230,7 @@ std::string Settings::mergeStored(const std::string& stored, int transaction) {
 void Settings::storedDone(int transaction, bool committed) {
   auto it = inFlight_.find(transaction);
   if (it == inFlight_.end()) return;
+  storedRefused_ = !committed;
   if (!committed) unstored_.insert(it->second.begin(), it->second.end());
   inFlight_.erase(it);
 }

@@ -46,6 +46,8 @@ class Settings {
   // The game time of the next try; +infinity while nothing waits to be saved.
   double retryAt() const;
   bool pending() const { return pending_; }
+  // The last write was refused (a full disk): the changes wait in memory for a later try.
+  bool writeRefused() const { return writeFailed_; }
   // Tries the waiting save at once; true when nothing waits any more.
   bool saveNow();
 
@@ -57,6 +59,11 @@ class Settings {
   std::string mergeStored(const std::string& stored, int transaction);
   void storedDone(int transaction, bool committed);
   bool storedPending() const { return !unstored_.empty() || !inFlight_.empty(); }
+  // The browser's last write was refused (its storage full); the keys go with the next one.
+  bool storedRefused() const { return storedRefused_; }
+  // Why the platform keeps no lasting copy at all (a private window, no IndexedDB, storage
+  // refused); empty while it keeps one. Told by the front end, shown to a grown-up.
+  std::string notKeptReason;
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
@@ -81,6 +88,7 @@ class Settings {
   // Keys set since the last merge into the browser's copy, and those of its writes on the way.
   std::set<std::string> unstored_;
   std::map<int, std::set<std::string>> inFlight_;
+  bool storedRefused_ = false;
 };
 
 }  // namespace eng

@@ -101,6 +101,7 @@ eng::GameObject* privacyPanel(eng::Scene& s, parentsAreaController* c) {
   auto* root = overCard(
       s, "privacy", 9.0f, [c] { c->ClosePrivacy(); }, card);
   privacyText(s, card, 3.85f, kDialog + 2);
+  savesNoticeAt(s, "privacySavesNotice", card, {0, -2.55f, 0}, kDialog + 2);
   return root;
 }
 
@@ -164,6 +165,7 @@ void buildParentsArea(eng::Scene& s) {
   c->status = screenText(s, "status", "", {0, y - 0.68f, 0}, 0.24f, palette::paperTeal, kOrder,
                          area, 5.8f, true)
                   ->GetComponent<eng::TextLabel>();
+  savesNoticeAt(s, "savesNotice", area, {0, y - 0.68f, 0}, kOrder, c->status);
 
   c->languagePanel = languagePanel(s, c);
   c->resetPanel = resetPanel(s, c);

@@ -68,4 +68,9 @@ eng::GameObject* childPanel(eng::Scene& s, parentsAreaController* c, eng::GameOb
 eng::GameObject* accessPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
                              eng::Vec3 buttonAt, eng::Vec2 buttonSize);
 
+// A grown-up's line saying that progress is not being kept here, shown only while that is so
+// (and while `yieldTo`, if any, has no words of its own).
+eng::TextLabel* savesNoticeAt(eng::Scene& s, const std::string& name, eng::GameObject* parent,
+                              eng::Vec3 at, int order, eng::TextLabel* yieldTo = nullptr);
+
 }  // namespace scenes::parents

@@ -199,4 +199,54 @@ TEST_F(ParentsPanels, TheChildsPageSaysWhatWasReachedAndWhenAndSetsStepsPocketMo
   EXPECT_EQ(text("childState1"), "Kann es seit 3.1.2027");
 }
 
+// Progress that is not being kept is said to a grown-up behind the gate, in the area and on its
+// privacy panel, while it is so; the same run, stored as it should be, says nothing.
+TEST_F(ParentsPanels, ProgressNotKeptIsToldToAGrownUpWhileItIsSo) {
+  openArea();
+  EXPECT_FALSE(shown("savesNotice"));
+  auto& settings = prefs();
+
+  // The browser keeps nothing (a private window): the front end says why.
+  settings.notKeptReason = "no IndexedDB";
+  driver->frames(1);
+  const std::string notKept =
+      "Progress is not kept on this device (a private window, or storage turned off): what "
+      "your child earns is lost when the game closes.";
+  EXPECT_EQ(text("savesNotice"), notKept);
+  driver->tap("privacyButton");
+  EXPECT_EQ(text("privacySavesNotice"), notKept);
+  driver->tap("privacyCloseButton");
+  settings.notKeptReason.clear();
+  driver->frames(1);
+  EXPECT_FALSE(shown("savesNotice"));
+
+  // One of the browser's writes refused (its storage full), then one that goes through.
+  settings.SetInt("musicVolume", 50);
+  settings.mergeStored("", 7);
+  settings.storedDone(7, false);
+  driver->frames(1);
+  EXPECT_EQ(text("savesNotice"),
+            "This device refused to save just now (its storage may be full). The game keeps "
+            "trying; nothing is lost while it stays open.");
+  // What the last action did takes the line while it has words.
+  driver->tap("resetButton");
+  driver->tap("resetYesButton");
+  driver->tap("resetYesButton");
+  driver->frames(1);
+  EXPECT_FALSE(shown("savesNotice"));
+  settings.mergeStored("", 8);
+  settings.storedDone(8, true);
+  driver->frames(1);
+  EXPECT_FALSE(shown("savesNotice"));
+}
+
+TEST_F(ParentsPanels, ARunWithNowhereToKeepProgressSaysSoInTheArea) {
+  auto o = mm::test::options();
+  o.scene = "ParentsArea";  // no data folder: the settings live in memory only
+  driver = std::make_unique<mm::GameDriver>(o);
+  driver->frames(1);
+  ASSERT_TRUE(mm::test::passGate(*driver));
+  EXPECT_NE(text("savesNotice").find("not kept"), std::string::npos);
+}
+
 }  // namespace

@@ -151,6 +151,9 @@ bool WebApp::start() {
   for (const auto& line : engine_->log().all())
     std::fprintf(stderr, "money-machines: %s\n", line.c_str());
   engine_->settings().onSaved = [] { mm_sync_saves(); };
+  char problem[256] = {0};
+  mm_saves_problem(problem, sizeof problem);
+  engine_->settings().notKeptReason = problem;
   audio_ = std::make_unique<WebAudio>();
   engine_->setAudioSink(audio_.get());
   speech_ = std::make_unique<WebSpeech>();

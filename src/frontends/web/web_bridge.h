@@ -27,6 +27,8 @@ void mm_open_url(const char* url);
 void mm_locales(char* out, int size);
 // 1 when the browser asks for less motion (prefers-reduced-motion: reduce).
 int mm_reduced_motion();
+// Why the saves cannot be kept on this browser (no IndexedDB, storage refused); "" when they are.
+void mm_saves_problem(char* out, int size);
 void mm_game_over();
 void mm_sync_saves();
 void mm_frame_drawn(int complete);
