@@ -1,6 +1,10 @@
 // The panels over the parents' area, played as a grown-up plays them: through the real gate,
 // by taps on the area's buttons, each choice stored at once and followed by the screens after.
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "engine/money.h"
+#include "frontends/headless/script_runner.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/SkillSteps.h"
 #include "shell_fixture.h"
@@ -247,6 +251,36 @@ TEST_F(ParentsPanels, ARunWithNowhereToKeepProgressSaysSoInTheArea) {
   driver->frames(1);
   ASSERT_TRUE(mm::test::passGate(*driver));
   EXPECT_NE(text("savesNotice").find("not kept"), std::string::npos);
+}
+
+// The whole round as the script mode plays it, line by line: the gate answered from its words,
+// then each panel's choices, all of them stored.
+TEST_F(ParentsPanels, TheScriptModeSetsEveryPanelsChoiceBehindTheRealGate) {
+  run("ParentsArea");
+  driver->frames(1);
+  std::string lines;
+  for (char digit : mm::test::readGate(mm::test::gateQuestion(*driver)))
+    lines += std::string("tap gateKey") + digit + "\n";
+  lines +=
+      "tap gateKeyOk\n"
+      "tap moneyButton\ntap currency_CHF\n"
+      "tap childButton\ntap holdButton\ntap holdButton\ntap allowanceUpButton\n"
+      "tap childCloseButton\n"
+      "tap accessButton\ntap switchButton\ntap switchButton\ntap scanSpeedDownButton\n"
+      "tap accessCloseButton\nprefs\n";
+  std::istringstream in(lines);
+  std::ostringstream out;
+  mm::ScriptRunner runner(*driver, out);
+  EXPECT_EQ(runner.run(in), 0) << out.str();
+  std::string last, line;
+  for (std::istringstream back(out.str()); std::getline(back, line);) last = line;
+  auto prefs = nlohmann::json::parse(last)["prefs"];
+  EXPECT_EQ(prefs["currency"], "CHF");
+  EXPECT_EQ(prefs["holdStep"], 1);
+  EXPECT_EQ(prefs["allowance"], 25);
+  EXPECT_EQ(prefs["switchMode"], 2);
+  EXPECT_EQ(prefs["switchSeconds10"], 15);
+  EXPECT_TRUE(shown("area"));
 }
 
 }  // namespace
