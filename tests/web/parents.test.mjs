@@ -49,19 +49,27 @@ test('a browser that keeps no progress says so to a grown-up only', async () => 
 test('a write the storage refuses is told while it lasts, and the money chosen follows', async () => {
   const browser = await launch(path.join(env.profiles, 'refused'));
   try {
-    const { page } = await openGame(browser, env.site.url, phone);
+    // Storage that refuses writes while the test says so: each write's transaction aborted at
+    // its put, as a full disk's would be.
+    const { page } = await openGame(browser, env.site.url, phone, () => {
+      window.refuseSaves = false;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(...args) {
+        if (!window.refuseSaves) return put.apply(this, args);
+        this.transaction.abort();
+        return undefined;
+      };
+    });
     await passGate(page);
     assert.deepEqual(await words(page, 'savesNotice'), []);
-    const cdp = await page.createCDPSession();
-    const origin = new URL(env.site.url).origin;
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    await page.evaluate(() => { window.refuseSaves = true; });
     // A grown-up's choice is a save like any other.
     await command(page, 'tap moneyButton');
     await command(page, 'tap currency_JPY');
     await page.waitForFunction(() => window.moneyMachines.savesPending(), { timeout: 5000 });
     await command(page, 'frames 2');
     assert.match((await words(page, 'savesNotice'))[0] ?? '', /refused to save/);
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await page.evaluate(() => { window.refuseSaves = false; });
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000 });
     await command(page, 'frames 2');
     assert.deepEqual(await words(page, 'savesNotice'), []);
