@@ -2,7 +2,7 @@
 // with the same renderer, no engine, no draw list. A fair floor does only the work that any
 // program showing these pictures must do: each distinct picture rasterised once at its drawn
 // size, each font size opened once.
-//   bench_bare_sdl stress [--frames N] [--verbose] [--wait]
+//   bench_bare_sdl stress [--frames N] [--verbose] [--wait]   (all sprites from one texture)
 //   bench_bare_sdl items FILE [--frames N] [--verbose] [--wait]   (FILE from bench_dump_scene)
 //   bench_bare_sdl picture PNG [--frames N] [--verbose] [--wait]
 // "picture" is the floor for start-up: a program that opens a window and shows one picture of
@@ -38,13 +38,19 @@ struct Item {
   float x = 0, y = 0, w = 0, h = 0, angle = 0, spin = 0;
   SDL_Color color{255, 255, 255, 255};
   int order = 0;
+  SDL_FRect uv{0, 0, 0, 0};  // its part of the one texture the stress sprites share
 };
 
-SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
+SDL_Surface* rasteriseSurface(const std::string& file, int w, int h) {
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  return s;
+}
+
+SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
+  SDL_Surface* s = rasteriseSurface(file, w, h);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);
@@ -82,7 +88,6 @@ int main(int argc, char** argv) {
       SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   const float ppu = 108;
   std::vector<Item> items;
-  std::map<std::string, SDL_Texture*> textures;
   if (mode == "picture") {
     Item shot;
     shot.tex = IMG_LoadTexture(ren, itemsFile.c_str());
@@ -98,12 +103,31 @@ int main(int argc, char** argv) {
     bg.tex = rasterise(ren, sprites + "bg_sky.svg", 720, 1080);
     bg.x = 360, bg.y = 540, bg.w = 720, bg.h = 1080, bg.order = -100;
     items.push_back(bg);
-    for (int p = 0; p < stress::kPictureCount; ++p)
-      textures[stress::kPictures[p]] = rasterise(ren, sprites + stress::kPictures[p], 240, 120);
+    // The floor for many sprites: all of them from one texture, the pictures side by side in
+    // it with a clear pixel between, drawn in one call.
+    constexpr int kW = 240, kH = 120, kGap = 2;
+    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, (kW + kGap) * stress::kPictureCount, kH,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(atlas, nullptr, 0);
+    for (int p = 0; p < stress::kPictureCount; ++p) {
+      if (SDL_Surface* one = rasteriseSurface(sprites + stress::kPictures[p], kW, kH)) {
+        SDL_SetSurfaceBlendMode(one, SDL_BLENDMODE_NONE);
+        SDL_Rect at{p * (kW + kGap), 0, kW, kH};
+        SDL_BlitSurface(one, nullptr, atlas, &at);
+        SDL_FreeSurface(one);
+      }
+    }
+    SDL_Texture* shared = SDL_CreateTextureFromSurface(ren, atlas);
+    SDL_SetTextureBlendMode(shared, SDL_BLENDMODE_BLEND);
+    // Smoothed, as the game draws a turning picture: jagged edges are not the same picture.
+    SDL_SetTextureScaleMode(shared, SDL_ScaleModeLinear);
+    const float atlasW = static_cast<float>(atlas->w);
+    SDL_FreeSurface(atlas);
     for (int i = 0; i < stress::kCount; ++i) {
       stress::Sprite s = stress::sprite(i);
       Item it;
-      it.tex = textures[stress::kPictures[s.picture]];
+      it.tex = shared;
+      it.uv = {s.picture * (kW + kGap) / atlasW, 0, kW / atlasW, 1};
       it.x = 360 + s.x * ppu, it.y = 540 - s.y * ppu, it.w = s.w * ppu, it.h = s.h * ppu;
       it.angle = -s.turn, it.spin = -s.spin, it.order = s.order;
       it.color = {s.r, s.g, s.b, s.a};
@@ -156,6 +180,9 @@ int main(int argc, char** argv) {
   }
   mmsdl::FrameStats stats;
   std::vector<Item*> sorted;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* batched = nullptr;
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
   for (long n = 0; running; ++n) {
@@ -178,13 +205,33 @@ int main(int argc, char** argv) {
     auto t1 = std::chrono::steady_clock::now();
     SDL_SetRenderDrawColor(ren, 0x1D, 0x2B, 0x53, 255);
     SDL_RenderClear(ren);
+    vertices.clear();
+    indices.clear();
     for (Item* it : sorted) {
       if (!it->tex) continue;
+      if (it->uv.w > 0) {
+        // One quad of the shared batch: the corners turned on the CPU, the tint per vertex.
+        float a = it->angle * static_cast<float>(M_PI) / 180, c = std::cos(a), s = std::sin(a);
+        const float cx[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, cy[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+        int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 4; ++k) {
+          float px = cx[k] * it->w, py = cy[k] * it->h;
+          vertices.push_back({{it->x + px * c - py * s, it->y + px * s + py * c},
+                              it->color,
+                              {it->uv.x + (cx[k] + 0.5f) * it->uv.w, cy[k] + 0.5f}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        batched = it->tex;
+        continue;
+      }
       SDL_SetTextureColorMod(it->tex, it->color.r, it->color.g, it->color.b);
       SDL_SetTextureAlphaMod(it->tex, it->color.a);
       SDL_FRect dst{it->x - it->w / 2, it->y - it->h / 2, it->w, it->h};
       SDL_RenderCopyExF(ren, it->tex, nullptr, &dst, it->angle, nullptr, SDL_FLIP_NONE);
     }
+    if (!vertices.empty())
+      SDL_RenderGeometry(ren, batched, vertices.data(), static_cast<int>(vertices.size()),
+                         indices.data(), static_cast<int>(indices.size()));
     SDL_RenderPresent(ren);
     auto t2 = std::chrono::steady_clock::now();
     stats.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),

@@ -1,6 +1,7 @@
 #include "game/services/fastCashController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "ui/money_piece.h"
 
 namespace scenes {
 
@@ -9,16 +10,27 @@ using eng::Layer;
 
 namespace {
 
-// A banknote template: the common note picture with its value printed large on it.
-GameObject* noteTemplate(Scene& s, const std::string& name, int amount) {
-  const std::string value = std::to_string(amount);
-  auto* note = sprite(s, name, "note_" + value + ".svg", {0, -4.167f, 0}, {2.4f, 1.2f}, 3);
-  text(s, "value", eng::MoneyText(eng::CurrentCurrency().gameAmount(amount)), {0, 0, 0}, 0.55f,
-       palette::navy, 4, note)
-      ->GetComponent<eng::TextLabel>()
-      ->bold = true;
-  note->SetActive(false);
-  return note;
+// An amount button is the note it brings where one note of the currency makes it; else (£50
+// is two £20 and a £10) a pretend note of the game's own, with the amount on it.
+GameObject* amountButton(Scene& s, fastCashController_t* c, int amount, Vec3 at, GameObject* pad) {
+  const auto& money = eng::CurrentCurrency();
+  const auto plan = payout::plan(money, money.gameAmount(amount));
+  std::string picture = "note_" + std::to_string(amount) + ".svg";
+  Vec2 size{2.4f, 1.2f};
+  if (plan.pieces.size() == 1 && plan.pieces[0].isNote()) {
+    const auto& p = plan.pieces[0];
+    const ui::MoneyPieceLook look{money.code, true, p.value, p.width, p.height};
+    picture = ui::moneyPicture(look);
+    const Vec2 real = ui::moneySize(look);
+    size = {2.4f, 2.4f * real.y / real.x};
+  }
+  const std::string digits = std::to_string(amount * money.scale);
+  auto* b = button(
+      s, "amount" + std::to_string(amount), picture, at, size, 6,
+      [c, digits] { c->EnterPin(digits); }, eng::MoneyText(money.gameAmount(amount)), 0.55f, pad,
+      palette::navy);
+  b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  return b;
 }
 }  // namespace
 
@@ -40,16 +52,8 @@ void buildFastCash(Scene& s) {
   pad->setLayer(Layer::UI);
   text(s, "pick", Msg{"fastCash.pick"}, {0, 1.6f, 0}, 0.45f, palette::yellow, 6, pad)
       ->setLayer(Layer::UI);
-  const int amounts[] = {10, 20, 50, 100};
   const Vec3 places[] = {{-1.4f, 0.7f, 0}, {1.4f, 0.7f, 0}, {-1.4f, -0.75f, 0}, {1.4f, -0.75f, 0}};
-  for (int i = 0; i < 4; ++i) {
-    const std::string value = std::to_string(amounts[i]);
-    auto* b = button(
-        s, "amount" + value, "note_" + value + ".svg", places[i], {2.4f, 1.2f}, 6,
-        [c, value] { c->EnterPin(value); },
-        eng::MoneyText(eng::CurrentCurrency().gameAmount(amounts[i])), 0.55f, pad, palette::navy);
-    b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
-  }
+  for (int i = 0; i < 4; ++i) amountButton(s, c, fastCashController_t::kAmounts[i], places[i], pad);
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
   c->textLid = text(s, "textLid", Msg{"fastCash.getting"}, {0, 3.0f, 0}, 0.42f, palette::white, 6,
@@ -72,10 +76,8 @@ void buildFastCash(Scene& s) {
       s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
       Msg{"key.cancel"});
 
-  c->oneHundred = noteTemplate(s, "oneHundred", 100);
-  c->fifty = noteTemplate(s, "fifty", 50);
-  c->twenty = noteTemplate(s, "twenty", 20);
-  c->ten = noteTemplate(s, "ten", 10);
+  c->cashOut.makeTemplates(s, eng::CurrentCurrency(), fastCashController_t::kNoteWidth,
+                           fastCashController_t::kOut);
   // The slot's lip is drawn over the notes so they seem to come out of it.
   sprite(s, "cashSlot", "cash_slot.svg", {0, -3.85f, 0}, {3.4f, 0.6f}, 0)->setLayer(Layer::UI);
 

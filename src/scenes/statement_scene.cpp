@@ -1,4 +1,5 @@
 #include "game/services/miniControllerr_t.h"
+#include "game/shell/ChildMoney.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -20,23 +21,62 @@ GameObject* uiText(Scene& s, const std::string& name, const Msg& words, Vec3 pos
   return o;
 }
 
-// What the child's pretend account did this month: date, where (with a little picture for
-// those who cannot read the word yet), and how much in or out.
+// What the account did: date, where (with a little picture for those who cannot read the word
+// yet), and how much in or out, in minor units.
 struct Line {
-  const char* day;  // of December
+  Msg date;
   const char* picture;
   const char* what;  // message id
-  int amount;        // of the game's own amounts: in, or out when below 0
+  money::Amount amount;
 };
-constexpr Line kLines[] = {{"01", "svc_icon_toy.svg", "statement.toyShop", -12},
-                           {"03", "coin.svg", "statement.pocketMoney", 20},
-                           {"05", "svc_icon_bread.svg", "statement.bakery", -4},
-                           {"08", "svc_icon_book.svg", "statement.bookShop", -9}};
+// Before the money steps, a pretend month.
+std::vector<Line> pretendMonth() {
+  auto day = [](const char* d) { return Msg{"statement.date", {{"day", d}}}; };
+  auto in = [](int n) { return eng::CurrentCurrency().gameAmount(n); };
+  return {{day("01"), "svc_icon_toy.svg", "statement.toyShop", -in(12)},
+          {day("03"), "coin.svg", "statement.pocketMoney", in(20)},
+          {day("05"), "svc_icon_bread.svg", "statement.bakery", -in(4)},
+          {day("08"), "svc_icon_book.svg", "statement.bookShop", -in(9)}};
+}
+
+constexpr size_t kMostLines = 4;
+
+// From the first money step on, the child's own: the latest changes of the account.
+std::vector<Line> ownHistory() {
+  std::vector<Line> out;
+  for (const auto& e : childMoney::balances().history) {
+    Line l{};
+    switch (e.kind) {
+      case money::Change::withdrawal:
+        l = {{}, "coin.svg", "statement.cashOut", -e.amount};
+        break;
+      case money::Change::bill:
+        l = {{}, "svc_bill_power.svg", "statement.billPaid", -e.amount};
+        break;
+      case money::Change::transfer:
+        l = {{}, "svc_transfer.svg", "statement.sent", -e.amount};
+        break;
+      case money::Change::wage:
+        l = {{}, "atm_icon_cash.svg", "statement.wage", e.amount};
+        break;
+      case money::Change::topUp:
+        l = {{}, "star.svg", "statement.gift", e.amount};
+        break;
+      default:
+        continue;  // the purse's and the jar's, and the opening
+    }
+    const auto d = childMoney::dateOf(e.day);
+    l.date = {"statement.dayMonth",
+              {{"day", std::to_string(d.day)}, {"month", std::to_string(d.month)}}};
+    out.push_back(std::move(l));
+  }
+  if (out.size() > kMostLines) out.erase(out.begin(), out.end() - kMostLines);
+  return out;
+}
 
 // "+€20", "-€12": the sign first, the amount as the family writes it.
-std::string signedAmount(int amount) {
-  return (amount < 0 ? "-" : "+") +
-         eng::MoneyText(eng::CurrentCurrency().gameAmount(amount < 0 ? -amount : amount));
+std::string signedAmount(money::Amount amount) {
+  return (amount < 0 ? "-" : "+") + eng::MoneyText(amount < 0 ? -amount : amount);
 }
 }  // namespace
 
@@ -62,12 +102,15 @@ void buildStatement(Scene& s) {
   uiText(s, "slipTitle", Msg{"statement.slipTitle"}, {0, 1.6f, 0}, 0.42f, palette::navy, 9, slip,
          Align::Center, true);
   float y = 0.85f;
-  for (size_t i = 0; i < std::size(kLines); ++i, y -= 0.72f) {
-    const auto& l = kLines[i];
+  const auto lines = childMoney::stepsOn() ? ownHistory() : pretendMonth();
+  if (lines.empty())
+    uiText(s, "nothingYet", Msg{"statement.nothingYet"}, {0, y - 0.72f, 0}, 0.36f, palette::navy, 9,
+           slip);
+  for (size_t i = 0; i < lines.size(); ++i, y -= 0.72f) {
+    const auto& l = lines[i];
     const std::string n = std::to_string(i);
     const eng::Color sum = l.amount > 0 ? palette::paperTeal : palette::inkRed;
-    uiText(s, "date" + n, Msg{"statement.date", {{"day", l.day}}}, {-2.3f, y, 0}, 0.36f,
-           palette::navy, 9, slip, Align::Left);
+    uiText(s, "date" + n, l.date, {-2.3f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
     sprite(s, "icon" + n, l.picture, {-0.72f, y, 0}, {0.5f, 0.5f}, 9, slip)->setLayer(Layer::UI);
     uiText(s, "what" + n, Msg{l.what}, {-0.35f, y, 0}, 0.36f, palette::navy, 9, slip, Align::Left);
     uiText(s, "sum" + n, Msg{"statement.sum", {{"amount", signedAmount(l.amount)}}}, {2.3f, y, 0},

@@ -3,6 +3,7 @@
 #include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
+#include "ui/money_piece.h"
 
 namespace scenes {
 
@@ -19,6 +20,9 @@ constexpr Vec2 kCoinSize{0.9f, 0.9f};
 constexpr float kCoinRowY = -4.05f, kCoinRowLeft = -1.8f, kCoinGap = 1.05f;
 constexpr int kMostCoins = 5;
 constexpr Vec2 kWordsRoom{3.7f, 0.95f};
+constexpr int kHandfulOrder = 13;  // over the dimmed machine, under the keys' cover
+constexpr float kHandfulX = -0.96f, kHandfulTopY = 2.1f, kHandfulGap = 1.65f;
+constexpr Vec2 kHandfulSize{3.8f, 1.5f};
 
 const char* firstRoundKey(const std::string& scene) {
   if (scene == "Chocolate") return "lvl9";
@@ -62,6 +66,19 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
       s, "cashMachineButton", "btn_primary.svg", {0.05f, kCoinRowY, 0}, {3.6f, 0.95f}, kCoinOrder,
       [step] { step->GoToCashMachine(); }, Msg{"vending.money.toCashMachine"}, 0.4f);
   step->slot = s.create("coinSlot", nullptr, {2.32f, -0.81f, 0});
+  // The handfuls of change, over the machine's window: each a plate with room for its coins,
+  // dressed with the right coins when the change drops.
+  const auto* smallest = eng::CurrentCurrency().smallestCoin();
+  const ui::MoneyPieceLook look{eng::CurrentCurrency().code, false, smallest ? smallest->value : 1,
+                                smallest ? smallest->width : 20, 0};
+  for (int i = 0; i < 3; ++i) {
+    auto* h = button(s, "handful" + std::to_string(i), "panel.svg",
+                     {kHandfulX, kHandfulTopY - kHandfulGap * i, 0}, kHandfulSize, kHandfulOrder,
+                     [step, i] { step->pickChange(i); });
+    for (int k = 0; k < PriceStep::kHandfulPieces; ++k)
+      ui::moneyPiece(s, "piece" + std::to_string(k), look, "", {0, 0, 0}, kHandfulOrder + 1, h);
+    step->handfuls.push_back(h);
+  }
   step->hand = hintHand(s);
 }
 

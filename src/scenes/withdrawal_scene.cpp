@@ -1,5 +1,6 @@
 #include "game/withdrawal/screwCollision.h"
 #include "game/withdrawal/withDrawlController_t.h"
+#include "scenes/cash_quiz_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -25,21 +26,6 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
   return p;
 }
 
-// A note of the pay-out: its value at its left end, which stays in sight when the next note
-// lies over its right part; "count" marks a note that stands for a bundle of them.
-GameObject* noteTemplate(Scene& s, const std::string& name, const std::string& picture,
-                         const std::string& value) {
-  const float w = withDrawlController_t::kNoteWidth;
-  auto* n = sprite(s, name, picture, withDrawlController_t::kNoteOut, {w, w / 2}, 3);
-  text(s, "value", value, {-w / 2 + 0.5f, 0.12f, 0}, 0.36f, palette::navy, 3, n)
-      ->GetComponent<eng::TextLabel>()
-      ->bold = true;
-  auto* count = text(s, "count", "", {-w / 2 + 0.5f, -0.2f, 0}, 0.36f, palette::navy, 3, n);
-  count->GetComponent<eng::TextLabel>()->bold = true;
-  count->SetActive(false);
-  n->SetActive(false);
-  return n;
-}
 }  // namespace
 
 // The withdrawal screen: a cash machine front with its screen, keypad and cash slot. Behind
@@ -130,10 +116,8 @@ void buildWithDrawal(eng::Scene& s) {
   c->padButton = pad.panel;
 
   // Cash slot at the bottom: the notes slide out from under its bezel.
-  const auto& money = eng::CurrentCurrency();
-  c->oneHundred =
-      noteTemplate(s, "oneHundred", "note_100.svg", eng::MoneyText(money.gameAmount(100)));
-  c->fifty = noteTemplate(s, "fifty", "note_50.svg", eng::MoneyText(money.gameAmount(50)));
+  c->cashOut.makeTemplates(s, eng::CurrentCurrency(), withDrawlController_t::kNoteWidth,
+                           withDrawlController_t::kNoteOut);
   sprite(s, "cashSlot", "cash_slot.svg", {0, -4.15f, 0}, {2.6f, 0.5f}, 2)->setLayer(Layer::UI);
   c->closeLid = sprite(s, "closeLid", "wd_lid_closed.svg", {0, -4.15f, 0}, {2.3f, 0.18f}, 3);
   c->closeLid->setLayer(Layer::UI);
@@ -176,7 +160,7 @@ void buildWithDrawal(eng::Scene& s) {
   c->nextbutton->SetActive(false);
   wayBack(s, "AtmOptions", [c] { c->leaving(); });
   hitBurst(s, {0, -3.4f, 0});
-  hintHand(s);
+  buildCashQuiz(s, c, hintHand(s));
 }
 
 }  // namespace scenes

@@ -27,6 +27,10 @@ GameObject* moneyPiece(Scene& s, const std::string& name, const MoneyPieceLook& 
   auto* o = sprite(s, name, moneyPicture(piece), pos, size, order, parent);
   const Vec2 plate = piece.note ? Vec2{size.x * kNotePlateWidth, size.y * kNotePlateHeight}
                                 : Vec2{size.x * kCoinPlate, size.y * kCoinPlate * 0.6f};
+  // Behind the value, hidden: where another piece lies over this one's plate, the value moves
+  // to the part still in sight and this pale tag keeps it readable on any colour of paper.
+  auto* tag = sprite(s, "tag", "money_tag.svg", {0, 0, 0}, plate, order + 1, o);
+  tag->SetActive(false);
   // As large as the plate lets it be: the value is the largest thing on a piece.
   const float font = std::max(kReadableText, plate.y * 0.8f);
   auto* label = text(s, "value", shownValue, {0, 0, 0}, font, kMoneyLabel, order + 1, o);

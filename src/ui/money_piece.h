@@ -28,7 +28,8 @@ std::string moneyPicture(const MoneyPieceLook& piece);
 // The piece's size on screen, `scale` times its usual one.
 Vec2 moneySize(const MoneyPieceLook& piece, float scale = 1);
 // The piece named `name` at `pos` with `shownValue` written on it (a child object named
-// "value"); the label sits one order above the picture.
+// "value"); the label sits one order above the picture, over a hidden pale "tag" that a
+// screen shows when it moves the value off the plate.
 GameObject* moneyPiece(Scene& s, const std::string& name, const MoneyPieceLook& piece,
                        const std::string& shownValue, Vec3 pos, int order,
                        GameObject* parent = nullptr, float scale = 1);

@@ -1,7 +1,7 @@
 // What a cash machine pays out in each currency, and how the pay-out lies on the screen.
 #include <gtest/gtest.h>
 
-#include "game/withdrawal/payoutPlanner.h"
+#include "game/shell/payoutPlanner.h"
 #include "money/money_fixture.h"
 
 namespace mm::test {
@@ -82,7 +82,7 @@ TEST(PayoutLayout, AtMostSixSideBySideTheRestBundledClearOfHome) {
       counts.push_back(l.count);
       total += l.count;
       EXPECT_GE(l.place.x - width / 2, leftmost - 1e-4f) << c.game;
-      EXPECT_LE(l.place.x + width / 2, leftmost + row + width + 1e-4f) << c.game;
+      EXPECT_LE(l.place.x + width / 2, row / 2 + 1e-4f) << c.game;
     }
     EXPECT_EQ(counts, c.counts) << c.game;
     EXPECT_EQ(static_cast<size_t>(total), payout::plan(eur, eur.gameAmount(c.game)).pieces.size());

@@ -2,6 +2,7 @@
 // grown-up's choice overrides them, and every screen built after it shows the new money.
 #include <regex>
 
+#include "game/shell/GameManager.h"
 #include "support/game_test.h"
 
 namespace mm::test {
@@ -27,7 +28,111 @@ class MoneyScreens : public GameTest {
     if (!t && o->findChild("label")) t = o->findChild("label")->GetComponent<eng::TextLabel>();
     return t ? t->text : "(no text on " + object + ")";
   }
+  // The money lying at the foot of the screen once paid, left to right: each piece as
+  // "name picture value", a bundle's count after it; and whether any lies under the home button
+  // or off the screen.
+  std::vector<std::string> paidOut(bool& misplaced) {
+    std::vector<eng::GameObject*> out;
+    for (auto* o : engine().allObjects())
+      if (auto* pic = o->GetComponent<eng::SpriteRenderer>();
+          pic && !o->parent() && o->activeInHierarchy() && pic->picture.rfind("money/", 0) == 0)
+        out.push_back(o);
+    std::sort(out.begin(), out.end(),
+              [](auto* a, auto* b) { return a->position().x < b->position().x; });
+    std::vector<std::string> seen;
+    misplaced = false;
+    for (auto* o : out) {
+      const auto size = o->GetComponent<eng::SpriteRenderer>()->size;
+      misplaced |= o->position().x - size.x / 2 < -2.42f || o->position().x + size.x / 2 > 3.34f ||
+                   o->position().y - size.y / 2 < -5.0f;
+      std::string line = o->name() + " " + o->GetComponent<eng::SpriteRenderer>()->picture + " " +
+                         o->findChild("value")->GetComponent<eng::TextLabel>()->text;
+      if (auto* count = o->findChild("count"); count && count->activeSelf())
+        line += " " + count->GetComponent<eng::TextLabel>()->text;
+      seen.push_back(line);
+    }
+    return seen;
+  }
 };
+
+// The machine pays the family's real notes, coins where no note fits, the notes of the game's
+// 100, 50, 20 and 10 keeping their names; the amounts the withdrawal takes are the game's
+// times the currency's scale.
+TEST_F(MoneyScreens, PayOutsAreTheCurrencysOwnNotesAndCoins) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::vector<std::string> locales;
+    const char* scene;
+    const char* press;  // digits typed then Enter, or the fast cash button
+    V pieces;
+  } cases[] = {
+      {{"en-GB"},
+       "WithDrawal",
+       "150",  // machines in Britain hold only £10 and £20 notes: no £100 or £50 comes out
+       {"twenty money/GBP/note_2000.svg £20", "twenty money/GBP/note_2000.svg £20",
+        "twenty money/GBP/note_2000.svg £20", "twenty money/GBP/note_2000.svg £20",
+        "twenty money/GBP/note_2000.svg £20 x3", "ten money/GBP/note_1000.svg £10"}},
+      {{"ja-JP"},
+       "WithDrawal",
+       "15000",
+       {"oneHundred money/JPY/note_10000.svg ¥10,000", "fifty money/JPY/note_5000.svg ¥5,000"}},
+      {{"de-CH"},
+       "WithDrawal",
+       "250",
+       {"note_20000 money/CHF/note_20000.svg CHF\u00A0200",
+        "fifty money/CHF/note_5000.svg CHF\u00A050"}},
+      {{"en-US"}, "WithDrawal", "50", {"fifty money/USD/note_5000.svg $50"}},
+      {{"en-GB"},
+       "FastCash",
+       "amount50",
+       {"twenty money/GBP/note_2000.svg £20", "twenty money/GBP/note_2000.svg £20",
+        "ten money/GBP/note_1000.svg £10"}},
+      {{"en-CA"},
+       "FastCash",
+       "amount10",  // Canadian machines hold no $10 note: five $2 coins
+       {"coin_200 money/CAD/coin_200.svg $2", "coin_200 money/CAD/coin_200.svg $2",
+        "coin_200 money/CAD/coin_200.svg $2", "coin_200 money/CAD/coin_200.svg $2",
+        "coin_200 money/CAD/coin_200.svg $2"}},
+      {{"fr-FR"}, "FastCash", "amount100", {"oneHundred money/EUR/note_10000.svg 100\u00A0€"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locales[0] + " " + c.scene + " " + c.press);
+    openIn(c.locales, c.locales[0].substr(0, 2), c.scene);
+    GameManager::Instance()->IsCash = GameManager::Instance()->IsRecsipt = true;
+    if (std::string(c.scene) == "WithDrawal") {
+      type(c.press);
+      ASSERT_TRUE(d().tap("keyEnter"));
+    } else {
+      ASSERT_TRUE(d().tap(c.press));
+    }
+    ASSERT_GE(untilShown(c.scene == std::string("WithDrawal") ? "nextbutton" : "nextButton", 12),
+              0);
+    d().wait(2);
+    bool misplaced = false;
+    EXPECT_EQ(paidOut(misplaced), c.pieces);
+    EXPECT_FALSE(misplaced) << "a piece lies under the home button or off the screen";
+  }
+}
+
+TEST_F(MoneyScreens, TheWithdrawalTakesItsAmountsTimesTheScale) {
+  openIn({"ja-JP"}, "en", "WithDrawal");
+  GameManager::Instance()->IsCash = GameManager::Instance()->IsRecsipt = true;
+  type("150");  // ¥150: not a multiple of ¥5,000
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_TRUE(shown("hint"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(d().tap("keyClear"));
+  type("5000100");  // above ¥5,000,000: emptied
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(text("pinTxt"), "");
+  type("5000000");
+  ASSERT_TRUE(d().tap("keyEnter"));
+  ASSERT_GE(untilShown("nextbutton", 12), 0);
+  d().wait(2);
+  bool misplaced = false;
+  const auto pieces = paidOut(misplaced);
+  ASSERT_EQ(pieces.size(), 6u);
+  EXPECT_EQ(pieces.back(), "oneHundred money/JPY/note_10000.svg ¥10,000 x495");
+}
 
 TEST_F(MoneyScreens, FastCashInYenIsTheSameFourAmountsTimesItsScale) {
   openIn({"ja-JP"}, "en", "FastCash");

@@ -34,7 +34,7 @@ std::string purchase() {
 
 void seed(const fs::path& dir) {
   std::ofstream(dir / "settings.json")
-      << R"({"lvl9":"true","lvl10":"true","unlock":1,"PolicyOff":"true","ledger.EUR":"0|open:o:)"
+      << R"({"currency":"EUR","lvl9":"true","lvl10":"true","unlock":1,"PolicyOff":"true","ledger.EUR":"0|open:o:)"
       << kOpening << ":20000 w1:w:" << kPocketMoney << ":20000\"}\n";
 }
 

@@ -1,6 +1,6 @@
-// What the window saves on: a kept frame drawn again only where items changed must look like
-// the frame drawn whole; pictures kept on disk come back as they were, and a damaged entry is
-// made again rather than drawn.
+// What the window saves on: a kept frame drawn again only where items changed, and a window
+// shown again only where it changed, must look like the frame drawn whole; pictures kept on disk
+// come back as they were, and a damaged entry is made again rather than drawn.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "frontends/sdl/painter.h"
 #include "frontends/sdl/picture_cache.h"
 #include "frontends/sdl/raster_store.h"
+#include "frontends/sdl/window_output.h"
 #include "sdl_fixture.h"
 #include "support/game_options.h"
 #include "support/temp_dir.h"
@@ -29,10 +30,12 @@ class Canvas {
     SDL_FreeSurface(surface);
   }
   // Pixels that differ from another canvas's by more than a rounding step in any channel.
-  int differences(const Canvas& other) const {
+  int differences(const Canvas& other) const { return differences(other.surface); }
+  // The other surface holds four bytes a pixel in the same order (its alpha may be unused).
+  int differences(const SDL_Surface* other) const {
     int n = 0;
     auto* a = static_cast<const Uint8*>(surface->pixels);
-    auto* b = static_cast<const Uint8*>(other.surface->pixels);
+    auto* b = static_cast<const Uint8*>(other->pixels);
     for (int i = 0; i < surface->w * surface->h; ++i) {
       bool off = false;
       for (int c = 0; c < 3; ++c) off |= std::abs(a[i * 4 + c] - b[i * 4 + c]) > 2;
@@ -86,6 +89,56 @@ TEST_F(FrugalDrawing, AFrameDrawnAgainInPartsLooksLikeOneDrawnWhole) {
   EXPECT_LE(kept.differences(whole), 40);  // a few edge pixels of smoothing at most
 }
 
+TEST_F(FrugalDrawing, AWindowShownOnlyWhereItChangedLooksLikeOneDrawnWhole) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  auto o = mm::test::options();
+  o.scene = "Food";
+  mm::GameDriver game(o);
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    mmsdl::WindowOutput output(window);
+    ASSERT_TRUE(output.open());
+    ASSERT_TRUE(output.partial());
+    int w = 0, h = 0;
+    output.size(w, h);
+    EXPECT_EQ(w, 720);
+    EXPECT_EQ(h, 1080);
+    const auto& assets = game.engine().config().assetsDir;
+    mmsdl::Painter painter(output.renderer(), assets, game.engine().log());
+    painter.keepLastFrame(true);
+    painter.drawOffscreen(true);
+    Canvas whole;
+    mmsdl::Painter every(whole.renderer, assets, game.engine().log());
+    render::DrawList list;
+    auto frame = [&](bool lost) {
+      game.frames(1);
+      render::buildDrawList(game.engine(), list);
+      painter.draw(list);
+      output.present(painter, lost);
+      every.draw(list);
+      SDL_RenderFlush(whole.renderer);
+    };
+    float most = 0;
+    for (int n = 0; n < 90; ++n) {
+      if (n == 45) game.tap("A");
+      frame(false);
+      SDL_Rect a = painter.lastArea();
+      if (n > 2 && n != 45 && n != 46) most = std::max(most, a.w * a.h / (720.0f * 1080.0f));
+    }
+    EXPECT_LT(most, 0.25f);  // the pulse and the arrow, not the window
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_EQ(shown->format->BytesPerPixel, 4);
+    EXPECT_LE(whole.differences(shown), 40);
+    // The window lost its picture (covered, shown again): it gets the whole frame once more,
+    // though little changed in the game.
+    SDL_FillRect(shown, nullptr, 0);
+    frame(true);
+    EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40);
+  }
+  SDL_DestroyWindow(window);
+}
+
 TEST_F(FrugalDrawing, PicturesKeptOnDiskComeBackAndADamagedEntryIsMadeAgain) {
   testing_support::TempDir dir;
   mmsdl::RasterStore store(dir.path() / "pictures");
@@ -126,7 +179,7 @@ TEST_F(FrugalDrawing, PicturesKeptOnDiskComeBackAndADamagedEntryIsMadeAgain) {
     eng::Log log;
     mmsdl::PictureCache pictures(r, dir.path() / "sprites", log);
     pictures.useDiskCache(dir.path() / "pictures");
-    EXPECT_NE(pictures.get("red.svg", 16, 8, false), nullptr);
+    EXPECT_TRUE(pictures.get("red.svg", 16, 8, false));
   }
   back = store.load(svg, 16, 8, false);
   ASSERT_NE(back, nullptr);

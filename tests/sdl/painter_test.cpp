@@ -33,8 +33,10 @@ class PainterTest : public sdltest::SdlTest {
     SdlTest::TearDown();
   }
   void draw() {
-    if (!painter)
+    if (!painter) {
       painter = std::make_unique<mmsdl::Painter>(renderer, sdltest::dataDir(), engine->log());
+      painter->batchPictures(batched);
+    }
     painter->draw(render::buildDrawList(*engine));
     SDL_RenderFlush(renderer);
   }
@@ -50,6 +52,7 @@ class PainterTest : public sdltest::SdlTest {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<mmsdl::Painter> painter;
+  bool batched = false;  // pictures drawn in batches from shared pages, as on the hardware
 };
 
 void expectColour(Rgb got, unsigned want, const std::string& where, int tolerance = 12) {
@@ -88,19 +91,25 @@ TEST_F(PainterTest, PicturesTurnMirrorTintAndStack) {
     child->setLocalRotationZ(30);
     child->AddComponent<eng::SpriteRenderer>("red_box.svg", eng::Vec2{0.5f, 0.5f}, 0);
   });
-  draw();
-  expectColour(at(-2.2f, 3), 0x2E86DE, "left half blue");
-  expectColour(at(-0.8f, 3), 0xFECA57, "right half yellow");
-  expectColour(at(0.8f, 3), 0xFECA57, "flipped: left half yellow");
-  expectColour(at(2.2f, 3), 0x2E86DE, "flipped: right half blue");
-  expectColour(at(-1.5f, 0.5f), 0x8854D0, "turned: purple on top");
-  expectColour(at(-1.5f, -0.5f), 0x10AC84, "turned: teal below");
-  expectColour(at(1.5f, 0.5f), 0x8854D0, "mirrored: purple on top");
-  expectColour(at(-1.5f, -3), 0xF6A9A9, "half transparent red over white");
-  expectColour(at(1.5f, -3), 0xEE5253, "order 2 over order 1");
-  expectColour(at(0.8f, -3), 0x2E86DE, "order 1 shows around it");
-  expectColour(at(0, -4.2f), 0xEE5253, "skewed picture");
-  expectColour(at(-3.2f, -4.9f), 0xFFFFFF, "nothing drawn: white");
+  // One by one, and in batches from shared pages as the window draws them on the hardware.
+  for (bool inBatches : {false, true}) {
+    SCOPED_TRACE(inBatches ? "in batches" : "one by one");
+    painter.reset();
+    batched = inBatches;
+    draw();
+    expectColour(at(-2.2f, 3), 0x2E86DE, "left half blue");
+    expectColour(at(-0.8f, 3), 0xFECA57, "right half yellow");
+    expectColour(at(0.8f, 3), 0xFECA57, "flipped: left half yellow");
+    expectColour(at(2.2f, 3), 0x2E86DE, "flipped: right half blue");
+    expectColour(at(-1.5f, 0.5f), 0x8854D0, "turned: purple on top");
+    expectColour(at(-1.5f, -0.5f), 0x10AC84, "turned: teal below");
+    expectColour(at(1.5f, 0.5f), 0x8854D0, "mirrored: purple on top");
+    expectColour(at(-1.5f, -3), 0xF6A9A9, "half transparent red over white");
+    expectColour(at(1.5f, -3), 0xEE5253, "order 2 over order 1");
+    expectColour(at(0.8f, -3), 0x2E86DE, "order 1 shows around it");
+    expectColour(at(0, -4.2f), 0xEE5253, "skewed picture");
+    expectColour(at(-3.2f, -4.9f), 0xFFFFFF, "nothing drawn: white");
+  }
 }
 
 TEST_F(PainterTest, BadPictureIsAMagentaBoxLoggedOnce) {
@@ -165,17 +174,43 @@ TEST_F(PainterTest, TextIsDrawnInItsColourAndWraps) {
 TEST_F(PainterTest, SqueezedPictureIsRasterisedAtTheDrawnSize) {
   auto& e = makeEngine([](Scene& s) { picture(s, "half_blue.svg", {0, 0, 0}, {1, 3}); });
   draw();
-  SDL_Texture* t = painter->pictures().get("half_blue.svg", 108, 324, false, true);
-  ASSERT_NE(t, nullptr);
-  int w = 0, h = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, 108);
-  EXPECT_EQ(h, 324);
+  auto piece = painter->pictures().get("half_blue.svg", 108, 324, false, true);
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece.at.w, 108);
+  EXPECT_EQ(piece.at.h, 324);
   EXPECT_EQ(painter->pictures().stats().rasters, 1) << "the drawn raster is the one asked for";
   expectColour(at(-0.4f, 1.45f), 0x2E86DE, "top left blue");
   expectColour(at(0.4f, -1.45f), 0xFECA57, "bottom right yellow");
   expectColour(at(0.6f, 0), 0xFFFFFF, "nothing beside it");
   EXPECT_EQ(sdltest::linesMentioning(e, "half_blue"), 0);
+}
+
+// Small rasters share a page, a clear pixel apart; a big one keeps a texture of its own; a
+// page whose rasters have all gone is filled again from its corner.
+TEST_F(PainterTest, SmallRastersSharePagesUsedAgainOnceEmpty) {
+  makeEngine([](Scene&) {});
+  mmsdl::PictureCache cache(renderer, sdltest::dataDir() / "sprites", engine->log());
+  cache.useAtlas(true);
+  auto a = cache.get("red_box.svg", 100, 100, false);
+  auto b = cache.get("half_blue.svg", 200, 100, false);
+  auto greyed = cache.get("red_box.svg", 100, 100, true);
+  auto big = cache.get("top_teal.svg", 300, 300, false);
+  ASSERT_TRUE(a && b && greyed && big);
+  EXPECT_EQ(b.texture, a.texture);
+  EXPECT_EQ(greyed.texture, a.texture);
+  EXPECT_NE(big.texture, a.texture);
+  EXPECT_EQ(big.at.w, 300);
+  for (const auto* one : {&a, &b, &greyed}) {
+    SDL_Rect padded{one->at.x - 1, one->at.y - 1, one->at.w + 2, one->at.h + 2};
+    for (const auto* other : {&a, &b, &greyed})
+      if (other != one) EXPECT_FALSE(SDL_HasIntersection(&padded, &other->at));
+  }
+  for (int frame = 0; frame < 1300; ++frame) cache.endFrame();  // long unused: all go
+  auto again = cache.get("half_blue.svg", 50, 50, false);
+  EXPECT_EQ(again.texture, a.texture);
+  EXPECT_EQ(again.at.x, a.at.x);
+  EXPECT_EQ(again.at.y, a.at.y);
+  EXPECT_EQ(cache.stats().liveTextures, 1u);
 }
 
 // After a scene change a new picture is rasterised once, at its own size, even where its

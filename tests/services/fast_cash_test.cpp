@@ -27,7 +27,7 @@ TEST_F(ServiceScene, EachAmountPaysOneNoteOnTheTimelineAndTheNextButtonUnlocksTh
     EXPECT_EQ(count(clips, "slip"), 1);
     EXPECT_TRUE(shown("textLid"));
     EXPECT_FALSE(shown("textLid1"));
-    EXPECT_EQ(text("pinTxt"), std::to_string(note.amount));
+    EXPECT_EQ(text("pinTxt"), "$" + std::to_string(note.amount));  // shown as money once pressed
 
     d().wait(0.2 + kFrameSlack);
     EXPECT_FALSE(shown("padButton"));
@@ -39,7 +39,7 @@ TEST_F(ServiceScene, EachAmountPaysOneNoteOnTheTimelineAndTheNextButtonUnlocksTh
     EXPECT_NEAR(copy->position().y, -4.167f, 0.01f);
     EXPECT_EQ(copy->GetComponent<eng::SpriteRenderer>()->order, order);
     EXPECT_EQ(StaticVariables::noteSort, order + 1);
-    EXPECT_EQ(copy->child(0)->GetComponent<eng::TextLabel>()->text,
+    EXPECT_EQ(copy->findChild("value")->GetComponent<eng::TextLabel>()->text,
               "$" + std::to_string(note.amount));
 
     d().wait(2.0);
@@ -100,7 +100,7 @@ TEST_F(ServiceScene, WhileCashComesOutEveryKeyOnlyBeeps) {
   auto clips = startedClips();
   EXPECT_EQ(count(clips, "digitalButton"), 3);
   EXPECT_EQ(count(clips, "slip"), 0);
-  EXPECT_EQ(text("pinTxt"), "20");
+  EXPECT_EQ(text("pinTxt"), "$20");
   d().frames(2);
   EXPECT_EQ(d().sceneName(), "FastCash");
   EXPECT_NE(d().find("twenty"), nullptr);

@@ -3,13 +3,16 @@
 // right answers, stepping back after mistakes, and coming back as warm-ups days later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/money.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SkillSteps.h"
 #include "game/vending/PriceStep.h"
+#include "game/withdrawal/CashQuiz.h"
 #include "support/game_test.h"
 
 namespace {
@@ -26,6 +29,8 @@ class MoneyPlay : public mm::test::GameTest {
   void childWith(money::Amount purse, const std::string& steps = "") {
     open("Showcase");
     auto& prefs = engine().settings();
+    // These plays are in euros: the coins of each step are the euro's.
+    ASSERT_TRUE(engine().money().setCurrency("EUR"));
     prefs.SetString("lvl9", "true");
     prefs.SetString("lvl10", "true");
     prefs.SetInt("unlock", 1);
@@ -43,17 +48,18 @@ class MoneyPlay : public mm::test::GameTest {
   PriceStep& step() { return *PriceStep::obj; }
   money::Amount purse() { return childMoney::balances().purse; }
 
-  // The values of the purse's coins on show, smallest first.
+  // The values of the purse's coins on show, smallest first, each labelled as the currency
+  // writes it.
   std::vector<money::Amount> coins() {
     std::vector<money::Amount> out;
-    for (int i = 0; i < 5; ++i)
-      if (shown("purseCoin" + std::to_string(i)))
-        out.push_back(static_cast<money::Amount>(std::stod(obj("purseCoin" + std::to_string(i))
-                                                               ->findChild("label")
-                                                               ->GetComponent<eng::TextLabel>()
-                                                               ->text) *
-                                                     100 +
-                                                 0.5));
+    for (size_t i = 0; i < 5; ++i) {
+      const std::string name = "purseCoin" + std::to_string(i);
+      if (!shown(name)) continue;
+      EXPECT_LT(i, step().pieces().size());
+      out.push_back(step().pieces()[i]);
+      EXPECT_EQ(obj(name)->findChild("label")->GetComponent<eng::TextLabel>()->text,
+                childMoney::text(out.back()));
+    }
     return out;
   }
   void payCoin(size_t index) {
@@ -100,13 +106,13 @@ TEST_F(MoneyPlay, AFreshChildCountsCoinsPaysFromThePurseAndClimbsAfterThreeRight
   machine();
   EXPECT_EQ(coins(), std::vector<money::Amount>{100});  // counting: one coin, 1 to 5 of it
   EXPECT_TRUE(shown("priceA1"));
-  EXPECT_EQ(text("purseTxt"), "20");
+  EXPECT_EQ(text("purseTxt"), childMoney::text(2000));
   choose("A1");
-  EXPECT_NE(text("moneyWords").find(childMoney::digits(step().price("A1"))), std::string::npos);
+  EXPECT_NE(text("moneyWords").find(childMoney::text(step().price("A1"))), std::string::npos);
   money::Amount spent = 0;
   for (int i = 0; i < 3; ++i) spent += buyRight();
   EXPECT_EQ(purse(), 2000 - spent);
-  EXPECT_EQ(text("purseTxt"), childMoney::digits(2000 - spent));
+  EXPECT_EQ(text("purseTxt"), childMoney::text(2000 - spent));
   EXPECT_EQ(stored().step, 1);
   EXPECT_TRUE(shown("nextButton"));
   // The next visit plays the next step: an amount up to 10 with mixed coins.
@@ -212,4 +218,136 @@ TEST_F(MoneyPlay, TheCashMachinePaysPocketMoneyIntoThePurseUpToTheDaysAllowance)
   d().wait(8);
   EXPECT_NE(text("balanceTxt").find(eng::MoneyText(account - 2500)), std::string::npos)
       << text("balanceTxt");
+  // The statement lists the child's own changes of the account, each with its day, and a
+  // transfer leaves the account.
+  open("FundsTransfer");
+  for (const char* tap : {"transferButton", "newPin", "key1", "key2", "key3", "key4", "keyEnter",
+                          "RePin", "key0", "key0", "key7", "keyEnter"})
+    ASSERT_TRUE(d().tap(tap)) << tap;
+  d().wait(3);
+  EXPECT_EQ(childMoney::balances().account, account - 2500 - 700);
+  open("Statement");
+  d().wait(8);
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {"4/1", "-" + eng::MoneyText(1500)},
+      {"5/1", "-" + eng::MoneyText(1000)},
+      {"5/1", "-" + eng::MoneyText(700)}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto n = std::to_string(i);
+    EXPECT_EQ(text("date" + n), lines[i].first) << i;
+    EXPECT_EQ(text("sum" + n), lines[i].second) << i;
+  }
+  EXPECT_EQ(text("what0"), "Cash machine");
+  EXPECT_EQ(text("what2"), "Sent");
+  EXPECT_FALSE(shown("date3"));
+}
+
+TEST_F(MoneyPlay, TheChangeStepPaysWithABiggerCoinAndTheChildPicksTheRightHandful) {
+  skills::Record onChange;
+  onChange.step = 4;  // count, make10, make20, makeMinor, change
+  childWith(2000, skills::encode(onChange));
+  machine();
+  ASSERT_EQ(coins(), std::vector<money::Amount>{500});  // one bigger coin pays
+  const auto price = step().price("A1");
+  ASSERT_LT(price, 500);
+  choose("A1");
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), 500);
+  // A second big coin is one too many: it comes back.
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), 500);
+  ASSERT_TRUE(d().tap("okButton"));
+  d().wait(0.5);
+  // The purchase is made when OK is pressed: the change is the child's whatever comes next.
+  EXPECT_EQ(purse(), 2000 - price);
+  ASSERT_GE(step().rightHandful(), 0);
+  EXPECT_EQ(step().changeDue(), 500 - price);
+  auto sum = [&](int i) {
+    money::Amount n = 0;
+    for (auto v : step().handful(i)) n += v;
+    return n;
+  };
+  const int right = step().rightHandful(), wrong = (right + 1) % 3;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(shown("handful" + std::to_string(i)));
+    EXPECT_EQ(sum(i) == 500 - price, i == right) << i;
+  }
+  // A wrong handful: kind words, nothing taken, the handfuls stay; the next one glows.
+  ASSERT_TRUE(d().tap("handful" + std::to_string(wrong)));
+  EXPECT_EQ(purse(), 2000 - price);
+  EXPECT_TRUE(shown("handful" + std::to_string(right)));
+  ASSERT_TRUE(d().tap("handful" + std::to_string(right)));
+  d().wait(2.1);
+  EXPECT_FALSE(shown("handful0"));
+  EXPECT_EQ(step().rightHandful(), -1);
+  d().press(kTray);
+  d().release();
+  d().wait(5.1);
+  EXPECT_EQ(purse(), 2000 - price);
+  // A coin too many and a wrong handful: two mistakes in a row step back to paying exactly
+  // with small coins.
+  EXPECT_EQ(stored().step, 3);
+  EXPECT_EQ(coins(), (std::vector<money::Amount>{10, 20, 50, 100, 200}));
+}
+
+TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoughForATreat) {
+  childWith(0);
+  auto withdraw = [&](const std::string& digits) {
+    open("WithDrawal");
+    GameManager::Instance()->IsCash = true;
+    GameManager::Instance()->IsRecsipt = true;
+    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
+    ASSERT_TRUE(d().tap("keyEnter"));
+    d().wait(9);
+  };
+  auto quiz = [] { return CashQuiz::obj.get(); };
+  auto tapAmount = [&](money::Amount a) {
+    for (int i = 0; i < 3; ++i)
+      if (quiz()->offered(i) == a) return d().tap("quizAmount" + std::to_string(i));
+    ADD_FAILURE() << a << " is not offered";
+    return false;
+  };
+  withdraw("5");
+  ASSERT_TRUE(quiz());
+  ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
+  EXPECT_FALSE(shown("nextbutton"));  // the answer first
+  std::set<money::Amount> offered;
+  for (int i = 0; i < 3; ++i) {
+    offered.insert(quiz()->offered(i));
+    EXPECT_EQ(obj("quizAmount" + std::to_string(i))
+                  ->findChild("label")
+                  ->GetComponent<eng::TextLabel>()
+                  ->text,
+              childMoney::text(quiz()->offered(i)));
+  }
+  EXPECT_EQ(offered.size(), 3u);
+  EXPECT_TRUE(offered.count(500));
+  // A wrong tap takes nothing and asks again; the right one lets the child go on.
+  const int wrong = (quiz()->right() + 1) % 3;
+  ASSERT_TRUE(d().tap("quizAmount" + std::to_string(wrong)));
+  EXPECT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
+  EXPECT_EQ(purse(), 500);
+  ASSERT_TRUE(tapAmount(500));
+  EXPECT_TRUE(shown("nextbutton"));
+  EXPECT_EQ(quiz()->record().streak, 0);  // helped by the mistake: no step up yet
+  // Three right in a row without help: the next visit asks Enough for it.
+  for (int k = 0; k < 3; ++k) {
+    withdraw("1");
+    ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch) << k;
+    ASSERT_TRUE(tapAmount(100));
+  }
+  EXPECT_EQ(quiz()->record().step, 1);
+  open("WithDrawal");
+  ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::enough);
+  EXPECT_TRUE(shown("quizTreat"));
+  std::vector<money::Amount> amounts{quiz()->offered(0), quiz()->offered(1), quiz()->offered(2)};
+  std::sort(amounts.begin(), amounts.end());
+  // The smallest that buys it is the middle one: the one below is not enough.
+  EXPECT_EQ(quiz()->offered(quiz()->right()), amounts[1]);
+  ASSERT_TRUE(tapAmount(amounts[2]));   // enough, but not the least
+  ASSERT_TRUE(tapAmount(amounts[0]));   // too little
+  EXPECT_EQ(quiz()->record().step, 0);  // two mistakes in a row: back to How much?
+  ASSERT_TRUE(tapAmount(amounts[1]));
+  EXPECT_FALSE(shown("cashQuiz"));
+  EXPECT_NE(text("hintWords").find(childMoney::text(amounts[1])), std::string::npos);
 }

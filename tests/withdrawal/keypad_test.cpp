@@ -89,7 +89,7 @@ TEST_F(WithdrawalKeypad, KeysOnlyBeepWhileTheScreenIsBusy) {
   // The keypad stays on screen for 0.2 s after Enter: every key there only beeps.
   for (const char* key : {"key5", "keyClear", "keyCancel", "keyEnter"}) ASSERT_TRUE(d().tap(key));
   EXPECT_EQ(soundStarts("digitalButton"), 4);
-  EXPECT_EQ(amountText(), "100");
+  EXPECT_EQ(amountText(), "$100");  // taken, so written as money; no key changes it
   d().frames(2);
   EXPECT_EQ(d().sceneName(), "WithDrawal");
   EXPECT_FALSE(has(d().takeLog(), "value100"));  // no second pay-out
@@ -106,7 +106,7 @@ TEST_F(WithdrawalKeypad, KeysOnlyBeepWhileTheScreenIsBusy) {
   c.Enter();
   d().frames(2);
   EXPECT_EQ(soundStarts("digitalButton"), 4);
-  EXPECT_EQ(amountText(), "100");
+  EXPECT_EQ(amountText(), "$100");
   EXPECT_EQ(d().sceneName(), "WithDrawal");
   EXPECT_FALSE(GameManager::Instance()->IsRecsipt);
 }

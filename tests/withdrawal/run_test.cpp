@@ -93,7 +93,7 @@ TEST_F(WithdrawalRun, ThreeWithdrawalsServiceTheMachineThenPayOut) {
   EXPECT_EQ(first->GetComponent<eng::SpriteRenderer>()->order, 3);
   expectNear(first->position(), withDrawlController_t::kNoteOut, 0.2f);
   d().wait(1.9);  // 2.65 s
-  expectNear(first->position(), withDrawlController_t::notePlace(0, 2));
+  EXPECT_NEAR(first->position().y, withDrawlController_t::kNoteRowY, 1e-3);
   EXPECT_EQ(countShown("fifty"), 0);
   d().wait(0.1);  // 2.75 s
   ASSERT_EQ(countShown("fifty"), 1);
@@ -204,13 +204,17 @@ TEST_F(WithdrawalRun, AnyPayOutEndsWithinEightSecondsWithAFewNotesSideBySideOnSc
       const float halfW = pic->size.x / 2, halfH = pic->size.y / 2;
       // In the family's money: dollars where the system names no region.
       EXPECT_EQ(n->findChild("value")->GetComponent<eng::TextLabel>()->text, "$" + c.values[i]);
-      EXPECT_GE(n->position().x - halfW, -3.333f);
+      EXPECT_GE(n->position().x - halfW, -2.42f) << "a note lies under the home button";
       EXPECT_LE(n->position().x + halfW, 3.333f);
       EXPECT_GE(n->position().y - halfH, -5.0f) << "a note hangs below the window's edge";
       if (i + 1 < notes.size()) {
         // The next note leaves this one's value in sight.
-        const float valueRight = n->findChild("value")->position().x + 0.35f;
-        EXPECT_LE(valueRight, notes[i + 1]->position().x - halfW + 1e-3f);
+        auto* value = n->findChild("value");
+        const float valueRight =
+            value->position().x + value->GetComponent<eng::TextLabel>()->room().x / 2;
+        const float nextLeft = notes[i + 1]->position().x -
+                               notes[i + 1]->GetComponent<eng::SpriteRenderer>()->size.x / 2;
+        EXPECT_LE(valueRight, nextLeft + 1e-3f);
       }
       if (auto* count = n->findChild("count"); count && count->activeSelf())
         bundle = count->GetComponent<eng::TextLabel>()->text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace mmsdl {
 
@@ -27,7 +28,16 @@ eng::Vec2 starPoint(int i) {
 Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, eng::Log& log)
     : renderer_(renderer),
       pictures_(renderer, assetsDir / "sprites", log),
-      texts_(renderer, assetsDir / "fonts", log) {}
+      texts_(renderer, assetsDir / "fonts", log) {
+  SDL_RendererInfo info{};
+  batchPictures(SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") != 0);
+}
+
+void Painter::batchPictures(bool on) {
+  batching_ = on;
+  pictures_.useAtlas(on);
+}
 
 Painter::~Painter() {
   if (target_) SDL_DestroyTexture(target_);
@@ -60,24 +70,31 @@ void Painter::draw(const render::DrawList& list) {
   const int w = static_cast<int>(list.screenW), h = static_cast<int>(list.screenH);
   const bool part = retained_ && changedArea(list, area);
   const float view = std::max(1.0f, list.viewport.w * list.viewport.h);
-  if (part && (targetCurrent_ || ensureTarget(w, h))) {
+  if (offscreen_ && !ensureTarget(w, h)) {
+    area_ = {0, 0, 0, 0};
+    return;
+  }
+  if ((part || offscreen_) && (targetCurrent_ || ensureTarget(w, h))) {
     SDL_SetRenderTarget(renderer_, target_);
-    if (!targetCurrent_) {
+    if (!targetCurrent_ || !part) {
       drawItems(list, nullptr);
       redrawn_ = 1;
+      area_ = {0, 0, w, h};
     } else {
       if (area.w > 0 && area.h > 0) drawItems(list, &area);
       redrawn_ = std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
+      area_ = area;
     }
     targetCurrent_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (!offscreen_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   } else {
     // Much changed (or nothing kept): straight to the window, which costs no copy.
     drawItems(list, nullptr);
     targetCurrent_ = false;
     redrawn_ = 1;
+    area_ = {0, 0, w, h};
   }
   if (retained_) {
     drawn_.resize(list.items.size());
@@ -135,6 +152,7 @@ void Painter::drawItems(const render::DrawList& list, const SDL_Rect* only) {
     switch (it.kind) {
       case DrawItem::Kind::Solid:
       case DrawItem::Kind::Star:
+        flushBatch();
         queueShape(it);
         break;
       case DrawItem::Kind::Picture:
@@ -148,6 +166,7 @@ void Painter::drawItems(const render::DrawList& list, const SDL_Rect* only) {
     }
   }
   flushShapes();
+  flushBatch();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (only) return;  // the part drawn again lies inside the view
   SDL_SetRenderDrawColor(renderer_, kLetterBox.r, kLetterBox.g, kLetterBox.b, 255);
@@ -294,14 +313,13 @@ bool Painter::rasterFor(const DrawItem& it, bool peek, PictureCache::Request& ou
 void Painter::drawPicture(const DrawItem& it, float) {
   PictureCache::Request r;
   if (!rasterFor(it, false, r)) return;
-  SDL_Texture* t = pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
-  if (!t) {
+  PictureCache::Piece piece = pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
+  if (!piece) {
+    flushBatch();
     placeholder(it);
     return;
   }
-  int tw = 0, th = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  drawTexture(t, tw, th, it.xform, it, toSdl(it.color), r.exact);
+  drawTexture(piece.texture, piece.at, it.xform, it, toSdl(it.color), r.exact);
 }
 
 bool Painter::placeText(const DrawItem& it, bool peek, TextPlace& out) {
@@ -341,14 +359,16 @@ void Painter::drawText(const DrawItem& it) {
   if (!placeText(it, false, place)) return;
   eng::Color c = it.color;
   if (it.disabled) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.7f};
-  drawTexture(place.texture, place.w, place.h, place.box, it, toSdl(c), place.exact);
+  drawTexture(place.texture, {0, 0, place.w, place.h}, place.box, it, toSdl(c), place.exact);
 }
 
-void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const DrawItem& it,
+void Painter::drawTexture(SDL_Texture* t, SDL_Rect src, const Affine& m, const DrawItem& it,
                           SDL_Color tint, bool exact) {
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   float crop = it.kind == DrawItem::Kind::Picture ? std::clamp(it.crop, 0.0f, 1.0f) : 1.0f;
+  const int th = src.h;
+  src.w = std::max(1, static_cast<int>(std::lround(src.w * crop)));
+  int texW = 1, texH = 1;
+  SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
   // Columns of m: where the picture's right (a, b) and top (c, d) point on the window.
   float w = length(m.a, m.b), h = length(m.c, m.d);
   bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;
@@ -360,31 +380,67 @@ void Painter::drawTexture(SDL_Texture* t, int tw, int th, const Affine& m, const
     int flip = SDL_FLIP_NONE;
     if (it.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (mirrored) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * crop))), th};
     SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
     if (exact && std::fabs(w - src.w) <= 1.0f && std::fabs(h - th) <= 1.0f) {
       // Pixel for pixel on whole pixels: unsmoothed sampling then shows the raster as it is.
       dst = {std::round(m.tx - src.w / 2.0f), std::round(m.ty - th / 2.0f),
              static_cast<float>(src.w), static_cast<float>(th)};
     }
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, angle * eng::kRadToDeg, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (!batching_) {
+      SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(t, tint.a);
+      SDL_RenderCopyExF(renderer_, t, &src, &dst, angle * eng::kRadToDeg, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    // The same quad as that copy: turned about its centre, flipped by its texture corners.
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float lx[4] = {-dst.w / 2, dst.w / 2, dst.w / 2, -dst.w / 2};
+    const float ly[4] = {-dst.h / 2, -dst.h / 2, dst.h / 2, dst.h / 2};
+    float u0 = static_cast<float>(src.x) / texW, u1 = static_cast<float>(src.x + src.w) / texW;
+    float v0 = static_cast<float>(src.y) / texH, v1 = static_cast<float>(src.y + src.h) / texH;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    SDL_FPoint corner[4], uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i)
+      corner[i] = {cx + lx[i] * c - ly[i] * s, cy + lx[i] * s + ly[i] * c};
+    batchQuad(t, corner, uv, tint);
     return;
   }
   // Skewed by a non-uniform parent scale under a rotation: textured triangles follow any affine.
-  float u0 = 0, u1 = crop;
+  float u0 = static_cast<float>(src.x) / texW, u1 = static_cast<float>(src.x + src.w) / texW;
+  const float v0 = static_cast<float>(src.y) / texH, v1 = static_cast<float>(src.y + th) / texH;
   if (it.flipX) std::swap(u0, u1);
   const eng::Vec2 local[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-  const float us[4] = {u0, u1, u1, u0}, vs[4] = {0, 0, 1, 1};
-  SDL_Vertex vx[4];
+  SDL_FPoint corner[4], uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   for (int i = 0; i < 4; ++i) {
     eng::Vec2 p = m.apply(local[i]);
-    vx[i] = {{p.x, p.y}, tint, {us[i], vs[i]}};
+    corner[i] = {p.x, p.y};
   }
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, 255);
-  SDL_RenderGeometry(renderer_, t, vx, 4, idx, 6);
+  batchQuad(t, corner, uv, tint);
+  if (!batching_) flushBatch();
+}
+
+void Painter::batchQuad(SDL_Texture* t, const SDL_FPoint corner[4], const SDL_FPoint uv[4],
+                        SDL_Color tint) {
+  if (t != batchTexture_) flushBatch();
+  batchTexture_ = t;
+  const int base = static_cast<int>(batch_.size());
+  for (int i = 0; i < 4; ++i) batch_.push_back({corner[i], tint, uv[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+}
+
+void Painter::flushBatch() {
+  if (batch_.empty()) return;
+  // The tint is in the vertices; the texture's own must not darken it twice.
+  SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(batchTexture_, 255);
+  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  batch_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
 }
 
 void Painter::queueShape(const DrawItem& it) {

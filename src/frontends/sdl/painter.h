@@ -31,10 +31,19 @@ class Painter {
   // changed (a pulsing purse costs its own square, not the whole machine). Screenshots draw
   // one frame and leave this off.
   void keepLastFrame(bool on) { retained_ = on; }
+  // Every frame goes into the kept frame, never to the renderer's own window, which the
+  // window's output reads back from (only the part drawn again, `lastArea`).
+  void drawOffscreen(bool on) { offscreen_ = on; }
+  SDL_Texture* frame() const { return offscreen_ && targetCurrent_ ? target_ : nullptr; }
+  // The window pixels drawn in the last frame (all of them when it was drawn whole).
+  SDL_Rect lastArea() const { return area_; }
   // The kept frame is lost (the renderer's targets were reset): the next one is drawn whole.
   void forgetLastFrame();
   // The share of the view drawn again in the last frame, 0 to 1 (benchmarks, tests).
   float lastRedrawnShare() const { return redrawn_; }
+  // Pictures in batches from shared pages (on by itself on renderers of the graphics hardware;
+  // the tests turn it on with the software one, which then samples scaled pictures unsmoothed).
+  void batchPictures(bool on);
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
 
@@ -62,8 +71,15 @@ class Painter {
   // The window pixels to draw again, or false when the frame is to be drawn whole.
   bool changedArea(const render::DrawList& list, SDL_Rect& area);
   bool ensureTarget(int w, int h);
-  void drawTexture(SDL_Texture* t, int tw, int th, const eng::Affine& m, const render::DrawItem& it,
+  // Draws `src` of texture `t` over the unit square that `m` places; one turned or scaled
+  // without skew goes as SDL's own copy does.
+  void drawTexture(SDL_Texture* t, SDL_Rect src, const eng::Affine& m, const render::DrawItem& it,
                    SDL_Color tint, bool exact);
+  // Appends a textured quad (corners clockwise from the top left) to the batch, drawing the
+  // batch first when it is of another texture.
+  void batchQuad(SDL_Texture* t, const SDL_FPoint corner[4], const SDL_FPoint uv[4],
+                 SDL_Color tint);
+  void flushBatch();
   // An item's part from frame to frame: its object (by serial, never reused, unlike an
   // address after a scene change) and the part's own field.
   struct PartKey {
@@ -95,10 +111,18 @@ class Painter {
   TextCache texts_;
   float lastPpu_ = 0;
   std::vector<SDL_Vertex> shapes_;
+  // Textured quads of one texture waiting to be drawn in one call (renderers on the graphics
+  // hardware; the software one draws each copy at once, with smoothing where it scales).
+  bool batching_ = false;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batch_;
+  std::vector<int> batchIndices_;
   LastSizes lastPicture_, lastText_;
   std::vector<PictureCache::Request> wanted_;
   unsigned long long frames_ = 0;
   bool retained_ = false;
+  bool offscreen_ = false;
+  SDL_Rect area_{0, 0, 0, 0};
   SDL_Texture* target_ = nullptr;  // the last frame, when kept
   int targetW_ = 0, targetH_ = 0;
   bool targetCurrent_ = false;

@@ -69,12 +69,13 @@ PictureCache::Raster* PictureCache::find(Picture& p, int w, int h, bool disabled
   return nullptr;
 }
 
-SDL_Texture* PictureCache::get(const std::string& file, int w, int h, bool disabled, bool exact) {
+PictureCache::Piece PictureCache::get(const std::string& file, int w, int h, bool disabled,
+                                      bool exact) {
   Picture& p = picture(file);
-  if (p.failed) return nullptr;
+  if (p.failed) return {};
   if (Raster* r = find(p, w, h, disabled, exact)) {
     r->lastUsed = frame_;
-    return r->texture;
+    return r->piece;
   }
   auto t0 = std::chrono::steady_clock::now();
   SDL_Surface* s = surfaceFor(store_, p.svg, w, h, disabled);
@@ -210,22 +211,29 @@ SDL_Surface* PictureCache::surfaceFor(const RasterStore& store, const std::strin
   return s;
 }
 
-SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Request& r,
-                                SDL_Surface* s, double ms) {
+PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, const Request& r,
+                                       SDL_Surface* s, double ms) {
   if (!s) {
     if (!p.failed)
       log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
     p.failed = true;
     p.svg.clear();
-    return nullptr;
+    return {};
   }
   auto t0 = std::chrono::steady_clock::now();
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  Atlas::Place place = atlas_ ? atlas_->add(s, r.exact) : Atlas::Place{};
+  Piece piece{place.texture, place.at};
+  if (!piece) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      piece = {t, {0, 0, s->w, s->h}};
+    }
+  }
   SDL_FreeSurface(s);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, r.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, t, frame_});
+  if (!piece) return {};
+  p.rasters.push_back({r.w, r.h, r.disabled, r.exact, piece, place.page, frame_});
   ++stats_.liveTextures;
   ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
@@ -234,15 +242,22 @@ SDL_Texture* PictureCache::keep(const std::string& file, Picture& p, const Reque
     stats_.slowestMs = ms;
     stats_.slowestFile = file;
   }
-  return t;
+  return piece;
+}
+
+void PictureCache::drop(Raster& r) {
+  if (r.page >= 0)
+    atlas_->release(r.page);
+  else
+    SDL_DestroyTexture(r.piece.texture);
+  --stats_.liveTextures;
 }
 
 void PictureCache::dropRasters() {
   for (auto& [name, p] : pictures_) {
-    for (auto& r : p.rasters) SDL_DestroyTexture(r.texture);
+    for (auto& r : p.rasters) drop(r);
     p.rasters.clear();
   }
-  stats_.liveTextures = 0;
 }
 
 void PictureCache::endFrame() {
@@ -252,9 +267,8 @@ void PictureCache::endFrame() {
     auto& v = p.rasters;
     for (size_t i = v.size(); i-- > 0;)
       if (frame_ - v[i].lastUsed > kIdleFrames) {
-        SDL_DestroyTexture(v[i].texture);
+        drop(v[i]);
         v.erase(v.begin() + static_cast<long>(i));
-        --stats_.liveTextures;
       }
   }
 }

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "frontends/sdl/atlas.h"
 #include "frontends/sdl/raster_store.h"
 
 namespace eng {
@@ -22,11 +24,22 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The picture rasterised to cover w x h pixels (greyed when `disabled`), or null when the
+  // Where a raster lies: its texture (its own, or a page shared with other small ones) and
+  // its pixels there.
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect at{0, 0, 0, 0};
+    explicit operator bool() const { return texture != nullptr; }
+  };
+  // The picture rasterised to cover w x h pixels (greyed when `disabled`), or none when the
   // file is missing or unreadable (logged once by file name). An `exact` raster is meant to be
   // drawn pixel for pixel, unturned, and is sampled without smoothing (the cheapest and
   // sharpest way); the others are smoothed, as they are drawn turned or scaled.
-  SDL_Texture* get(const std::string& file, int w, int h, bool disabled, bool exact = false);
+  Piece get(const std::string& file, int w, int h, bool disabled, bool exact = false);
+  // Small rasters made from now on share pages (see atlas.h).
+  void useAtlas(bool on) {
+    if (on && !atlas_) atlas_ = std::make_unique<Atlas>(renderer_);
+  }
   // Makes the rasters of `wanted` that are not made yet, several at a time on worker threads
   // (textures are then made on this one), so that the `get` calls that follow find them.
   struct Request {
@@ -58,7 +71,8 @@ class PictureCache {
     int w, h;
     bool disabled;
     bool exact;
-    SDL_Texture* texture;
+    Piece piece;
+    int page;  // in the atlas, or -1: a texture of its own
     unsigned long long lastUsed;
   };
   struct Picture {
@@ -76,8 +90,8 @@ class PictureCache {
                                  bool disabled);
   // Turns a drawn surface (freed here) into a kept raster; a null surface marks the picture
   // as bad and logs it once.
-  SDL_Texture* keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s,
-                    double ms);
+  Piece keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s, double ms);
+  void drop(Raster& r);
   Raster* find(Picture& p, int w, int h, bool disabled, bool exact);
 
   SDL_Renderer* renderer_;
@@ -87,6 +101,7 @@ class PictureCache {
   unsigned long long frame_ = 0;
   Stats stats_;
   RasterStore store_;
+  std::unique_ptr<Atlas> atlas_;  // declared last: gone after the rasters that point into it
 };
 
 }  // namespace mmsdl

@@ -27,6 +27,7 @@
 #include "frontends/sdl/sdl_input.h"
 #include "frontends/sdl/stop_signals.h"
 #include "frontends/sdl/window_cover.h"
+#include "frontends/sdl/window_output.h"
 
 namespace mmsdl {
 
@@ -147,7 +148,8 @@ class WindowApp {
   const AppOptions& o_;
   const std::function<void(eng::Engine&)>& install_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<WindowOutput> output_;
+  SDL_Renderer* renderer_ = nullptr;  // the output's
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
@@ -188,12 +190,9 @@ bool WindowApp::openWindow() {
   }
   SDL_SetWindowMinimumSize(window_, 160, 240);
   cover_ = std::make_unique<WindowCover>(window_);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    std::fprintf(stderr, "money-machines: no renderer: %s\n", SDL_GetError());
-    return false;
-  }
+  output_ = std::make_unique<WindowOutput>(window_);
+  if (!output_->open()) return false;
+  renderer_ = output_->renderer();
   return true;
 }
 
@@ -222,7 +221,8 @@ bool WindowApp::openGame() {
   const char* every = SDL_getenv("MM_DRAW_EVERY_FRAME");
   everyFrame_ = every && *every == '1';
   painter_->keepLastFrame(!everyFrame_);
-  SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+  painter_->drawOffscreen(output_->partial());
+  output_->size(outW_, outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
   auto t0 = std::chrono::steady_clock::now();
@@ -328,7 +328,7 @@ int WindowApp::runScript() {
 bool WindowApp::step(double dt) {
   auto t0 = std::chrono::steady_clock::now();
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  output_->size(w, h);
   if (w != outW_ || h != outH_) {
     outW_ = w;
     outH_ = h;
@@ -350,9 +350,9 @@ bool WindowApp::step(double dt) {
   render::buildDrawList(*engine_, list_);
   const bool draw = gate_.toDraw(list_) || redraw_ || everyFrame_;
   if (draw) {
-    redraw_ = false;
     painter_->draw(list_);
-    SDL_RenderPresent(renderer_);
+    output_->present(*painter_, redraw_);
+    redraw_ = false;
     gate_.shown();
     redrawnShare_ += painter_->lastRedrawnShare();
     auto t2 = std::chrono::steady_clock::now();
@@ -376,7 +376,8 @@ int WindowApp::run() {
   if (o_.verbose) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    std::fprintf(stderr, "renderer %s, drawing at %dx%d\n", info.name, outW_, outH_);
+    std::fprintf(stderr, "renderer %s, drawing at %dx%d, %s\n", info.name, outW_, outH_,
+                 output_->partial() ? "showing the changed part" : "presenting whole frames");
   }
   last_ = SDL_GetPerformanceCounter();
   int status = 0;
@@ -399,7 +400,7 @@ int WindowApp::run() {
   painter_.reset();
   engine_.reset();  // sources stop before the mixer goes
   audio_.reset();
-  SDL_DestroyRenderer(renderer_);
+  output_.reset();
   SDL_DestroyWindow(window_);
   return status;
 }

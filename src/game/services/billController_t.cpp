@@ -2,6 +2,7 @@
 
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
@@ -78,6 +79,11 @@ void billController_t::Enter() {
     if (!known) return;
     if (pinTxt2->text != amountToType(n)) {
       show(invalidAmount, true);
+      return;
+    }
+    // In the money steps the bill is paid from the child's own account.
+    if (!childMoney::fromAccount(money::Change::bill, childMoney::typedAmount(pinTxt2->text))) {
+      playCue(cue::refused);
       return;
     }
     startProcessing();

@@ -1,9 +1,9 @@
 #include "game/services/fastCashController_t.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/media/AudioScript.h"
-#include "game/shell/StaticVariables.h"
 
 using eng::show;
 
@@ -19,7 +19,13 @@ int parseAmount(const std::string& text) {
 void fastCashController_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
   obj.publish(this);
-  pinTxt->text.clear();
+  typed_.clear();
+  showTyped();
+}
+
+void fastCashController_t::showTyped() {
+  pinTxt->text =
+      typed_.empty() ? "" : eng::MoneyText(parseAmount(typed_) * eng::CurrentCurrency().unit());
 }
 
 void fastCashController_t::OnDestroy() { obj.retract(this); }
@@ -30,7 +36,8 @@ void fastCashController_t::EnterPin(const std::string& val) {
   stopPressing = true;
   show(nextButton, false);
   show(slip, false);
-  pinTxt->text += val;
+  typed_ += val;
+  showTyped();
   Enter();
 }
 
@@ -40,7 +47,7 @@ void fastCashController_t::Enter() {
   stopPressing = true;
   show(textLid, true);
   show(textLid1, false);
-  value = parseAmount(pinTxt->text);
+  value = parseAmount(typed_);
   prefix = value / 100;
   postfix = value % 100;
   eng::Debug("value" + std::to_string(value));
@@ -54,26 +61,21 @@ eng::Routine fastCashController_t::generate100() {
   co_await eng::wait(0.2);
   show(padButton, false);
   co_await eng::wait(0.5);
-  eng::GameObject* note = value == 100  ? oneHundred
-                          : value == 50 ? fifty
-                          : value == 20 ? twenty
-                          : value == 10 ? ten
-                                        : nullptr;
-  if (!note) {
+  const auto& money = eng::CurrentCurrency();
+  const bool button = std::any_of(std::begin(kAmounts), std::end(kAmounts),
+                                  [&](int a) { return value == a * money.scale; });
+  if (!button || !cashOut.plan(value * money.unit(), {0, kRowY, 0}, kRowWidth, kRowLeftmost)) {
     StartCoroutine(generate50());
     co_return;
   }
-  auto* copy = eng::Engine::current().Instantiate(note, {0, -4.167f, 0}, 0);
-  if (auto* sprite = copy->GetComponent<eng::SpriteRenderer>())
-    sprite->order = StaticVariables::noteSort;
-  // Its value stays printed on top of it: this screen spawns one note a visit.
-  for (auto* child : copy->children())
-    if (auto* label = child->GetComponent<eng::TextLabel>())
-      label->order = StaticVariables::noteSort + 1;
-  StaticVariables::noteSort += 1;
-  // It comes to rest wholly on screen, its top still under the slot's lip.
-  eng::tween::move(copy, {0, -4.39f, 0}, 2.0);
-  co_await eng::wait(2.0);
+  // Every piece comes out within the note's 2 s slide and comes to rest wholly on screen,
+  // its top still under the slot's lip.
+  const double apart = std::min(0.25, 1.5 / cashOut.pieces());
+  for (int k = 0; k < cashOut.pieces(); ++k) {
+    cashOut.spawnNext(kOut, 2.0 - apart * k);
+    if (k + 1 < cashOut.pieces()) co_await eng::wait(apart);
+  }
+  co_await eng::wait(2.0 - apart * (cashOut.pieces() - 1));
   StartCoroutine(generate50());
 }
 
@@ -84,7 +86,8 @@ eng::Routine fastCashController_t::generate50() {
   co_await eng::wait(2.0);
   playCue(cue::slip);
   show(slip, true);
-  pinTxt->text.clear();
+  typed_.clear();
+  showTyped();
   show(nextButton, true);
   stopPressing = false;
   if (auto* hit = eng::Find("Hit"))
@@ -95,7 +98,8 @@ eng::Routine fastCashController_t::generate50() {
 void fastCashController_t::clear() {
   playCue(cue::keyBeep);
   if (stopPressing) return;
-  if (!pinTxt->text.empty()) pinTxt->text.pop_back();
+  if (!typed_.empty()) typed_.pop_back();
+  showTyped();
 }
 
 void fastCashController_t::Cancel() {

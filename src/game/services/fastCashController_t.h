@@ -1,9 +1,11 @@
 #pragma once
-// Fast cash: one press on an amount button takes out one banknote of that amount, then the
-// slip and the next button come out.
+// Fast cash: one press on an amount button takes out that amount in the family's money (one
+// note where the currency has a note of it, else the fewest notes and coins), then the slip
+// and the next button come out.
 #include <string>
 
 #include "engine/engine.h"
+#include "game/shell/CashOut.h"
 
 class fastCashController_t : public eng::Component {
  public:
@@ -11,10 +13,8 @@ class fastCashController_t : public eng::Component {
 
   eng::TextLabel* pinTxt = nullptr;
   eng::GameObject* padButton = nullptr;
-  eng::GameObject* oneHundred = nullptr;
-  eng::GameObject* fifty = nullptr;
-  eng::GameObject* twenty = nullptr;
-  eng::GameObject* ten = nullptr;
+  // The notes (and coins) the machine pays out, as templates.
+  payout::CashOut cashOut;
   eng::GameObject* textLid = nullptr;
   eng::GameObject* textLid1 = nullptr;
   eng::GameObject* slip = nullptr;
@@ -28,10 +28,7 @@ class fastCashController_t : public eng::Component {
   void declareReferences(eng::References& r) const override {
     r.require("pinTxt", pinTxt);
     r.require("padButton", padButton);
-    r.require("oneHundred", oneHundred);
-    r.require("fifty", fifty);
-    r.require("twenty", twenty);
-    r.require("ten", ten);
+    r.require("cashOut", cashOut.templates());
     r.require("textLid", textLid);
     r.require("textLid1", textLid1);
     r.require("slip", slip);
@@ -48,4 +45,15 @@ class fastCashController_t : public eng::Component {
 
   eng::Routine generate100();
   eng::Routine generate50();
+
+  // The amounts of the buttons, in main units before the currency's scale; only these pay.
+  static constexpr int kAmounts[] = {10, 20, 50, 100};
+  // Where the money comes out and the row it comes to rest in, clear of the home button.
+  static constexpr eng::Vec3 kOut{0, -4.167f, 0};
+  static constexpr float kRowY = -4.39f, kRowWidth = 6.55f, kRowLeftmost = -2.36f;
+  static constexpr float kNoteWidth = 2.4f;
+
+ private:
+  std::string typed_;  // the digits of the amount pressed; the screen shows it formatted
+  void showTyped();
 };

@@ -2,6 +2,7 @@
 
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
@@ -57,6 +58,11 @@ void fundsController_t::Enter() {
   playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     toAmountField(0, kAmountArrowY);
+    return;
+  }
+  // In the money steps the money sent leaves the child's own account.
+  if (!childMoney::fromAccount(money::Change::transfer, childMoney::typedAmount(pinTxt2->text))) {
+    playCue(cue::refused);
     return;
   }
   startProcessing();

@@ -11,8 +11,8 @@ namespace childMoney {
 
 namespace {
 
-constexpr long long kAllowanceDefault = 20;
-constexpr long long kAllowanceMost = 1000;
+constexpr int kAllowanceDefault = 20;
+constexpr int kAllowanceMost = 1000;
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 long long daysFromCivil(long long y, unsigned m, unsigned d) {
@@ -26,24 +26,25 @@ long long daysFromCivil(long long y, unsigned m, unsigned d) {
 
 }  // namespace
 
-std::string currency() { return eng::Prefs().GetString("currency", "EUR"); }
-
-const eng::Currency& currencyData() {
-  auto& money = eng::Engine::current().money();
-  const eng::Currency* c = money.find(currency());
-  return c ? *c : money.currency();
+Date dateOf(long long z) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  return {static_cast<long long>(yoe) + era * 400 + (m <= 2), m, d};
 }
+
+std::string currency() { return eng::CurrentCurrency().code; }
+
+const eng::Currency& currencyData() { return eng::CurrentCurrency(); }
 
 money::Amount scaled(long long n) { return currencyData().gameAmount(n); }
 
-std::string digits(money::Amount amount) {
-  const eng::Currency& c = currencyData();
-  const money::Amount per = c.unit();
-  std::string whole = std::to_string(amount / per);
-  if (amount % per == 0) return whole;
-  std::string part = std::to_string(amount % per);
-  return whole + "." + std::string(static_cast<size_t>(c.minor) - part.size(), '0') + part;
-}
+std::string text(money::Amount amount) { return eng::MoneyText(amount); }
 
 money::Limits limits() { return {scaled(100000)}; }
 
@@ -80,11 +81,12 @@ money::Balances balances() {
   return b;
 }
 
-money::Amount allowance() {
-  long long n = eng::Prefs().GetInt("allowance", kAllowanceDefault);
-  if (n < 1 || n > kAllowanceMost) n = kAllowanceDefault;
-  return scaled(n);
+int allowanceUnits() {
+  const int n = eng::Prefs().GetInt(kAllowanceSetting, kAllowanceDefault);
+  return n < 1 || n > kAllowanceMost ? kAllowanceDefault : n;
 }
+
+money::Amount allowance() { return scaled(allowanceUnits()); }
 
 money::Amount paidToday() {
   const long long day = today();
@@ -105,11 +107,28 @@ bool withdraw(money::Amount amount) {
   return ledger().record(money::Change::withdrawal, amount, today());
 }
 
+bool fromAccount(money::Change kind, money::Amount amount) {
+  if (!stepsOn() || amount == 0) return true;  // sending nothing moves nothing
+  balances();                                  // opens the account first
+  return ledger().record(kind, amount, today());
+}
+
+money::Amount typedAmount(const std::string& digits) {
+  constexpr size_t kMostDigits = 9;
+  if (digits.empty() || digits.size() > kMostDigits) return -1;
+  money::Amount n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n * currencyData().unit();
+}
+
 void clearAll() {
   auto& e = eng::Engine::current();
   for (auto& key : money::ledgerKeys(e.settings()))
     money::Ledger(e.settings(), e.log(), key.substr(key.find('.') + 1), limits()).clear();
-  for (const char* ladder : {"skills.vending", "skills.atm"})
+  for (const char* ladder : {kVendingSteps, kAtmSteps})
     if (e.settings().HasKey(ladder)) e.settings().SetString(ladder, "");
 }
 

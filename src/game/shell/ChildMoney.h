@@ -9,22 +9,32 @@
 
 namespace childMoney {
 
-// The currency the money steps keep the child's money in (stored "currency", else the euro),
-// and its data from the currency files.
+// The currency the money steps keep the child's money in: the one the whole game plays in
+// (eng::CurrentCurrency), so a price, a purse and a payout are always in the same money.
 std::string currency();
 const eng::Currency& currencyData();
+
+// Where the steps are stored, and the grown-ups' settings for them.
+inline constexpr const char* kVendingSteps = "skills.vending";
+inline constexpr const char* kAtmSteps = "skills.atm";
+inline constexpr const char* kHoldSetting = "holdStep";
+inline constexpr const char* kAllowanceSetting = "allowance";
 // `n` times the currency's scale, in its minor unit: "20 x scale" is scaled(20).
 money::Amount scaled(long long n);
 // The most a child could hold of the currency: 100 000 x scale.
 money::Limits limits();
 
-// An amount as digits of the main unit ("12", "1.50"), until every amount on screen goes
-// through the currency's formatter.
-std::string digits(money::Amount amount);
+// An amount as the family writes it ("€1.50", "1,50 €"): eng::MoneyText.
+std::string text(money::Amount amount);
 
 // Today, in days since 1970-01-01 on the local calendar. MM_TODAY=YYYY-MM-DD sets the day
 // for a test that moves time by days.
 long long today();
+struct Date {
+  long long year = 1970;
+  unsigned month = 1, day = 1;
+};
+Date dateOf(long long day);
 
 money::Ledger ledger();
 // The balances of the chosen currency, the account opened first (5000 to 6999 x scale, at
@@ -37,12 +47,21 @@ bool stepsOn();
 // What the cash machine pays out in a day at most (stored "allowance", in units of the scale,
 // 20 unless a grown-up changed it).
 money::Amount allowance();
+int allowanceUnits();
 money::Amount paidToday();
 
 enum class Refusal { none, overBalance, overAllowance };
 Refusal canWithdraw(money::Amount amount);
 // Account to purse, in one change; false (nothing moved) when refused.
 bool withdraw(money::Amount amount);
+
+// A bill paid or money sent from the account, in one change. Before the money steps the
+// account is a pretend one and this does nothing (true); in them, false (nothing paid) when
+// the account has too little.
+bool fromAccount(money::Change kind, money::Amount amount);
+// Digits the child typed as an amount of main units ("20" -> 2000 cents); -1 for no amount
+// or more digits than any account holds.
+money::Amount typedAmount(const std::string& digits);
 
 // A grown-up's reset: every currency's purse, account and jar, and the steps, begin again.
 void clearAll();

@@ -6,22 +6,26 @@
 #include "game/media/DragHint.h"
 #include "game/shell/ChildMoney.h"
 #include "game/vending/vendingController_t.h"
+#include "ui/money_piece.h"
 
 namespace {
 constexpr eng::Vec3 kBelowSlot{2.32f, -1.81f, 0};
 constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
 constexpr double kCoinSeconds = 0.6;
 constexpr float kTagAside = 0.45f;
+// The coins of a handful of change, a little apart, within the handful's plate.
+constexpr float kHandfulScale = 0.75f, kHandfulGap = 0.08f, kHandfulRoom = 3.5f;
 }  // namespace
 
 void PriceStep::Start() {
   const bool firstRoundDone =
       firstRoundKey.empty() || eng::Prefs().GetString(firstRoundKey) == "true";
   const auto& steps = ladder::of(childMoney::currency());
-  // The steps this machine plays: paying an exact price, coin by coin, then with mixed coins.
+  // The steps this machine plays: paying an exact price, coin by coin, then with mixed coins,
+  // then with a bigger coin and checking the change.
   int playable = 0;
   for (auto& s : steps) {
-    if (s.name != "count" && s.name.rfind("make", 0) != 0) break;
+    if (s.name != "count" && s.name.rfind("make", 0) != 0 && s.name != "change") break;
     ++playable;
   }
   on_ = childMoney::stepsOn() && firstRoundDone && playable > 0;
@@ -31,10 +35,11 @@ void PriceStep::Start() {
   cashMachine->SetActive(false);
   coinGlow->SetActive(false);
   for (auto* c : coins) c->SetActive(false);
+  for (auto* h : handfuls) h->SetActive(false);
   if (!on_) return;
   obj.publish(this);
   for (auto* tag : tags) tag->setPosition(tag->position() - eng::Vec3{kTagAside, 0, 0});
-  rules_ = {playable, eng::Prefs().GetInt("skillsHold", -1)};
+  rules_ = {playable, eng::Prefs().GetInt(childMoney::kHoldSetting, -1)};
   if (rules_.hold >= playable) rules_.hold = playable - 1;
   if (const std::string stored = eng::Prefs().GetString(kRecordKey);
       !stored.empty() && !skills::decode(stored, record_))
@@ -65,25 +70,28 @@ void PriceStep::beginTask() {
   record_ = skills::begin(record_, today, rules_);
   store();
   step_ = ladder::of(childMoney::currency())[static_cast<size_t>(record_.task.step)];
-  pieces_ = step_.pieces;
+  pieces_ = changeStep() ? step_.pay : step_.pieces;
   std::sort(pieces_.begin(), pieces_.end());
+  rightHandful_ = -1;
+  changeChecked_ = false;
+  for (auto* h : handfuls) h->SetActive(false);
   const auto all = step_.prices();
   auto& engine = eng::Engine::current();
   itemPrices_.clear();
   for (size_t i = 0; i < prices.size(); ++i) {
     itemPrices_.push_back(
         all[static_cast<size_t>(engine.randomInt(0, static_cast<int>(all.size())))]);
-    prices[i]->text = childMoney::digits(itemPrices_.back());
+    prices[i]->text = childMoney::text(itemPrices_.back());
   }
   for (size_t i = 0; i < coins.size(); ++i) {
     coins[i]->SetActive(i < pieces_.size());
     if (i >= pieces_.size()) continue;
     if (auto* label = coins[i]->findChild("label"))
-      label->GetComponent<eng::TextLabel>()->text = childMoney::digits(pieces_[i]);
+      label->GetComponent<eng::TextLabel>()->text = childMoney::text(pieces_[i]);
   }
   code_.clear();
   coinGlow->SetActive(false);
-  machine->moneyTxt->text = childMoney::digits(inSlot_);
+  machine->moneyTxt->text = childMoney::text(inSlot_);
   showPurse();
 }
 
@@ -96,8 +104,10 @@ money::Amount PriceStep::price(const std::string& code) const {
 money::Amount PriceStep::purseLeft() const { return childMoney::balances().purse - inSlot_; }
 
 void PriceStep::showPurse() {
-  purseTxt->text = childMoney::digits(std::max<money::Amount>(0, purseLeft()));
-  const auto cheapest = *std::min_element(itemPrices_.begin(), itemPrices_.end());
+  purseTxt->text = childMoney::text(std::max<money::Amount>(0, purseLeft()));
+  // In the change step the purse must hold the bigger coin the child pays with.
+  const auto cheapest =
+      changeStep() ? pieces_.front() : *std::min_element(itemPrices_.begin(), itemPrices_.end());
   const bool empty = purseLeft() + inSlot_ < cheapest;
   cashMachine->SetActive(empty);
   // Nothing to pay with: the way to the cash machine takes the coins' place.
@@ -109,7 +119,7 @@ void PriceStep::showPurse() {
 }
 
 void PriceStep::say(const std::string& id, money::Amount amount) {
-  words->setMessage(id, {{"amount", childMoney::digits(amount)}});
+  words->setMessage(id, {{"amount", childMoney::text(amount)}});
 }
 
 void PriceStep::codeChosen(const std::string& code) {
@@ -122,12 +132,24 @@ void PriceStep::codeChosen(const std::string& code) {
 
 eng::GameObject* PriceStep::coinToUse() const {
   const auto due = price(code_) - inSlot_;
+  if (due <= 0) return nullptr;
+  // Paying for change, the smallest coin that covers what is due; else the largest that fits.
+  if (changeStep())
+    for (size_t i = 0; i < pieces_.size() && i < coins.size(); ++i)
+      if (pieces_[i] >= due && pieces_[i] <= purseLeft()) return coins[i];
   for (size_t i = pieces_.size(); i-- > 0;)
     if (pieces_[i] <= due && pieces_[i] <= purseLeft() && i < coins.size()) return coins[i];
   return nullptr;
 }
 
 void PriceStep::showHelp() {
+  if (rightHandful_ >= 0) {
+    auto* right = handfuls[static_cast<size_t>(rightHandful_)];
+    if (record_.help >= skills::Help::glow)
+      right->GetComponent<eng::SpriteRenderer>()->color = ui::palette::yellow;
+    if (record_.help >= skills::Help::hand) hand->showCircle(right, false);
+    return;
+  }
   auto* coin = coinToUse();
   const bool glow = record_.help >= skills::Help::glow && coin;
   coinGlow->SetActive(glow);
@@ -158,18 +180,22 @@ void PriceStep::pay(int index) {
     eng::tween::move(coin, kInSlot, kCoinSeconds / 2).onComplete([this, coin, piece] {
       playCue(cue::coin);
       eng::Destroy(coin);
-      machine->moneyTxt->text = childMoney::digits(inSlot_);
+      machine->moneyTxt->text = childMoney::text(inSlot_);
       if (code_.empty()) return;
       const auto p = price(code_);
-      if (inSlot_ > p) {
+      // A coin not needed is one too many; paying for change the last coin may go over.
+      if (changeStep() ? inSlot_ - piece >= p : inSlot_ > p) {
         // Too much: the machine gives that coin back.
         inSlot_ -= piece;
-        machine->moneyTxt->text = childMoney::digits(inSlot_);
+        machine->moneyTxt->text = childMoney::text(inSlot_);
         showPurse();
         mistake("vending.money.tooMuch", piece);
       } else if (inSlot_ == p) {
         coinGlow->SetActive(false);
         say("vending.money.paid", p);
+      } else if (inSlot_ > p) {
+        coinGlow->SetActive(false);
+        say("vending.money.forChange", inSlot_);
       } else {
         say("vending.money.stillToPay", p - inSlot_);
         if (record_.help >= skills::Help::glow) showHelp();
@@ -179,6 +205,15 @@ void PriceStep::pay(int index) {
 }
 
 bool PriceStep::checkout(const std::string& code) {
+  if (changeChecked_) {
+    // The right change was picked: the treat comes.
+    beginTask();
+    return true;
+  }
+  if (rightHandful_ >= 0) {
+    say("vending.money.whichChange", 0);
+    return false;
+  }
   const auto p = price(code);
   if (p == 0) return false;
   code_ = code;
@@ -186,10 +221,10 @@ bool PriceStep::checkout(const std::string& code) {
     mistake("vending.money.stillToPay", p - inSlot_);
     return false;
   }
-  if (inSlot_ > p) {
+  if (inSlot_ > p && !changeStep()) {
     mistake("vending.money.tooMuch", inSlot_ - p);
     inSlot_ = 0;  // every coin back, to pay again
-    machine->moneyTxt->text = childMoney::digits(0);
+    machine->moneyTxt->text = childMoney::text(0);
     showPurse();
     return false;
   }
@@ -198,10 +233,122 @@ bool PriceStep::checkout(const std::string& code) {
     playCue(cue::refused);
     return false;
   }
+  const auto change = inSlot_ - p;
   inSlot_ = 0;
+  machine->moneyTxt->text = childMoney::text(0);
+  if (change > 0) {
+    offerChange(change);
+    return false;
+  }
   record_ = skills::after(record_, skills::Event::solved, childMoney::today(), rules_);
   beginTask();
   return true;
+}
+
+namespace {
+// The fewest coins of `pieces` that make `amount` (empty when they cannot).
+std::vector<money::Amount> coinsFor(money::Amount amount, std::vector<money::Amount> pieces) {
+  std::sort(pieces.rbegin(), pieces.rend());
+  std::vector<money::Amount> out;
+  for (auto p : pieces)
+    while (amount >= p) {
+      out.push_back(p);
+      amount -= p;
+    }
+  if (amount != 0) out.clear();
+  return out;
+}
+}  // namespace
+
+void PriceStep::offerChange(money::Amount change) {
+  change_ = change;
+  const auto fits = [](const std::vector<money::Amount>& c) {
+    return !c.empty() && static_cast<int>(c.size()) <= kHandfulPieces;
+  };
+  // Two handfuls that are near the change but not it: a coin of the smallest kind more or less.
+  const auto by = *std::min_element(step_.pieces.begin(), step_.pieces.end());
+  std::vector<std::vector<money::Amount>> offered{coinsFor(change, step_.pieces)};
+  for (money::Amount near : {change + by, change - by, change + 2 * by, change - 2 * by,
+                             change + 3 * by, change + 4 * by, change + 5 * by}) {
+    if (offered.size() == 3) break;
+    auto c = coinsFor(near, step_.pieces);
+    if (near > 0 && fits(c)) offered.push_back(std::move(c));
+  }
+  if (!fits(offered[0]) || offered.size() < 3) {
+    // Coins that cannot make this change (the step's data is wrong): the change goes into
+    // the purse unchecked, and the treat comes.
+    eng::Engine::current().log().error("money steps: no handfuls for a change of " +
+                                       std::to_string(change));
+    record_ = skills::after(record_, skills::Event::solved, childMoney::today(), rules_);
+    changeChecked_ = true;
+    machine->Ok();
+    return;
+  }
+  auto& engine = eng::Engine::current();
+  rightHandful_ = engine.randomInt(0, 3);
+  const int shift = engine.randomInt(1, 3);  // the wrong two in either order
+  for (int i = 0; i < 3; ++i) {
+    const int which = i == rightHandful_ ? 0 : ((i - rightHandful_ + 3) % 3 + shift) % 2 + 1;
+    handfulCoins_[static_cast<size_t>(i)] = offered[static_cast<size_t>(which)];
+    dressHandful(i, handfulCoins_[static_cast<size_t>(i)]);
+  }
+  for (auto* c : coins) c->SetActive(false);
+  playCue(cue::coin);
+  say("vending.money.whichChange", 0);
+  if (record_.help >= skills::Help::glow) showHelp();
+}
+
+void PriceStep::dressHandful(int i, const std::vector<money::Amount>& values) {
+  auto* h = handfuls[static_cast<size_t>(i)];
+  h->SetActive(true);
+  h->GetComponent<eng::SpriteRenderer>()->color = eng::Color::white();
+  const auto& currency = childMoney::currencyData();
+  float width = 0;
+  std::vector<eng::Vec2> sizes;
+  for (auto v : values) {
+    const auto* piece = currency.piece(eng::MoneyPiece::Kind::coin, v);
+    ui::MoneyPieceLook look{currency.code, false, v, piece ? piece->width : 20, 0};
+    sizes.push_back(ui::moneySize(look, kHandfulScale));
+    width += sizes.back().x + kHandfulGap;
+  }
+  // As big as the plate lets them be: a child counts them.
+  if (width > kHandfulRoom) {
+    for (auto& size : sizes) size = {size.x * kHandfulRoom / width, size.y * kHandfulRoom / width};
+    width = kHandfulRoom;
+  }
+  float x = -width / 2;
+  for (int k = 0; k < kHandfulPieces; ++k) {
+    auto* o = h->findChild("piece" + std::to_string(k));
+    const bool on = k < static_cast<int>(values.size());
+    o->SetActive(on);
+    if (!on) continue;
+    const auto v = values[static_cast<size_t>(k)];
+    const auto size = sizes[static_cast<size_t>(k)];
+    auto* sprite = o->GetComponent<eng::SpriteRenderer>();
+    sprite->picture = ui::moneyPicture({currency.code, false, v, 0, 0});
+    sprite->size = size;
+    o->setLocalPosition({x + size.x / 2 + kHandfulGap / 2, 0, 0});
+    x += size.x + kHandfulGap;
+    auto* label = o->findChild("value")->GetComponent<eng::TextLabel>();
+    label->text = childMoney::text(v);
+    label->box = {size.x * 0.66f, size.y * 0.4f};
+  }
+}
+
+void PriceStep::pickChange(int i) {
+  if (rightHandful_ < 0 || i < 0 || i >= static_cast<int>(handfuls.size())) return;
+  if (i != rightHandful_) {
+    mistake("vending.money.wrongChange", 0);
+    return;
+  }
+  record_ = skills::after(record_, skills::Event::solved, childMoney::today(), rules_);
+  store();
+  playCue(cue::coin);
+  for (auto* h : handfuls) h->SetActive(false);
+  rightHandful_ = -1;
+  changeChecked_ = true;
+  say("vending.money.rightChange", change_);
+  machine->Ok();
 }
 
 void PriceStep::GoToCashMachine() {

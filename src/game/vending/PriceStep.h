@@ -2,13 +2,17 @@
 // A vending machine's money steps, once its first round is done: every treat has a price, the
 // child pays it from their own purse, coin by coin, and the counter counts what is in. Paid
 // exactly, the treat comes; too little and the machine says what is still to pay, too much
-// and it gives the extra coin back. Each treat bought is one task of the steps' rule; the help
-// grows with each mistake: the words again, then the coin to use glows, then the hand shows
+// and it gives the extra coin back. In the change step the child pays with one bigger coin or
+// note; the machine drops three handfuls of coins and the child taps the one that is the right
+// change before the treat comes (the purchase is written when OK is pressed, so the change
+// is in the purse whatever happens next). Each treat bought is one task of the steps' rule; the
+// help grows with each mistake: the words again, then the coin to use glows, then the hand shows
 // it. An empty purse shows the way to the cash machine.
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
 #include "game/shell/SkillSteps.h"
 
@@ -30,6 +34,9 @@ class PriceStep : public eng::Component {
   eng::GameObject* coinGlow = nullptr;     // behind the coin to use
   eng::GameObject* slot = nullptr;         // where the coins go
   DragHint* hand = nullptr;
+  // The three handfuls of change to choose from; each has pieces "piece0".."piece5".
+  std::vector<eng::GameObject*> handfuls;
+  static constexpr int kHandfulPieces = 6;
   // The progress key of the machine's first round; one that is not a lesson's key ("lvl..")
   // is written here when the first round ends.
   std::string firstRoundKey;
@@ -45,6 +52,7 @@ class PriceStep : public eng::Component {
     r.require("coinGlow", coinGlow);
     r.require("slot", slot);
     r.require("hand", hand);
+    r.require("handfuls", handfuls);
   }
   void Start() override;
   void Update() override;
@@ -53,6 +61,8 @@ class PriceStep : public eng::Component {
   bool on() const { return on_; }
   money::Amount price(const std::string& code) const;
   money::Amount inSlot() const { return inSlot_; }
+  // The values of the purse's coin buttons, in their order (smallest first).
+  const std::vector<money::Amount>& pieces() const { return pieces_; }
   const skills::Record& record() const { return record_; }
 
   // The controller's steps, in money mode.
@@ -60,9 +70,18 @@ class PriceStep : public eng::Component {
   void pay(int coin);
   // True when the chosen treat is paid exactly: the purchase is made and the treat may drop.
   bool checkout(const std::string& code);
+  // The child taps one of the handfuls of change.
+  void pickChange(int handful);
+  // The handful that is the right change while the child chooses, else -1; the change due.
+  int rightHandful() const { return rightHandful_; }
+  money::Amount changeDue() const { return change_; }
+  // What each handful holds, for the handful `i` on show.
+  const std::vector<money::Amount>& handful(int i) const {
+    return handfulCoins_[static_cast<size_t>(i)];
+  }
   void GoToCashMachine();
 
-  static constexpr const char* kRecordKey = "skills.vending";
+  static constexpr const char* kRecordKey = childMoney::kVendingSteps;
 
  private:
   void beginTask();
@@ -73,6 +92,9 @@ class PriceStep : public eng::Component {
   money::Amount purseLeft() const;
   eng::GameObject* coinToUse() const;
   void store();
+  bool changeStep() const { return step_.name == "change"; }
+  void offerChange(money::Amount change);
+  void dressHandful(int i, const std::vector<money::Amount>& coins);
 
   bool on_ = false;
   skills::Rules rules_;
@@ -82,4 +104,8 @@ class PriceStep : public eng::Component {
   std::string code_;
   money::Amount inSlot_ = 0;
   int flying_ = 0;  // coins on their way into the slot
+  money::Amount change_ = 0;
+  int rightHandful_ = -1;
+  bool changeChecked_ = false;  // the right change was picked: OK drops the treat
+  std::vector<std::vector<money::Amount>> handfulCoins_{3};
 };

@@ -129,7 +129,7 @@ void vendingController_t::Coin() {
 
 void vendingController_t::showMoney() {
   auto* money = moneyStep();
-  moneyTxt->text = money ? childMoney::digits(money->inSlot()) : std::to_string(moenyCount);
+  moneyTxt->text = money ? childMoney::text(money->inSlot()) : std::to_string(moenyCount);
 }
 
 void vendingController_t::showNextButton() {

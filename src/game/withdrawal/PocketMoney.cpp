@@ -41,23 +41,24 @@ bool refuses(std::int64_t typed, eng::GameObject* hint) {
       return false;
     case childMoney::Refusal::overBalance:
       say(hint, "pocket.overBalance",
-          {{"amount", childMoney::digits(childMoney::balances().account)}});
+          {{"amount", childMoney::text(childMoney::balances().account)}});
       return true;
     case childMoney::Refusal::overAllowance:
-      say(hint, "pocket.overAllowance", {{"amount", childMoney::digits(leftToday())}});
+      say(hint, "pocket.overAllowance", {{"amount", childMoney::text(leftToday())}});
       return true;
   }
   return true;
 }
 
 void showRoom(eng::GameObject* hint) {
-  say(hint, "pocket.upTo", {{"amount", childMoney::digits(leftToday())}});
+  say(hint, "pocket.upTo", {{"amount", childMoney::text(leftToday())}});
 }
 
-void payOut(std::int64_t typed) {
-  if (!childMoney::withdraw(fromTyped(typed)))
-    eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
-                                       " did not reach the purse");
+std::int64_t payOut(std::int64_t typed) {
+  if (childMoney::withdraw(fromTyped(typed))) return fromTyped(typed);
+  eng::Engine::current().log().error("money: the pay-out of " + std::to_string(typed) +
+                                     " did not reach the purse");
+  return 0;
 }
 
 void labelNote(eng::GameObject* note, std::int64_t typed) {

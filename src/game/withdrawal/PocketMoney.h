@@ -19,8 +19,8 @@ std::int64_t fromTyped(std::int64_t typed);
 bool refuses(std::int64_t typed, eng::GameObject* hint);
 // The words under the amount before anything is typed.
 void showRoom(eng::GameObject* hint);
-// Account to purse; the note that comes out shows what was paid.
-void payOut(std::int64_t typed);
+// Account to purse; what reached the purse (0 when nothing did).
+std::int64_t payOut(std::int64_t typed);
 void labelNote(eng::GameObject* note, std::int64_t typed);
 // Servicing the machine pays a small wage, once a day.
 void payWage();

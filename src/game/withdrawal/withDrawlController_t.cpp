@@ -6,7 +6,7 @@
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/StaticVariables.h"
+#include "game/withdrawal/CashQuiz.h"
 #include "game/withdrawal/GreyBlink.h"
 #include "game/withdrawal/PocketMoney.h"
 #include "game/withdrawal/cashDrag.h"
@@ -113,17 +113,21 @@ void withDrawlController_t::Enter() {
   // An empty text, or more digits than 64 bits hold, is no amount at all: refused like one
   // that is not a multiple of 50, so the child sees the hint and can correct it.
   if (!amount) return refuse();
+  const auto& money = eng::CurrentCurrency();
+  const std::int64_t scale = money.scale;
   if (pocketMoney::on()) {
     if (*amount <= 0) pocketMoney::showRoom(hint);
     if (*amount <= 0 || pocketMoney::refuses(*amount, hint)) return refuse();
-  } else if (*amount > kMaxAmount) {
+  } else if (*amount > kMaxAmount * scale) {
     playCue(cue::refused);
     setText("");
     stopPressing = false;
     return;
   }
-  if (!pocketMoney::on() && (*amount % 50 != 0 || *amount <= 0)) return refuse();
+  if (!pocketMoney::on() && (*amount % (kStep * scale) != 0 || *amount <= 0)) return refuse();
 
+  // Taken: from here on the amount is money, written as the family writes it.
+  setText(eng::MoneyText(*amount * money.unit()));
   auto* machine = GameManager::Instance();
   if (!machine->IsCash) {
     machine->IsCash = true;
@@ -137,10 +141,10 @@ void withDrawlController_t::Enter() {
     StartCoroutine(receiptAdding());
   } else {
     // The money is the child's from here on, whatever happens to the notes on their way out.
-    if (pocketMoney::on()) pocketMoney::payOut(*amount);
-    prefix = *amount / 100;
-    postfix = *amount - 100 * prefix;
-    planPayout();
+    if (pocketMoney::on()) CashQuiz::paidOut(pocketMoney::payOut(*amount));
+    prefix = *amount / (100 * scale);
+    postfix = *amount - 100 * scale * prefix;
+    planPayout(*amount * money.unit());
     eng::Debug("value" + std::to_string(*amount));
     eng::Debug("prefix" + std::to_string(prefix));
     eng::Debug("postfix" + std::to_string(postfix));
@@ -181,52 +185,26 @@ eng::Routine withDrawlController_t::closingPop() {
 
 // ---------------------------------------------------------------- dispensing
 
-void withDrawlController_t::planPayout() {
-  // A big amount would pay hundreds of notes and keep the child waiting for minutes: a few
-  // notes are drawn, the last note of 100 standing for the rest as a bundle, and the whole
-  // pay-out ends within seconds whatever the amount.
-  const int fifties = postfix >= 1 ? 1 : 0;
-  const std::int64_t hundredsDrawn = std::min<std::int64_t>(prefix, kMaxNotesDrawn - fifties);
-  payout_ = {
-      .notes = static_cast<int>(hundredsDrawn) + fifties,
-      .placed = 0,
-      .bundle = prefix - hundredsDrawn + 1,
-      .step = std::min(2.0, kNoteSeconds / static_cast<double>(hundredsDrawn + 2 * fifties))};
+void withDrawlController_t::planPayout(std::int64_t amount) {
+  // The fewest notes of the family's currency. A big amount would pay hundreds of them and
+  // keep the child waiting for minutes: at most six are drawn, the last standing for the rest
+  // as a bundle, and the whole pay-out ends within seconds whatever the amount. The fifty (or
+  // the last piece of an amount that is no whole hundred) comes last, with the lid.
+  cashOut.plan(amount, {0, kNoteRowY, 0}, kNoteRowWidth, kRowLeftmost);
+  const int last = postfix >= 1 && cashOut.pieces() > 0 ? 1 : 0;
+  const int slides = cashOut.pieces() - last + 2 * last;
+  step_ = slides > 0 ? std::min(2.0, kNoteSeconds / slides) : 2.0;
 }
 
-eng::Vec3 withDrawlController_t::notePlace(int index, int count) {
-  // Side by side along the foot of the screen, each new note over the right part of the one
-  // before, so every value printed at a note's left end stays in sight.
-  const float span = kNoteRowWidth - kNoteWidth;
-  const float gap = count > 1 ? std::min(kNoteWidth + 0.1f, span / (count - 1)) : 0.0f;
-  const float left = -gap * (count - 1) / 2;
-  return {left + gap * index, kNoteRowY, 0};
-}
-
-eng::GameObject* withDrawlController_t::spawnNote(const eng::GameObject* note,
-                                                  std::int64_t bundle) {
-  auto* copy = gameObject().engine().Instantiate(note, kNoteOut, 0);
-  // The notes lie in front of the cash slot once out, so nothing of them is hidden.
-  copy->setLayer(eng::Layer::UI);
-  const int order = StaticVariables::noteSort++;
-  if (auto* s = copy->GetComponent<eng::SpriteRenderer>()) s->order = order;
-  // The value printed on the note belongs to it: above its own note, below the next one.
-  for (auto* child : copy->children())
-    if (auto* label = child->GetComponent<eng::TextLabel>()) label->order = order;
-  if (bundle > 1)
-    if (auto* count = copy->findChild("count")) {
-      count->GetComponent<eng::TextLabel>()->text = "x" + std::to_string(bundle);
-      count->SetActive(true);
-    }
-  const eng::Vec3 place = notePlace(payout_.placed++, payout_.notes);
-  eng::tween::move(copy, place, std::min(2.0, std::max(payout_.step, 0.5)));
-  return copy;
+eng::GameObject* withDrawlController_t::spawnNote() {
+  return cashOut.spawnNext(kNoteOut, std::min(2.0, std::max(step_, 0.5)));
 }
 
 void withDrawlController_t::showSlip() {
   playCue(cue::slip);
   show(slip, true);
   show(nextbutton, true);
+  CashQuiz::afterPayout();
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();
   playCue(cue::celebration);
@@ -237,13 +215,12 @@ eng::Routine withDrawlController_t::generate100() {
   co_await eng::wait(0.2);
   show(padButton, false);
   co_await eng::wait(0.5);
-  const int hundreds = payout_.notes - (postfix >= 1 ? 1 : 0);
-  for (int k = 0; k < hundreds; ++k) {
-    const bool last = k + 1 == hundreds;
-    spawnNote(oneHundred, last ? payout_.bundle : 1);
-    co_await eng::wait(payout_.step);
-    prefix -= last ? payout_.bundle : 1;
+  const int first = cashOut.pieces() - (postfix >= 1 && cashOut.pieces() > 0 ? 1 : 0);
+  for (int k = 0; k < first; ++k) {
+    spawnNote();
+    co_await eng::wait(step_);
   }
+  prefix = 0;
   if (postfix >= 1) {
     StartCoroutine(generate50());
     co_return;
@@ -252,14 +229,13 @@ eng::Routine withDrawlController_t::generate100() {
 }
 
 eng::Routine withDrawlController_t::generate50() {
-  auto* note = spawnNote(fifty);
-  if (pocketMoney::on()) pocketMoney::labelNote(note, postfix);
-  co_await eng::wait(payout_.step);
+  spawnNote();
+  co_await eng::wait(step_);
   show(textLid, false);
   show(closeLid, true);
   show(text1, false);
   show(text2, false);
-  co_await eng::wait(payout_.step);
+  co_await eng::wait(step_);
   showSlip();
 }
 

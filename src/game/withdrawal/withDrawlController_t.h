@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/shell/CashOut.h"
 
 class withDrawlController_t : public eng::Component {
  public:
@@ -21,8 +22,6 @@ class withDrawlController_t : public eng::Component {
   eng::TextLabel* pinTxt = nullptr;
   eng::GameObject* padButton = nullptr;
   eng::GameObject* hint = nullptr;
-  eng::GameObject* oneHundred = nullptr;
-  eng::GameObject* fifty = nullptr;
   eng::GameObject* textLid = nullptr;
   eng::GameObject* closeLid = nullptr;
   eng::GameObject* slip = nullptr;
@@ -42,10 +41,12 @@ class withDrawlController_t : public eng::Component {
   eng::GameObject* recepitPopup = nullptr;
   eng::GameObject* reciptDoor = nullptr;
   eng::GameObject* roll = nullptr;
+  // The notes (and coins) of the family's currency that the machine pays out, as templates.
+  payout::CashOut cashOut;
 
   // State of one visit.
-  std::int64_t prefix = 0;           // notes of 100 still to come out
-  std::int64_t postfix = 0;          // 50 when a note of 50 follows the notes of 100, else 0
+  std::int64_t prefix = 0;           // hundreds (of the game's amounts) still to come out
+  std::int64_t postfix = 0;          // the fifty that follows them, else 0
   bool stopPressing = false;         // keypad lock: keys only beep while set
   eng::GameObject* screw = nullptr;  // the screw the screwdriver reached last
   int toUntie = 0;                   // screws loosened (0-4), then also screws tightened (up to 8)
@@ -55,8 +56,6 @@ class withDrawlController_t : public eng::Component {
     r.require("pinTxt", pinTxt);
     r.require("padButton", padButton);
     r.require("hint", hint);
-    r.require("oneHundred", oneHundred);
-    r.require("fifty", fifty);
     r.require("textLid", textLid);
     r.require("closeLid", closeLid);
     r.require("slip", slip);
@@ -74,6 +73,7 @@ class withDrawlController_t : public eng::Component {
     r.require("recepitPopup", recepitPopup);
     r.require("reciptDoor", reciptDoor);
     r.require("roll", roll);
+    r.require("cashOut", cashOut.templates());
   }
   void Start() override;
   void OnDestroy() override;
@@ -98,15 +98,16 @@ class withDrawlController_t : public eng::Component {
   // The typed text as an amount; empty when it is empty or too large for 64 bits.
   static std::optional<std::int64_t> parseAmount(const std::string& text);
 
-  static constexpr std::int64_t kMaxAmount = 50000;
-  // The pay-out: at most this many notes drawn, their slides spread over at most this long.
-  static constexpr int kMaxNotesDrawn = 6;
+  // The amounts the machine takes: 50 to 50000 in steps of 50, in main units times the
+  // currency's scale.
+  static constexpr std::int64_t kMaxAmount = 50000, kStep = 50;
+  // The pay-out's slides spread over at most this long.
   static constexpr double kNoteSeconds = 6.0;
-  // Where the notes come out and the row they lie in, fully on screen.
+  // Where the notes come out and the row they lie in, fully on screen and clear of the home
+  // button at the bottom left.
   static constexpr eng::Vec3 kNoteOut{0, -4.2f, 0};
-  static constexpr float kNoteRowY = -4.47f, kNoteRowWidth = 6.5f, kNoteWidth = 1.8f;
-  // The place of note `index` of `count` in the row.
-  static eng::Vec3 notePlace(int index, int count);
+  static constexpr float kNoteRowY = -4.47f, kNoteRowWidth = 6.55f, kNoteWidth = 1.8f;
+  static constexpr float kRowLeftmost = -2.36f;
 
   // Timed routines, each started by the controller on itself; they end with the scene.
   eng::Routine cashAdding();
@@ -119,16 +120,9 @@ class withDrawlController_t : public eng::Component {
   void refuse();
   void bringBackScrew();
   void addCash();
-  void planPayout();
-  // A copy of `note` sliding out to its place; `bundle` > 1 marks it as that many notes.
-  eng::GameObject* spawnNote(const eng::GameObject* note, std::int64_t bundle = 1);
-  struct Payout {
-    int notes = 0;            // notes drawn in all
-    int placed = 0;           // notes out so far
-    std::int64_t bundle = 1;  // notes of 100 that the last drawn one stands for
-    double step = 2.0;        // seconds between notes
-  };
-  Payout payout_;
+  void planPayout(std::int64_t amount);
+  eng::GameObject* spawnNote();
+  double step_ = 2.0;  // seconds between notes
   void showSlip();
   void setText(const std::string& t);
   float amountFontSize_ = 0;

@@ -14,6 +14,10 @@ struct Plan {
   bool paid() const { return !pieces.empty(); }
 };
 
+// What a cash machine of the currency holds: its cash-machine notes and every coin, one piece
+// a value (a note where a value is both), largest first.
+std::vector<eng::MoneyPiece> machinePieces(const eng::Currency& currency);
+
 // The fewest pieces that make `amount` (minor units); none for an amount of 0 or less, or one
 // that no sum of the currency's pieces makes.
 Plan plan(const eng::Currency& currency, eng::Amount amount);
@@ -27,9 +31,9 @@ struct Laid {
   eng::Vec3 place;
 };
 
-// The pieces laid side by side along the row's width, centred on `middle`, never further left
-// than `leftmost` (the home button's right edge), at most kSideBySide of them; what is left
-// over is counted on the last one.
+// The pieces laid side by side along the row's width, centred on `middle` where they fit, all
+// within the row and never further left than `leftmost` (the home button's right edge), at
+// most kSideBySide of them; what is left over is counted on the last one.
 std::vector<Laid> layOut(const Plan& plan, eng::Vec3 middle, float rowWidth, float pieceWidth,
                          float leftmost);
 

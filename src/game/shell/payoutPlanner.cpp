@@ -1,4 +1,4 @@
-#include "game/withdrawal/payoutPlanner.h"
+#include "game/shell/payoutPlanner.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,10 +6,6 @@
 
 namespace payout {
 
-namespace {
-
-// What a cash machine of the currency holds: its cash-machine notes and every coin, one piece
-// a value (a note where a value is both), largest first.
 std::vector<eng::MoneyPiece> machinePieces(const eng::Currency& currency) {
   std::vector<eng::MoneyPiece> out;
   for (const auto& p : currency.pieces) {
@@ -25,6 +21,8 @@ std::vector<eng::MoneyPiece> machinePieces(const eng::Currency& currency) {
             [](const eng::MoneyPiece& a, const eng::MoneyPiece& b) { return a.value > b.value; });
   return out;
 }
+
+namespace {
 
 // Beyond this many of the largest piece, the fewest pieces only add more of the largest: the
 // table below covers the rest, whatever the amount.
@@ -104,11 +102,15 @@ std::vector<Laid> layOut(const Plan& plan, eng::Vec3 middle, float rowWidth, flo
     for (int k = 0; k < r.places; ++k)
       laid.push_back({r.piece, k + 1 == r.places ? r.count - (r.places - 1) : 1, {}});
 
+  // The row ends at its own right end; on the left at its own end or the home button,
+  // whichever comes first, and the pieces close up to stay within both.
   const int n = static_cast<int>(laid.size());
-  const float span = rowWidth - pieceWidth;
+  const float right = middle.x + rowWidth / 2;
+  const float leftEdge = std::max(middle.x - rowWidth / 2, leftmost);
+  const float span = std::max(0.0f, right - leftEdge - pieceWidth);
   const float gap = n > 1 ? std::min(pieceWidth + 0.1f, span / static_cast<float>(n - 1)) : 0.0f;
   float left = middle.x - gap * static_cast<float>(n - 1) / 2;
-  left = std::max(left, leftmost + pieceWidth / 2);
+  left = std::max(left, leftEdge + pieceWidth / 2);
   for (int i = 0; i < n; ++i)
     laid[static_cast<size_t>(i)].place = {left + gap * static_cast<float>(i), middle.y, middle.z};
   return laid;

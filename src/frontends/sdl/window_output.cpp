@@ -1,0 +1,83 @@
+#include "frontends/sdl/window_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frontends/sdl/painter.h"
+
+namespace mmsdl {
+
+WindowOutput::~WindowOutput() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (helper_) SDL_DestroyWindow(helper_);
+}
+
+bool WindowOutput::openPartial() {
+  // The benchmarks' reference for what showing only the changed part saves.
+  const char* whole = SDL_getenv("MM_PRESENT_WHOLE");
+  if (whole && *whole == '1') return false;
+  helper_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+  if (helper_) {
+    renderer_ = SDL_CreateRenderer(helper_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(helper_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  // SDL would otherwise fake the framebuffer with a renderer on the window, which copies and
+  // presents it whole again. Asked for only once the renderer is sure: a window with a
+  // framebuffer takes no renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (renderer_ && SDL_RenderTargetSupported(renderer_) && SDL_GetWindowSurface(window_))
+    return true;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (helper_) SDL_DestroyWindow(helper_);
+  renderer_ = nullptr;
+  helper_ = nullptr;
+  return false;
+}
+
+bool WindowOutput::open() {
+  if (openPartial()) return true;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "money-machines: no renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void WindowOutput::size(int& w, int& h) const {
+  if (!helper_) {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return;
+  }
+  // The framebuffer follows the window's size; asking makes a new one after a resize.
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  w = s ? s->w : 0;
+  h = s ? s->h : 0;
+}
+
+void WindowOutput::present(const Painter& painter, bool whole) {
+  if (!helper_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  SDL_Texture* frame = painter.frame();
+  if (!s || !frame) return;
+  int fw = 0, fh = 0;
+  SDL_QueryTexture(frame, nullptr, nullptr, &fw, &fh);
+  SDL_Rect all{0, 0, std::min(fw, s->w), std::min(fh, s->h)};
+  SDL_Rect area = painter.lastArea();
+  // A new framebuffer (the window was resized) holds nothing yet.
+  if (whole || s != shown_) area = all;
+  shown_ = s;
+  if (!SDL_IntersectRect(&area, &all, &area)) return;
+  SDL_SetRenderTarget(renderer_, frame);
+  auto* at = static_cast<Uint8*>(s->pixels) + area.y * s->pitch + area.x * s->format->BytesPerPixel;
+  int read = SDL_RenderReadPixels(renderer_, &area, s->format->format, at, s->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (read != 0) return;
+  SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+}
+
+}  // namespace mmsdl
