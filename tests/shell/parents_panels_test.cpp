@@ -156,25 +156,34 @@ TEST_F(ParentsPanels, TheChildsPageSaysWhatWasReachedAndWhenAndSetsStepsPocketMo
   openArea();
   ASSERT_TRUE(driver->tap("childButton"));
   ASSERT_TRUE(shown("childPanel"));
-  EXPECT_EQ(text("childStep1"),
-            "1. Knows the coins and pays up to £5 coin by coin (England, Year 1)");
-  EXPECT_EQ(text("childStep4"), "4. Pays exact prices with pence in them (England, Year 2)");
-  EXPECT_EQ(text("childState1"), "Can do it since 3/1/2027");
+  EXPECT_EQ(text("childStep1"), "1. Counts coins of one kind to pay a price up to 5");
+  EXPECT_EQ(text("childLine1"), "England, Year 1: recognise coins and count in 1s, 2s, 5s and 10s");
+  EXPECT_EQ(text("childState1"), "Can do it (reached 28/12/2026)");
   EXPECT_EQ(text("childState2"), "Learning it since 3/1/2027");
   EXPECT_EQ(text("childState3"), "Not yet");
+  // A few steps a page, the vending machines' first, then the cash machine's, and round again.
+  EXPECT_EQ(text("stepsShown"), "Steps 1–4 of 8");
+  driver->tap("moreStepsButton");
+  EXPECT_EQ(text("stepsShown"), "Steps 5–8 of 8");
+  EXPECT_EQ(text("childStep4"), "8. Picks the smallest amount that is enough for a treat");
+  driver->tap("moreStepsButton");
+  EXPECT_EQ(text("childStep1").substr(0, 3), "1. ");
 
-  // Hold on each step in turn, then follow the child again.
+  // Hold on each of the vending machines' steps in turn, then follow the child again.
   driver->tap("holdButton");
   EXPECT_EQ(prefs().GetInt("holdStep"), 0);
   EXPECT_EQ(label("holdButton"), "Stay on step 1");
-  const int steps = 6;
-  for (int i = 1; i < steps; ++i) driver->tap("holdButton");
+  for (int i = 1; i < 6; ++i) driver->tap("holdButton");
   EXPECT_EQ(label("holdButton"), "Stay on step 6");
   driver->tap("holdButton");
   EXPECT_EQ(prefs().GetInt("holdStep"), -1);
   EXPECT_EQ(label("holdButton"), "Follow my child");
 
-  // The pocket money, in fives, from 5 to 100, and what the cash machine then allows.
+  // The pocket money, in fives from 5 to 100, and what the cash machine then allows; its panel
+  // takes the page's place and gives it back.
+  driver->tap("pocketMoneyButton");
+  EXPECT_TRUE(shown("pocketMoneyPanel"));
+  EXPECT_FALSE(shown("childPanel"));
   EXPECT_EQ(text("allowanceValue"), "£20");
   for (int i = 0; i < 10; ++i) driver->tap("allowanceDownButton");
   EXPECT_EQ(prefs().GetInt("allowance"), 5);
@@ -188,19 +197,21 @@ TEST_F(ParentsPanels, TheChildsPageSaysWhatWasReachedAndWhenAndSetsStepsPocketMo
   EXPECT_EQ(text("account"), "Account: " + driver->engine().money().text(before));
   driver->tap("topUpButton");
   EXPECT_EQ(childMoney::balances().account, before + 1000);
-  EXPECT_EQ(text("childStatus"), "£10 is in your child's account.");
+  EXPECT_EQ(text("pocketMoneyStatus"), "£10 is in your child's account.");
   ASSERT_TRUE(childMoney::ledger().record(
       money::Change::topUp, childMoney::limits().bound - before - 1500, childMoney::today()));
   driver->tap("topUpButton");
-  EXPECT_EQ(text("childStatus"), "The account cannot hold any more.");
+  EXPECT_EQ(text("pocketMoneyStatus"), "The account cannot hold any more.");
   EXPECT_EQ(childMoney::balances().account, childMoney::limits().bound - 500);
+  driver->tap("pocketMoneyCloseButton");
+  EXPECT_TRUE(shown("childPanel"));
 
   // Another language writes the dates its own way.
   driver->tap("childCloseButton");
   driver->tap("languageButton");
   driver->tap("language_de");
   driver->tap("childButton");
-  EXPECT_EQ(text("childState1"), "Kann es seit 3.1.2027");
+  EXPECT_EQ(text("childState2"), "Lernt es seit 3.1.2027");
 }
 
 // Progress that is not being kept is said to a grown-up behind the gate, in the area and on its
@@ -264,8 +275,8 @@ TEST_F(ParentsPanels, TheScriptModeSetsEveryPanelsChoiceBehindTheRealGate) {
   lines +=
       "tap gateKeyOk\n"
       "tap moneyButton\ntap currency_CHF\n"
-      "tap childButton\ntap holdButton\ntap holdButton\ntap allowanceUpButton\n"
-      "tap childCloseButton\n"
+      "tap childButton\ntap holdButton\ntap holdButton\ntap pocketMoneyButton\n"
+      "tap allowanceUpButton\ntap pocketMoneyCloseButton\ntap childCloseButton\n"
       "tap accessButton\ntap switchButton\ntap switchButton\ntap scanSpeedDownButton\n"
       "tap accessCloseButton\nprefs\n";
   std::istringstream in(lines);
