@@ -115,6 +115,13 @@ const MoneyPiece* Currency::smallestCoin() const {
   return nullptr;
 }
 
+const MoneyPiece* Currency::vendingCoin() const {
+  const MoneyPiece* best = nullptr;
+  for (const auto& p : pieces)
+    if (!p.isNote() && p.value <= gameAmount(1) && (!best || p.value > best->value)) best = &p;
+  return best ? best : smallestCoin();
+}
+
 bool readCurrency(const fs::path& file, Currency& out, std::string& error) {
   auto read = readAsset(file, AssetKind::config);
   if (!read.ok) {

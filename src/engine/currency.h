@@ -58,8 +58,11 @@ struct Currency {
   // Its title in one language, else the English one, else the code.
   std::string title(const std::string& language) const;
   const MoneyPiece* piece(MoneyPiece::Kind kind, Amount value) const;
-  // The smallest coin, the one a vending machine takes.
+  // The smallest coin.
   const MoneyPiece* smallestCoin() const;
+  // The coin a vending machine takes while one coin buys one treat: the coin of one main unit
+  // times the scale (€1, £1, ¥100, MX$10), else the largest coin below it, else the smallest.
+  const MoneyPiece* vendingCoin() const;
 };
 
 // Reads one currency file; false with the reason in `error` for a missing or damaged one.

@@ -27,8 +27,8 @@ void buildAtmLogin(eng::Scene& s) {
 
   // The screen: what to do first (until the keypad covers it) and the PIN hint, spoken in
   // that order.
-  screenText(s, "prompt", Msg{"login.prompt"}, {0, 0.85f, 0}, 0.4f, palette::white, 4, nullptr,
-             4.2f);
+  login->prompt = screenText(s, "prompt", Msg{"login.prompt"}, {0, 0.85f, 0}, 0.4f, palette::white,
+                             4, nullptr, 4.2f);
   login->hint = screenText(s, "hint", Msg{"login.pinHint", {{"pin", GameConfig::get().defaultPin}}},
                            {0, 1.85f, 0}, 0.46f, palette::white, 5, nullptr, 4.2f);
   login->hint->GetComponent<eng::TextLabel>()->bold = true;

@@ -49,7 +49,7 @@ void buildBalanceInquiry(Scene& s) {
   wayBack(s, "AtmOptions", [c] {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
-  hitBurst(s, {0, 1.4f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {0, 1.4f, 0});
 }
 
 }  // namespace scenes

@@ -86,10 +86,16 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
   c->enterButton = pad.enter;
   c->ArrayOfPadButtons = pad.digits;
 
-  auto* slip = sprite(s, "slip", "svc_slip.svg", {-1.25f, -2.75f, 0}, {2.6f, 2.7f}, 8);
+  // Below the bill tiles, which come back with it, and right of the home button.
+  const Vec3 slipAt{-1.1f, -2.85f, 0};
+  auto* slip = sprite(s, "slip", "svc_slip.svg", slipAt, {2.6f, 2.5f}, 8);
   words("slipTitle", Msg{"common.receipt"}, {0, 0.75f, 0}, 0.38f, palette::navy, 9, slip, true);
-  words("slipLine", Msg{l.slipWords}, {0, 0.1f, 0}, 0.36f, palette::navy, 9, slip);
-  words("slipThanks", Msg{"common.thankYou"}, {0, -0.55f, 0}, 0.36f, palette::paperTeal, 9, slip);
+  words("slipLine", Msg{l.slipWords}, {0, 0.22f, 0}, 0.36f, palette::navy, 9, slip);
+  auto* amount = text(s, "slipAmount", "", {0, -0.32f, 0}, 0.42f, palette::navy, 9, slip);
+  amount->GetComponent<eng::TextLabel>()->bold = true;
+  amount->GetComponent<eng::TextLabel>()->box = {2.3f, 0.5f};
+  c->slipAmount = amount->GetComponent<eng::TextLabel>();
+  words("slipThanks", Msg{"common.thankYou"}, {0, -0.85f, 0}, 0.36f, palette::paperTeal, 9, slip);
   slip->setLayer(Layer::UI);
   slip->SetActive(false);
   c->slip = slip;
@@ -102,7 +108,7 @@ EntryScreen entryScreen(Scene& s, TwoFieldEntry* c, const EntryScreenLayout& l,
                          thenBreak(next), Msg{"common.next"}, 0.45f);
   c->nextButton->findChild("label")->setLocalPosition({-0.2f, 0, 0});  // clear of the chevron
   c->nextButton->SetActive(false);
-  hitBurst(s, {-1.25f, -2.75f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, slipAt);
   return screen;
 }
 

@@ -68,11 +68,12 @@ void buildFastCash(Scene& s) {
   amount->setLayer(Layer::UI);
   c->pinTxt = amount->GetComponent<eng::TextLabel>();
 
-  // Backspace and cancel sit outside the pad, so cancel still works once the cash is out.
-  button(
+  // Backspace and cancel sit outside the pad: they only beep while the cash comes out, and go
+  // with the slip.
+  c->clearKey = button(
       s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
       Msg{"key.clear"}, kReadableText, nullptr, palette::navy);
-  button(
+  c->cancelKey = button(
       s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
       Msg{"key.cancel"});
 
@@ -99,7 +100,7 @@ void buildFastCash(Scene& s) {
   wayBack(s, "AtmOptions", [c] {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
-  hitBurst(s, {1.6f, -2.35f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {1.6f, -2.35f, 0});
   c->padButton = pad;
 }
 

@@ -127,7 +127,7 @@ void buildStatement(Scene& s) {
   wayBack(s, "AtmOptions", [c] {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
-  hitBurst(s, {0, 1.3f, 0})->setLayer(Layer::UI);  // the confetti flies over the slip
+  hitBurst(s, {0, 1.3f, 0});
 }
 
 }  // namespace scenes

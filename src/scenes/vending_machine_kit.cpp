@@ -6,6 +6,7 @@
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/vending_money_kit.h"
+#include "ui/money_piece.h"
 
 namespace scenes {
 
@@ -42,6 +43,7 @@ constexpr int kPurseOrder = 6;
 constexpr int kDimmerOrder = 8;
 constexpr int kGlowOrder = 10;
 constexpr int kCoinOrder = 12;
+constexpr float kCoinAcross = 0.9f;
 // Screen layer: the keys, their labels (21) and the ring round a picked key.
 constexpr int kKeyOrder = 20;
 constexpr int kPickedOrder = 22;
@@ -102,9 +104,16 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   steps->pickCode = step("pickCode", "vending.pickCode");
   steps->takeTreat = step("takeTreat", "vending.takeTreat");
 
-  // Coin count on the little screen above the keypad.
-  sprite(s, "coinIcon", "coin.svg", {1.82f, 2.73f, 0}, {0.5f, 0.5f}, kTagOrder);
-  auto* money = text(s, "moneyTxt", "0", {2.62f, 2.73f, 0}, 0.5f, palette::yellow, kPurseOrder);
+  // The money in the machine on the little screen above the keypad, beside the coin it takes.
+  const auto& currency = eng::CurrentCurrency();
+  const eng::MoneyPiece* real = currency.vendingCoin();
+  const ui::MoneyPieceLook coinLook{currency.code, false, real ? real->value : 0,
+                                    real ? real->width : 0, real ? real->height : 0};
+  const std::string coinPicture = real ? ui::moneyPicture(coinLook) : "coin.svg";
+  sprite(s, "coinIcon", coinPicture, {1.82f, 2.73f, 0}, {0.5f, 0.5f}, kTagOrder);
+  auto* money =
+      text(s, "moneyTxt", eng::MoneyText(0), {2.62f, 2.73f, 0}, 0.5f, palette::yellow, kPurseOrder);
+  money->GetComponent<eng::TextLabel>()->box = {1.35f, 0.55f};
   money->GetComponent<eng::TextLabel>()->bold = true;
   c->moneyTxt = money->GetComponent<eng::TextLabel>();
 
@@ -127,7 +136,7 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   // Half see-through, so that it marks the covered keys without outshining the presented
   // product or the next button while the rest of the machine is dimmed.
   auto* hiderCoin =
-      sprite(s, "hiderCoin", "coin.svg", {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider);
+      sprite(s, "hiderCoin", coinPicture, {0, 0.1f, 0}, {0.7f, 0.7f}, kCoverOrder + 1, hider);
   hiderCoin->setLayer(eng::Layer::UI);
   hiderCoin->GetComponent<eng::SpriteRenderer>()->color = Color{1, 1, 1, 0.55f};
   hider->SetActive(false);
@@ -144,7 +153,12 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* hint = purse->AddComponent<CoinHint>();
   hint->machine = c;
   hint->arrow = hintArrow;
-  auto* coin = sprite(s, "coin", "coin.svg", {-2.46f, 3.67f, 0}, {0.62f, 0.62f}, kCoinOrder);
+  // The coin a child drops in: a real coin of the family's money with its value on it, large
+  // enough to read on its way to the slot.
+  auto* coin =
+      real ? ui::moneyPiece(s, "coin", coinLook, eng::MoneyText(real->value), {-2.46f, 3.67f, 0},
+                            kCoinOrder, nullptr, kCoinAcross / ui::moneySize(coinLook).x)
+           : sprite(s, "coin", "coin.svg", {-2.46f, 3.67f, 0}, {0.62f, 0.62f}, kCoinOrder);
   coin->SetActive(false);
   c->coin = coin;
 

@@ -1,5 +1,6 @@
 #include "game/media/AudioScript.h"
 #include "game/vending/vendingMenuController_t.h"
+#include "scenes/savings_jar_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -67,6 +68,8 @@ void buildVendingMenu(eng::Scene& s) {
     cover->SetActive(i != 0);
     menu->vendingButtons.push_back(b);
   }
+
+  buildSavingsJar(s);  // shows once the child saves up for a big toy
 
   // Home leads to the screen above, the choice of machines, as the back key does.
   wayBack(s, "Selection", {}, /*backKey=*/false);

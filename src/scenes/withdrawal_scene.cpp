@@ -1,3 +1,4 @@
+#include "game/media/VoicePlayer.h"
 #include "game/withdrawal/screwCollision.h"
 #include "game/withdrawal/withDrawlController_t.h"
 #include "scenes/cash_quiz_kit.h"
@@ -26,6 +27,23 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
   return p;
 }
 
+// The amounts the hint suggests, in the family's money and spoken as money: the first three
+// steps and the most the machine pays.
+eng::TextArgs tryAmounts() {
+  const auto& money = eng::CurrentCurrency();
+  const std::pair<const char*, long long> amounts[] = {
+      {"first", 1},
+      {"second", 2},
+      {"third", 3},
+      {"most", withDrawlController_t::kMaxAmount / withDrawlController_t::kStep}};
+  eng::TextArgs args;
+  for (const auto& [name, steps] : amounts) {
+    const eng::Amount minor = money.gameAmount(steps * withDrawlController_t::kStep);
+    for (auto& a : VoicePlayer::amountArgs(name, eng::MoneyText(minor), minor, money.code))
+      args.push_back(std::move(a));
+  }
+  return args;
+}
 }  // namespace
 
 // The withdrawal screen: a cash machine front with its screen, keypad and cash slot. Behind
@@ -49,10 +67,13 @@ void buildWithDrawal(eng::Scene& s) {
   sprite(s, "amountBox", "wd_amount_box.svg", {0, 2.2f, 0}, {3.6f, 0.85f}, 3)->setLayer(Layer::UI);
   c->pinTxt = screenText(s, "pinTxt", "", {0, 2.2f, 0}, 0.6f, palette::navy, 6)
                   ->GetComponent<eng::TextLabel>();
-  c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.27f, 0}, {5.2f, 0.6f}, 4);
+  c->hint = sprite(s, "hint", "wd_hint.svg", {0, 1.24f, 0}, {5.2f, 0.66f}, 4);
   c->hint->setLayer(Layer::UI);
-  screenText(s, "hintWords", Msg{"withdrawal.tryAmounts"}, {0, 0, 0}, kReadableText, palette::navy,
-             5, c->hint, 5.0f);
+  // Amounts of many digits (yen, pesos) take two lines, a little smaller, inside the hint.
+  screenText(s, "hintWords", Msg{"withdrawal.tryAmounts", tryAmounts()}, {0, 0, 0}, kReadableText,
+             palette::navy, 5, c->hint, 5.0f)
+      ->GetComponent<eng::TextLabel>()
+      ->box = {5.0f, 0.62f};
   c->hint->SetActive(false);
 
   // Receipt printer: its compartment, the roll's place and the door that slides down.

@@ -25,17 +25,18 @@ TEST(CurrencyFiles, EachReadsWithItsScaleCashMachineNotesAndNames) {
     const char* code;
     int minor, scale;
     std::vector<eng::Amount> atm;
+    eng::Amount vendingCoin;  // one main unit times the scale
   } cases[] = {
-      {"EUR", 2, 1, {1000, 2000, 5000, 10000}},  // no €500, no €200
-      {"USD", 2, 1, {1000, 2000, 5000, 10000}},  // no $1, $2, $5
-      {"GBP", 2, 1, {1000, 2000}},
-      {"CHF", 2, 1, {2000, 5000, 10000, 20000}},
-      {"BRL", 2, 1, {1000, 2000, 5000, 10000}},
-      {"CAD", 2, 1, {2000, 5000, 10000}},
-      {"AUD", 2, 1, {2000, 5000, 10000}},
-      {"MXN", 2, 10, {5000, 10000, 20000, 50000}},
-      {"INR", 2, 10, {10000, 20000, 50000}},
-      {"JPY", 0, 100, {1000, 5000, 10000}},  // no ¥2000
+      {"EUR", 2, 1, {1000, 2000, 5000, 10000}, 100},  // no €500, no €200
+      {"USD", 2, 1, {1000, 2000, 5000, 10000}, 100},  // no $1, $2, $5
+      {"GBP", 2, 1, {1000, 2000}, 100},
+      {"CHF", 2, 1, {2000, 5000, 10000, 20000}, 100},
+      {"BRL", 2, 1, {1000, 2000, 5000, 10000}, 100},
+      {"CAD", 2, 1, {2000, 5000, 10000}, 100},
+      {"AUD", 2, 1, {2000, 5000, 10000}, 100},
+      {"MXN", 2, 10, {5000, 10000, 20000, 50000}, 1000},
+      {"INR", 2, 10, {10000, 20000, 50000}, 1000},
+      {"JPY", 0, 100, {1000, 5000, 10000}, 100},  // no ¥2000
   };
   MoneyRig rig;
   std::vector<std::string> codes;
@@ -48,6 +49,8 @@ TEST(CurrencyFiles, EachReadsWithItsScaleCashMachineNotesAndNames) {
     EXPECT_EQ(cur->minor, c.minor) << c.code;
     EXPECT_EQ(cur->scale, c.scale) << c.code;
     EXPECT_EQ(atmNotes(*cur), c.atm) << c.code;
+    ASSERT_NE(cur->vendingCoin(), nullptr);
+    EXPECT_EQ(cur->vendingCoin()->value, c.vendingCoin) << c.code;
     EXPECT_TRUE(std::is_sorted(cur->pieces.begin(), cur->pieces.end(),
                                [](const auto& a, const auto& b) { return a.value < b.value; }));
     for (const auto& lang : rig.catalog.languages()) {

@@ -213,6 +213,40 @@ TEST_F(PainterTest, SmallRastersSharePagesUsedAgainOnceEmpty) {
   EXPECT_EQ(cache.stats().liveTextures, 1u);
 }
 
+// Past the budget the raster unused longest goes, never one used in this frame.
+TEST_F(PainterTest, RastersPastTheBudgetGoLeastRecentlyUsedFirst) {
+  makeEngine([](Scene&) {});
+  mmsdl::PictureCache cache(renderer, sdltest::dataDir() / "sprites", engine->log());
+  const size_t one = 100 * 100 * 4;
+  cache.setBudget(2 * one);
+  cache.get("red_box.svg", 100, 100, false);
+  cache.get("half_blue.svg", 100, 100, false);
+  cache.endFrame();
+  cache.get("half_blue.svg", 100, 100, false);
+  cache.get("top_teal.svg", 100, 100, false);  // the red box goes to make room
+  EXPECT_EQ(cache.stats().liveTextures, 2u);
+  EXPECT_EQ(cache.stats().liveBytes, 2 * one);
+  int made = cache.stats().rasters;
+  cache.endFrame();
+  cache.get("half_blue.svg", 100, 100, false);
+  EXPECT_EQ(cache.stats().rasters, made) << "kept";
+  cache.get("red_box.svg", 100, 100, false);
+  EXPECT_EQ(cache.stats().rasters, made + 1) << "made again";
+  // All three on screen at once: over the budget rather than one of them missing.
+  cache.get("top_teal.svg", 100, 100, false);
+  EXPECT_EQ(cache.stats().liveTextures, 3u);
+  // A frame that the painter looks over first, with one picture new: the ones it keeps are on
+  // screen too, and none is made again to make room for the new one.
+  cache.endFrame();
+  const std::string red = "red_box.svg", blue = "half_blue.svg";
+  cache.prepare({{&red, 100, 100, false, false}, {&blue, 100, 100, false, false}});
+  made = cache.stats().rasters;
+  cache.get("top_teal.svg", 50, 50, false);
+  cache.get(red, 100, 100, false);
+  cache.get(blue, 100, 100, false);
+  EXPECT_EQ(cache.stats().rasters, made + 1);
+}
+
 // After a scene change a new picture is rasterised once, at its own size, even where its
 // object takes the place in memory of one of the old scene's at another size.
 TEST_F(PainterTest, ANewScenesPicturesAreRasterisedOnce) {

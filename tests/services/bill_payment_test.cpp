@@ -104,6 +104,7 @@ TEST_F(BillPayment, Bill2TakesItsAccountNumberThenItsAmountAndPrintsTheSlip) {
   EXPECT_EQ(count(startedClips(), "transectionProcessing"), 1);
 
   EXPECT_NEAR(untilShown("slip"), 2.0, kFrameSlack);
+  EXPECT_EQ(text("slipAmount"), "$200");
   EXPECT_FALSE(shown("hint"));
   EXPECT_TRUE(arrowHidden(d()));
   EXPECT_FALSE(shown("nextButton"));

@@ -106,12 +106,11 @@ TEST_F(ServiceScene, WhileCashComesOutEveryKeyOnlyBeeps) {
   EXPECT_NE(d().find("twenty"), nullptr);
   EXPECT_EQ(d().find("fifty"), nullptr);
 
-  // Once the slip is out, cancel leaves for the options menu without unlocking anything.
+  // Once the slip is out, backspace and cancel go: Next is the way on.
   untilShown("slip");
-  ASSERT_TRUE(d().tap("keyCancel"));
-  d().frames(1);
-  EXPECT_EQ(d().sceneName(), "AtmOptions");
-  EXPECT_EQ(pref("lvl4"), "");
+  EXPECT_FALSE(shown("keyClear"));
+  EXPECT_FALSE(shown("keyCancel"));
+  EXPECT_TRUE(shown("nextButton"));
 }
 
 TEST_F(ServiceScene, CancelBeforeAnyAmountGoesBackToTheOptionsMenu) {

@@ -71,6 +71,7 @@ TEST_F(FundsTransfer, ZerosAreAcceptedLikeAnyOtherNumberAndTheNextButtonUnlocksT
   EXPECT_EQ(count(startedClips(), "transectionProcessing"), 1);
 
   EXPECT_NEAR(untilShown("slip"), 2.0, kFrameSlack);
+  EXPECT_EQ(text("slipAmount"), "$0");  // the amount sent, written as money once entered
   EXPECT_TRUE(shown("nextButton"));
   EXPECT_FALSE(shown("hint"));
   EXPECT_EQ(d().find("Arrow")->GetComponent<eng::SpriteRenderer>()->color.a, 0);

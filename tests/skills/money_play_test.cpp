@@ -12,6 +12,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/SkillSteps.h"
 #include "game/vending/PriceStep.h"
+#include "game/vending/SavingsJar.h"
 #include "game/withdrawal/CashQuiz.h"
 #include "support/game_test.h"
 
@@ -350,4 +351,43 @@ TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoug
   ASSERT_TRUE(tapAmount(amounts[1]));
   EXPECT_FALSE(shown("cashQuiz"));
   EXPECT_NE(text("hintWords").find(childMoney::text(amounts[1])), std::string::npos);
+}
+
+TEST_F(MoneyPlay, TheSavingsJarKeepsCoinsAcrossDaysUntilTheBigToyIsBought) {
+  // Before the child climbs to saving up, the menu has no jar.
+  childWith(2000);
+  open("VendingMenu");
+  EXPECT_FALSE(shown("jarButton"));
+  skills::Record saving;
+  saving.step = 5;  // past the change
+  saving.reached = {{5, childMoney::today()}};
+  engine().settings().SetString(PriceStep::kRecordKey, skills::encode(saving));
+  // The machines go on with change meanwhile.
+  machine();
+  EXPECT_EQ(coins(), std::vector<money::Amount>{500});
+  open("VendingMenu");
+  ASSERT_TRUE(d().tap("jarButton"));
+  ASSERT_TRUE(shown("jarCard"));
+  const auto goal = SavingsJar::obj->goal();
+  EXPECT_GT(goal, 2 * childMoney::allowance());  // more than two days of pocket money
+  EXPECT_EQ(text("jarWords"), "The big toy costs " + childMoney::text(goal) + ". Save up for it!");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(d().tap("jarPutIn"));
+  EXPECT_EQ(childMoney::balances().jar, 2000);
+  EXPECT_EQ(purse(), 0);
+  ASSERT_TRUE(d().tap("jarPutIn"));  // nothing left to put in: nothing moves
+  EXPECT_EQ(childMoney::balances().jar, 2000);
+  // Another day, more pocket money: the jar still holds what went in.
+  setDay("2027-01-05");
+  ASSERT_TRUE(childMoney::ledger().record(money::Change::withdrawal, 4000, childMoney::today()));
+  open("VendingMenu");
+  ASSERT_TRUE(d().tap("jarButton"));
+  EXPECT_EQ(text("jarAmount"), "In the jar: " + childMoney::text(2000));
+  while (childMoney::balances().jar + SavingsJar::obj->coin() < goal)
+    ASSERT_TRUE(d().tap("jarPutIn"));
+  ASSERT_TRUE(d().tap("jarPutIn"));
+  // The goal: the jar buys the toy, with a celebration, and is empty again.
+  EXPECT_EQ(childMoney::balances().jar, 0);
+  EXPECT_EQ(purse(), 6000 - goal);
+  EXPECT_NE(text("jarWords").find(childMoney::text(goal)), std::string::npos);
+  EXPECT_GT(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
 }

@@ -11,7 +11,7 @@ TEST_F(VendingTest, TheCoinButtonPressedTwiceQuicklySendsOneCoin) {
   EXPECT_EQ(soundStarts("digitalButton"), 1) << "the beep comes when the coin has gone in";
   EXPECT_EQ(countShown("coin"), 0);
   EXPECT_EQ(vc().moenyCount, 1);
-  EXPECT_EQ(vc().moneyTxt->text, "1");
+  EXPECT_EQ(vc().moneyTxt->text, "$1");  // one real coin of the family's money
   // No second coin until the one in the machine has bought something and been taken.
   d().tap("coinButton");
   d().wait(kCoinFlight + kSlack);

@@ -20,12 +20,12 @@ TEST_P(MachineThrough, ThreePurchasesShowTheNextButtonWhichWritesItsKeyAndOpensT
   const char* codes[3][2] = {{"A", "1"}, {"B", "2"}, {"A", "1"}};
   for (int i = 0; i < 3; ++i) {
     insertCoin();
-    EXPECT_EQ(vc().moneyTxt->text, "1") << "purchase " << i;
+    EXPECT_EQ(vc().moneyTxt->text, "$1") << "purchase " << i;
     EXPECT_FALSE(shown("hider")) << "a landed coin uncovers the keypad";
     keyIn(codes[i][0], codes[i][1]);
     EXPECT_TRUE(shown("hider")) << "the keypad is covered while the order is served";
     d().wait(kDispense + kSlack);
-    EXPECT_EQ(vc().moneyTxt->text, "0");
+    EXPECT_EQ(vc().moneyTxt->text, "$0");
     auto* product = vc().tempObj;
     ASSERT_NE(product, nullptr);
     EXPECT_NEAR(product->position().x, kTray.x, 1e-4);
@@ -35,6 +35,7 @@ TEST_P(MachineThrough, ThreePurchasesShowTheNextButtonWhichWritesItsKeyAndOpensT
     tapTray();
     d().wait(kPresentation + kSlack);
     EXPECT_FALSE(alive(product)) << "the taken product is gone";
+    EXPECT_FALSE(shown("hider")) << "the keys come free once the treat is taken";
     EXPECT_TRUE(vc().generateCoin);
     EXPECT_FALSE(vc().padStoper);
   }

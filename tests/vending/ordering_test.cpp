@@ -53,7 +53,7 @@ TEST_P(CodeMatchingNothing, KeepsTheCoinAndClearsTheChoice) {
   EXPECT_EQ(d().takeLog(), std::vector<std::string>{GetParam().code});
   d().wait(kDispense + kSlack);
   EXPECT_EQ(vc().moenyCount, 1);
-  EXPECT_EQ(vc().moneyTxt->text, "1");
+  EXPECT_EQ(vc().moneyTxt->text, "$1");
   EXPECT_FALSE(vc().padStoper);
   EXPECT_FALSE(shown("hider"));
   EXPECT_EQ(vc().tempObj, nullptr);

@@ -9,7 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/font_metrics.h"
+#include "frontends/render/draw_list.h"
 
 namespace mm {
 
@@ -112,7 +116,55 @@ int ScriptRunner::runFile(const std::filesystem::path& file, std::ostream& err) 
   return status;
 }
 
+namespace {
+// Where one drawn part lies, in world units: [left, bottom, right, top]. A text is measured
+// line by line in the game's font, as it is drawn; a picture is its whole square.
+json worldBox(const render::DrawItem& it, const eng::FontMetrics* fonts, const eng::Camera& cam) {
+  render::DrawItem box = it;
+  if (it.kind == render::DrawItem::Kind::Text) {
+    float w = 0, lines = 0;
+    std::istringstream text(*it.text);
+    for (std::string line; std::getline(text, line); ++lines)
+      w = std::max(w, fonts ? fonts->width(line, it.bold) * it.fontSize
+                            : 0.5f * it.fontSize * static_cast<float>(line.size()));
+    const float h = std::max(lines, 1.0f) * it.fontSize;
+    // Left: starts at the origin (or the wrap box's left edge), right: ends there.
+    const float half = it.maxWidth > 0 ? it.maxWidth / 2 : 0;
+    float cx = 0;
+    if (it.align == eng::TextLabel::Align::Left) cx = -half + w / 2;
+    if (it.align == eng::TextLabel::Align::Right) cx = half - w / 2;
+    box.xform = it.xform * eng::Affine{w, 0, 0, h, cx, 0};
+  }
+  eng::Vec2 c[4];
+  render::corners(box, c);
+  const eng::Affine toPixels = render::worldToPixels(cam);
+  const float s = toPixels.a;
+  float l = 1e9f, r = -1e9f, b = 1e9f, t = -1e9f;
+  for (const auto& p : c) {
+    const float x = (p.x - toPixels.tx) / s, y = (toPixels.ty - p.y) / s;
+    l = std::min(l, x), r = std::max(r, x), b = std::min(b, y), t = std::max(t, y);
+  }
+  return {round4(l), round4(b), round4(r), round4(t)};
+}
+}  // namespace
+
 void ScriptRunner::dump(const std::string* name) {
+  // The whole screen's dump says what each object draws: its parts' places in the drawing
+  // order (a later one is drawn over an earlier one) and where each lies. One object's dump
+  // leaves it out: a place in the whole order is no fact about one object, and the front ends
+  // differ in what else they draw.
+  std::unordered_map<const eng::GameObject*, json> drawn;
+  const render::DrawList list = name ? render::DrawList{} : render::buildDrawList(driver_.engine());
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const auto& it = list.items[i];
+    if (!it.object) continue;
+    static constexpr const char* kKinds[] = {"picture", "solid", "star", "text"};
+    drawn[it.object].push_back(
+        {{"at", i},
+         {"part", kKinds[static_cast<int>(it.kind)]},
+         {"a", round4(it.color.a)},
+         {"box", worldBox(it, driver_.engine().fonts(), driver_.engine().camera())}});
+  }
   json objects = json::array();
   for (auto* o : driver_.engine().allObjects()) {
     if (o->destroyed() || (name && o->name() != *name)) continue;
@@ -138,7 +190,11 @@ void ScriptRunner::dump(const std::string* name) {
       j["value"] = round4(sl->value());
     else if (auto* f = o->GetComponent<eng::FillImage>())
       j["value"] = round4(f->fillAmount());
-    if (auto* c = o->GetComponent<eng::Collider>()) j["collider"] = c->enabled();
+    if (auto* c = o->GetComponent<eng::Collider>()) {
+      j["collider"] = c->enabled();
+      if (c->isTrigger) j["trigger"] = true;  // a contact zone, never a finger's target
+    }
+    if (o->GetComponent<eng::PointerBlocker>()) j["blocks"] = true;  // takes the taps under it
     // The size a finger has to hit: the button's area, else the collider's, in world units.
     eng::Vec2 area{0, 0};
     if (auto* b = o->GetComponent<eng::Button>()) {
@@ -153,6 +209,7 @@ void ScriptRunner::dump(const std::string* name) {
       j["w"] = round4(area.x * std::abs(k.x));
       j["h"] = round4(area.y * std::abs(k.y));
     }
+    if (auto d = drawn.find(o); d != drawn.end()) j["drawn"] = std::move(d->second);
     objects.push_back(std::move(j));
   }
   out_ << json{{"objects", objects}}.dump(-1, ' ', false, json::error_handler_t::replace)

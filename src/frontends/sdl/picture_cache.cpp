@@ -94,7 +94,11 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
   std::vector<Job> jobs;
   for (const Request& r : wanted) {
     Picture& p = picture(*r.file);
-    if (p.failed || find(p, r.w, r.h, r.disabled, r.exact)) continue;
+    if (p.failed) continue;
+    if (Raster* kept = find(p, r.w, r.h, r.disabled, r.exact)) {
+      kept->lastUsed = frame_;  // on screen: never the one that goes to make room
+      continue;
+    }
     bool twice = false;
     for (const Job& j : jobs)
       twice |= j.p == &p && j.r.w == r.w && j.r.h == r.h && j.r.disabled == r.disabled &&
@@ -235,6 +239,7 @@ PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, cons
   if (!piece) return {};
   p.rasters.push_back({r.w, r.h, r.disabled, r.exact, piece, place.page, frame_});
   ++stats_.liveTextures;
+  stats_.liveBytes += static_cast<size_t>(piece.at.w) * static_cast<size_t>(piece.at.h) * 4;
   ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.rasters;
   stats_.rasterMs += ms;
@@ -242,7 +247,24 @@ PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, cons
     stats_.slowestMs = ms;
     stats_.slowestFile = file;
   }
+  if (stats_.liveBytes > budget_) trim();
   return piece;
+}
+
+void PictureCache::trim() {
+  while (stats_.liveBytes > budget_) {
+    std::vector<Raster>* in = nullptr;
+    size_t at = 0;
+    for (auto& [name, p] : pictures_)
+      for (size_t i = 0; i < p.rasters.size(); ++i)
+        if (p.rasters[i].lastUsed < frame_ && (!in || p.rasters[i].lastUsed < (*in)[at].lastUsed)) {
+          in = &p.rasters;
+          at = i;
+        }
+    if (!in) return;  // all of them are on screen now
+    drop((*in)[at]);
+    in->erase(in->begin() + static_cast<long>(at));
+  }
 }
 
 void PictureCache::drop(Raster& r) {
@@ -251,6 +273,7 @@ void PictureCache::drop(Raster& r) {
   else
     SDL_DestroyTexture(r.piece.texture);
   --stats_.liveTextures;
+  stats_.liveBytes -= static_cast<size_t>(r.piece.at.w) * static_cast<size_t>(r.piece.at.h) * 4;
 }
 
 void PictureCache::dropRasters() {

@@ -56,13 +56,18 @@ class PictureCache {
   void dropRasters();
   // Drops rasters not used for a while, so a long session with many scenes stays small.
   void endFrame();
+  // The pixels' bytes kept at most: past it the rasters unused longest go (never one used in
+  // this frame), so visiting every scene does not keep every scene's pictures.
+  void setBudget(size_t bytes) { budget_ = bytes; }
+  static constexpr size_t kBudget = 24u << 20;
 
   struct Stats {
     int rasters = 0;       // rasterised since start
     double rasterMs = 0;   // time spent rasterising
     double slowestMs = 0;  // the slowest single raster
     std::string slowestFile;
-    size_t liveTextures = 0;
+    size_t liveTextures = 0;  // rasters kept
+    size_t liveBytes = 0;     // their pixels
   };
   const Stats& stats() const { return stats_; }
 
@@ -92,6 +97,8 @@ class PictureCache {
   // as bad and logs it once.
   Piece keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s, double ms);
   void drop(Raster& r);
+  // Drops the rasters unused longest until the kept ones fit the budget.
+  void trim();
   Raster* find(Picture& p, int w, int h, bool disabled, bool exact);
 
   SDL_Renderer* renderer_;
@@ -101,6 +108,7 @@ class PictureCache {
   unsigned long long frame_ = 0;
   Stats stats_;
   RasterStore store_;
+  size_t budget_ = kBudget;
   std::unique_ptr<Atlas> atlas_;  // declared last: gone after the rasters that point into it
 };
 

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <vector>
 
@@ -393,8 +396,10 @@ int WindowApp::run() {
                  frames_, presented_, presented_ ? redrawnShare_ / presented_ : 0.0);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
-    std::fprintf(stderr, "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms)\n", p.rasters,
-                 p.rasterMs, p.slowestFile.c_str(), p.slowestMs);
+    std::fprintf(stderr,
+                 "pictures: %d rasters in %.1f ms (slowest %s, %.1f ms), %zu kept (%.1f MB)\n",
+                 p.rasters, p.rasterMs, p.slowestFile.c_str(), p.slowestMs, p.liveTextures,
+                 static_cast<double>(p.liveBytes) / (1 << 20));
   }
   keepLibrariesForLeakCheck();
   painter_.reset();
@@ -415,6 +420,14 @@ int runWindowWith(const AppOptions& o, const std::function<void(eng::Engine&)>& 
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);  // before SDL has started or after it ended, it is simply not queued
   });
+#ifdef __GLIBC__
+  // Each thread that rasterises pictures would get a heap of its own, and keep its pages once
+  // a scene's pictures are made: a few heaps shared by all are enough. And a picture's pixels
+  // always get pages of their own, given back when it goes: glibc would otherwise raise that
+  // bound after the first big free, and the pixels of pictures dropped then stay in the heap.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   Libraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (!libs.ok) return 1;
   if (!fontUsable(o.assetsDir)) return 1;

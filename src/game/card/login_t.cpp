@@ -87,6 +87,7 @@ void login_t::Cancel() {
   pinSterics->text.clear();
   numberOfClicks = 0;
   padButton->SetActive(false);
+  if (prompt) prompt->SetActive(true);
   setKeysEnabled(true);
   error->SetActive(false);
 

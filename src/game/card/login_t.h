@@ -11,6 +11,7 @@ class login_t : public eng::Component {
   eng::TextLabel* pinTxt = nullptr;      // the typed digits, at most four
   eng::TextLabel* pinSterics = nullptr;  // one "*" per typed digit: what the child sees
   eng::GameObject* padButton = nullptr;  // the keypad panel, shown once the card is in
+  eng::GameObject* prompt = nullptr;     // what to do first, gone while the keypad is up
   eng::GameObject* hint = nullptr;       // shown while the stored PIN is the default one
   eng::GameObject* hintChanged = nullptr;
   eng::GameObject* nextButton = nullptr;

@@ -27,6 +27,8 @@ void pinCollision_t::OnTriggerEnter2D(eng::Collider2D& other) {
     playCue(cue::celebration);
     if (login_t::obj) {
       login_t::obj->padButton->SetActive(true);
+      // The keypad's field lies over the prompt, which has done its job.
+      if (auto* prompt = login_t::obj->prompt) prompt->SetActive(false);
       login_t::obj->sayPinHint();
     }
   });

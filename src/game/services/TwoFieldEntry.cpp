@@ -1,10 +1,21 @@
 #include "game/services/TwoFieldEntry.h"
 
+#include <charconv>
+
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
 
 void TwoFieldEntry::Update() { eng::Debug(std::to_string(numberOfClicks)); }
+
+void TwoFieldEntry::writeSlipAmount() {
+  const std::string& t = pinTxt2->text;
+  long long typed = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), typed);
+  slipAmount->text = ec == std::errc() && end == t.data() + t.size()
+                         ? eng::MoneyText(typed * eng::CurrentCurrency().unit())
+                         : "";
+}
 
 void TwoFieldEntry::typeDigit(int val) {
   ++numberOfClicks;

@@ -26,6 +26,7 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
   eng::TextLabel* pinSterics2 = nullptr;  // the amount shown
   eng::GameObject* padButton = nullptr;
   eng::GameObject* slip = nullptr;
+  eng::TextLabel* slipAmount = nullptr;  // the amount paid or sent, as money, on the slip
   eng::GameObject* hint = nullptr;
   eng::GameObject* hidden1 = nullptr;
   eng::GameObject* hidden2 = nullptr;
@@ -45,6 +46,7 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
     r.require("pinSterics2", pinSterics2);
     r.require("padButton", padButton);
     r.require("slip", slip);
+    r.require("slipAmount", slipAmount);
     r.require("hint", hint);
     r.require("hidden1", hidden1);
     r.require("hidden2", hidden2);
@@ -57,6 +59,8 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
     r.require("ArrayOfPadButtons", ArrayOfPadButtons);
   }
   void Update() override;
+  // Writes the amount typed on the slip, as money: the digits stay digits until entered.
+  void writeSlipAmount();
 
  protected:
   // A digit into the field being typed; a full field locks the digits and frees Enter.

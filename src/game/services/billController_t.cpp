@@ -97,6 +97,7 @@ eng::Routine billController_t::wiatForTansection() {
   co_await eng::wait(2.0);
   hideArrow();
   show(hint, false);
+  writeSlipAmount();
   show(slip, true);
   playCue(cue::slip);
   co_await eng::wait(2.0);

@@ -89,6 +89,9 @@ eng::Routine fastCashController_t::generate50() {
   typed_.clear();
   showTyped();
   show(nextButton, true);
+  // Next (or the home button) is the way on now: nothing to clear, nothing to cancel.
+  for (auto* key : {clearKey, cancelKey})
+    if (key) show(key, false);
   stopPressing = false;
   if (auto* hit = eng::Find("Hit"))
     if (auto* burst = hit->GetComponent<eng::ParticleBurst>()) burst->Play();

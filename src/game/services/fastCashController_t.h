@@ -19,6 +19,9 @@ class fastCashController_t : public eng::Component {
   eng::GameObject* textLid1 = nullptr;
   eng::GameObject* slip = nullptr;
   eng::GameObject* nextButton = nullptr;
+  // Backspace and cancel, which have nothing left to do once the cash is out.
+  eng::GameObject* clearKey = nullptr;
+  eng::GameObject* cancelKey = nullptr;
 
   bool stopPressing = false;
   int value = 0;

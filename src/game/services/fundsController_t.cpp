@@ -75,6 +75,7 @@ eng::Routine fundsController_t::wiatForTansection() {
   hideArrow();
   playCue(cue::slip);
   show(hint, false);
+  writeSlipAmount();
   show(slip, true);
   show(nextButton, true);
   resetEntry(false);

@@ -47,7 +47,9 @@ void ObjectTap::flyAway() {
   auto* c = vendingController_t::obj.get();
   if (!c) return;
   c->screenFader->SetActive(false);
-  if (c->moenyCount > 0) c->hider->SetActive(false);
+  // The keys come free as before the first coin: a cover left on them would hide keys that
+  // still click under it.
+  c->hider->SetActive(false);
   c->glow->setParent(nullptr);
   c->glow->setPosition(vendingController_t::kGlowPark);
   c->padStoper = false;

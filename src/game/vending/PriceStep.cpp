@@ -39,8 +39,13 @@ void PriceStep::Start() {
   if (!on_) return;
   obj.publish(this);
   for (auto* tag : tags) tag->setPosition(tag->position() - eng::Vec3{kTagAside, 0, 0});
-  rules_ = {playable, eng::Prefs().GetInt(childMoney::kHoldSetting, -1)};
-  if (rules_.hold >= playable) rules_.hold = playable - 1;
+  // Past the change comes saving up, in the jar on the vending menu; the machines go on
+  // with change meanwhile.
+  playable_ = playable;
+  const bool saving = playable < static_cast<int>(steps.size()) &&
+                      steps[static_cast<size_t>(playable)].name == "save";
+  rules_ = {playable + (saving ? 1 : 0), eng::Prefs().GetInt(childMoney::kHoldSetting, -1)};
+  if (rules_.hold >= rules_.steps) rules_.hold = rules_.steps - 1;
   if (const std::string stored = eng::Prefs().GetString(kRecordKey);
       !stored.empty() && !skills::decode(stored, record_))
     eng::Engine::current().log().error(
@@ -69,7 +74,8 @@ void PriceStep::beginTask() {
   const long long today = childMoney::today();
   record_ = skills::begin(record_, today, rules_);
   store();
-  step_ = ladder::of(childMoney::currency())[static_cast<size_t>(record_.task.step)];
+  step_ = ladder::of(
+      childMoney::currency())[static_cast<size_t>(std::min(record_.task.step, playable_ - 1))];
   pieces_ = changeStep() ? step_.pay : step_.pieces;
   std::sort(pieces_.begin(), pieces_.end());
   rightHandful_ = -1;

@@ -97,6 +97,7 @@ class PriceStep : public eng::Component {
   void dressHandful(int i, const std::vector<money::Amount>& coins);
 
   bool on_ = false;
+  int playable_ = 1;  // the steps a machine plays (the last of them again while saving)
   skills::Rules rules_;
   skills::Record record_;
   ladder::Step step_;

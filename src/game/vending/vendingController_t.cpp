@@ -129,7 +129,11 @@ void vendingController_t::Coin() {
 
 void vendingController_t::showMoney() {
   auto* money = moneyStep();
-  moneyTxt->text = money ? childMoney::text(money->inSlot()) : std::to_string(moenyCount);
+  // One coin buys one treat: the counter is the coins in the machine, as money.
+  const auto& currency = eng::CurrentCurrency();
+  const auto* coin = currency.vendingCoin();
+  moneyTxt->text = money ? childMoney::text(money->inSlot())
+                         : eng::MoneyText(moenyCount * (coin ? coin->value : currency.unit()));
 }
 
 void vendingController_t::showNextButton() {
