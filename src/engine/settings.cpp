@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 Settings::Settings(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
   if (folder_.empty()) {
     writable_ = false;
+    stopReason_ = "there is no folder to keep it in";
     return;
   }
   file_ = std::make_unique<SettingsFile>(folder_ / kFileName);
@@ -74,7 +75,14 @@ fs::path Settings::file() const { return file_ ? file_->path() : fs::path(); }
 
 void Settings::stopSaving(const std::string& line) {
   writable_ = false;
+  stopReason_ = line;
   log_.error(line);
+}
+
+std::string Settings::notKept() const {
+  if (!writable_) return stopReason_.empty() ? "the settings file could not be kept" : stopReason_;
+  if (!frontEndProblem_.empty()) return frontEndProblem_;
+  return writeFailed_ ? writeProblem_ : std::string{};
 }
 
 bool Settings::read(Values& into, bool starting) {
@@ -121,6 +129,7 @@ bool Settings::read(Values& into, bool starting) {
   }
   if (aside.empty()) {
     writable_ = false;
+    stopReason_ = "settings: " + name + " is damaged and could not be kept aside (" + why + ")";
     return false;
   }
   rewrite_ = true;
@@ -195,6 +204,7 @@ void Settings::write(bool locked) {
       log_.error("settings: cannot write " + file_->path().string() + ": " + why +
                  "; keeping the changes and trying again");
     writeFailed_ = true;
+    writeProblem_ = "settings: cannot write " + file_->path().string() + ": " + why;
     return;
   }
   if (writeFailed_) log_.error("settings: " + file_->path().string() + " is written again");
@@ -225,6 +235,28 @@ std::string Settings::mergeStored(const std::string& stored, int transaction) {
   std::string why;
   if (writable_ && file_) file_->write(*text, why);
   return *text;
+}
+
+std::string Settings::unstoredText() const {
+  Values out;
+  auto keep = [&](const std::string& key) {
+    if (auto it = values_.find(key); it != values_.end()) out.insert(*it);
+  };
+  for (const auto& key : unstored_) keep(key);
+  for (const auto& [t, keys] : inFlight_)
+    for (const auto& key : keys) keep(key);
+  if (out.empty()) return {};
+  keep(settings_json::kResetKey);
+  return settings_json::encode(out).value_or("");
+}
+
+void Settings::mergeUnstored(const std::string& text) {
+  auto decoded = settings_json::decode(text);
+  if (!decoded.readable || decoded.values.empty()) return;
+  std::set<std::string> keys;
+  for (const auto& [key, value] : decoded.values) keys.insert(key);
+  values_ = settings_json::merge(values_, decoded.values, keys);
+  unstored_.insert(keys.begin(), keys.end());
 }
 
 void Settings::storedDone(int transaction, bool committed) {

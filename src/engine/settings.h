@@ -32,6 +32,12 @@ class Settings {
   const std::map<std::string, std::variant<std::string, int>>& values() const { return values_; }
   std::filesystem::path file() const;
   bool persistent() const { return writable_; }
+  // Why the progress is not being kept, in a line for a grown-up's eyes (empty while it is):
+  // no folder or storage to keep it in, a damaged file that could not be set aside, or a
+  // write refused for now (a full disk), until one succeeds. A front end whose lasting copy
+  // lies elsewhere (the browser's storage) tells its own reason here; empty clears it.
+  std::string notKept() const;
+  void setNotKept(std::string why) { frontEndProblem_ = std::move(why); }
 
   static constexpr const char* kFileName = "settings.json";
 
@@ -59,11 +65,15 @@ class Settings {
   std::string mergeStored(const std::string& stored, int transaction);
   void storedDone(int transaction, bool committed);
   bool storedPending() const { return !unstored_.empty() || !inFlight_.empty(); }
+  // What a kill now would lose from the lasting copy: the keys not yet seen committed there,
+  // with the count of resets, as a settings text (empty when none). The browser keeps it at
+  // once, in a record of this tab's own, before the merge with the lasting copy is made.
+  std::string unstoredText() const;
+  // Such a text left by a tab that did not live to commit it: merged in as that tab's
+  // changes, so the next write to the lasting copy carries them.
+  void mergeUnstored(const std::string& text);
   // The browser's last write was refused (its storage full); the keys go with the next one.
   bool storedRefused() const { return storedRefused_; }
-  // Why the platform keeps no lasting copy at all (a private window, no IndexedDB, storage
-  // refused); empty while it keeps one. Told by the front end, shown to a grown-up.
-  std::string notKeptReason;
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
@@ -78,6 +88,7 @@ class Settings {
   std::unique_ptr<SettingsFile> file_;
   Log& log_;
   bool writable_ = true;
+  std::string stopReason_, writeProblem_, frontEndProblem_;
   bool rewrite_ = false, saidTooLarge_ = false, saidLock_ = false, saidBusy_ = false;
   bool pending_ = false;      // changes wait for a save that failed
   bool lockBusy_ = false;     // because another copy held the lock

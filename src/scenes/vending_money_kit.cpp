@@ -47,6 +47,7 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
   }
   auto* purse = text(s, "purseTxt", "", {-2.46f, 3.5f, 0}, 0.34f, palette::white, kPurseTextOrder);
   purse->GetComponent<eng::TextLabel>()->bold = true;
+  purse->GetComponent<eng::TextLabel>()->box = {1.0f, 0.4f};  // "€26.10" stays on the purse
   step->purseTxt = purse->GetComponent<eng::TextLabel>();
   // On the machine's own display, above the tray.
   step->words = text(s, "moneyWords", "", {-0.56f, -2.86f, 0}, kReadableText, palette::yellow,

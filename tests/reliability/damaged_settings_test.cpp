@@ -269,8 +269,11 @@ TEST(DamagedSettings, AFullDiskLosesNoLessonOnceSpaceComesBack) {
       if (!d.tap("nextButton")) return 3;
       d.wait(1);
       if (d.engine().settings().GetString("lvl7") != "true") return 4;
+      // What the grown-ups' page reads: progress not kept, and why.
+      if (d.engine().settings().notKept().find("cannot write") == std::string::npos) return 6;
       c.makeRoom(data);
       d.wait(1);  // no further change: the waiting save goes by itself
+      if (!d.engine().settings().notKept().empty()) return 7;
       auto file = nlohmann::json::parse(slurp(data / "settings.json"), nullptr, false);
       if (!file.is_object() || file.value("lvl5", "") != "true" ||
           file.value("lvl7", "") != "true" || file.value("unlock", 0) != 1)

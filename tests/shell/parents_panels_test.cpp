@@ -222,7 +222,7 @@ TEST_F(ParentsPanels, ProgressNotKeptIsToldToAGrownUpWhileItIsSo) {
   auto& settings = prefs();
 
   // The browser keeps nothing (a private window): the front end says why.
-  settings.notKeptReason = "no IndexedDB";
+  settings.setNotKept("no IndexedDB");
   driver->frames(1);
   const std::string notKept =
       "Progress is not kept on this device (a private window, or storage turned off): what "
@@ -231,7 +231,7 @@ TEST_F(ParentsPanels, ProgressNotKeptIsToldToAGrownUpWhileItIsSo) {
   driver->tap("privacyButton");
   EXPECT_EQ(text("privacySavesNotice"), notKept);
   driver->tap("privacyCloseButton");
-  settings.notKeptReason.clear();
+  settings.setNotKept("");
   driver->frames(1);
   EXPECT_FALSE(shown("savesNotice"));
 
@@ -239,6 +239,7 @@ TEST_F(ParentsPanels, ProgressNotKeptIsToldToAGrownUpWhileItIsSo) {
   settings.SetInt("musicVolume", 50);
   settings.mergeStored("", 7);
   settings.storedDone(7, false);
+  settings.setNotKept("QuotaExceededError");
   driver->frames(1);
   EXPECT_EQ(text("savesNotice"),
             "This device refused to save just now (its storage may be full). The game keeps "
@@ -251,6 +252,7 @@ TEST_F(ParentsPanels, ProgressNotKeptIsToldToAGrownUpWhileItIsSo) {
   EXPECT_FALSE(shown("savesNotice"));
   settings.mergeStored("", 8);
   settings.storedDone(8, true);
+  settings.setNotKept("");
   driver->frames(1);
   EXPECT_FALSE(shown("savesNotice"));
 }

@@ -2,6 +2,7 @@
 // their records, bounds, and what a damaged record does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -198,4 +199,40 @@ TEST(EntrySetMerge, KeepsBothSidesOnceAndALaterRoundWins) {
   auto out = eng::settings_json::merge(disk, mine, {"lang"});
   EXPECT_EQ(out["ledger.EUR"], eng::settings_json::Value("0|a:1 b:2"));
   EXPECT_EQ(out["lang"], eng::settings_json::Value("de"));
+}
+
+// A long record folds its older changes into carried balances: the money stays what it was, the
+// record stays short, and a copy merged in that still holds the old changes (or added one of
+// its own meanwhile) counts every coin once.
+TEST(Ledger, ALongRecordFoldsItsOldChangesAndStillMergesWithACopyThatHasThem) {
+  testing_support::TempDir dir, other;
+  Copy c(dir.path());
+  ASSERT_TRUE(c.ledger.record(Change::open, 600000, 1, "open"));
+  // A purchase a day and a withdrawal every tenth, over 200 days.
+  std::string before;
+  for (long long day = 1; day <= 200; ++day) {
+    if (day % 10 == 1) ASSERT_TRUE(c.ledger.record(Change::withdrawal, 2000, day));
+    ASSERT_TRUE(c.ledger.record(Change::purchase, 100, day));
+    if (day == 150) before = c.settings.GetString(c.ledger.key());
+    ASSERT_TRUE(c.ledger.record(Change::wage, 200, day, "wage-" + std::to_string(day)));
+  }
+  const auto b = c.ledger.balances();
+  EXPECT_EQ(b.account, 600000 - 20 * 2000 + 200 * 200);
+  EXPECT_EQ(b.purse, 20 * 2000 - 200 * 100);
+  const std::string folded = c.settings.GetString(c.ledger.key());
+  EXPECT_LT(std::count(folded.begin(), folded.end(), ' ') + 1,
+            static_cast<long>(Ledger::kFoldAt) + 3);
+  EXPECT_NE(folded.find(":A:"), std::string::npos);
+  EXPECT_TRUE(c.log.take().empty());
+  // A second copy that stopped at day 150 and, opened again today, bought one treat.
+  Copy stale(other.path());
+  stale.settings.SetString(stale.ledger.key(), before);
+  ASSERT_TRUE(stale.ledger.record(Change::purchase, 300, 200, "late"));
+  const std::string merged =
+      eng::settings_json::mergeEntrySet(folded, stale.settings.GetString(stale.ledger.key()));
+  const auto m = money::replay(merged, kEuro);
+  EXPECT_EQ(m.account, b.account);
+  EXPECT_EQ(m.purse, b.purse - 300);
+  // The game cannot write a carried balance of its own.
+  EXPECT_FALSE(c.ledger.record(Change::carriedPurse, 100, 201));
 }

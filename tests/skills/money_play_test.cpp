@@ -93,6 +93,15 @@ class MoneyPlay : public mm::test::GameTest {
     d().wait(5.1);
     return price;
   }
+  // Types an amount at a cash machine that has its cash and paper, and waits `seconds`.
+  void takeCash(const std::string& digits, double seconds) {
+    open("WithDrawal");
+    GameManager::Instance()->IsCash = true;
+    GameManager::Instance()->IsRecsipt = true;
+    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
+    ASSERT_TRUE(d().tap("keyEnter"));
+    d().wait(seconds);
+  }
   skills::Record stored() {
     skills::Record r;
     EXPECT_TRUE(skills::decode(engine().settings().GetString(PriceStep::kRecordKey), r));
@@ -194,14 +203,7 @@ TEST_F(MoneyPlay, AnEmptyPurseShowsTheWayToTheCashMachine) {
 TEST_F(MoneyPlay, TheCashMachinePaysPocketMoneyIntoThePurseUpToTheDaysAllowance) {
   childWith(0);
   const auto account = childMoney::balances().account;
-  auto withdraw = [&](const std::string& digits) {
-    open("WithDrawal");
-    GameManager::Instance()->IsCash = true;
-    GameManager::Instance()->IsRecsipt = true;
-    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
-    ASSERT_TRUE(d().tap("keyEnter"));
-    d().wait(1);
-  };
+  auto withdraw = [&](const std::string& digits) { takeCash(digits, 1); };
   withdraw("15");
   EXPECT_EQ(purse(), 1500);
   EXPECT_EQ(childMoney::balances().account, account - 1500);
@@ -293,14 +295,7 @@ TEST_F(MoneyPlay, TheChangeStepPaysWithABiggerCoinAndTheChildPicksTheRightHandfu
 
 TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoughForATreat) {
   childWith(0);
-  auto withdraw = [&](const std::string& digits) {
-    open("WithDrawal");
-    GameManager::Instance()->IsCash = true;
-    GameManager::Instance()->IsRecsipt = true;
-    for (char c : digits) ASSERT_TRUE(d().tap(std::string("key") + c));
-    ASSERT_TRUE(d().tap("keyEnter"));
-    d().wait(9);
-  };
+  auto withdraw = [&](const std::string& digits) { takeCash(digits, 9); };
   auto quiz = [] { return CashQuiz::obj.get(); };
   auto tapAmount = [&](money::Amount a) {
     for (int i = 0; i < 3; ++i)

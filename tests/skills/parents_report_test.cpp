@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 
+#include "engine/spoken_amount.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/ChildSkills.h"
+#include "game/shell/MoneyLadder.h"
 #include "game/shell/SkillSteps.h"
 #include "game/vending/PriceStep.h"
 #include "support/game_test.h"
@@ -93,3 +95,59 @@ TEST_F(ParentsReport, TheAllowanceAndATopUpAreWhatTheCashMachineThenAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kCurrencies[] = {"EUR", "USD", "GBP", "CHF", "BRL",
+                                   "CAD", "AUD", "MXN", "INR", "JPY"};
+
+}  // namespace
+
+// Each machine step in each currency and each language: the prices, the coins and the
+// machine's words on screen are the amounts as the family writes them, and the voice has the
+// words to say every price and every coin.
+TEST_F(ParentsReport, EveryStepPlaysInEveryCurrencyAndLanguageWrittenAndSpoken) {
+  const auto assets = engine().asset("");
+  const std::vector<std::string> languages = engine().catalog().languages();
+  for (const char* code : kCurrencies) {
+    ASSERT_TRUE(engine().money().setCurrency(code)) << code;
+    const auto& steps = ladder::of(code);
+    for (const auto& language : languages) {
+      engine().setLanguage(language);
+      eng::CurrencyWords names;
+      std::string error;
+      ASSERT_TRUE(eng::readCurrencyWords(assets / "money" / (std::string(code) + ".json"), language,
+                                         names, error))
+          << code << " " << language << ": " << error;
+      for (int i = 0; i < static_cast<int>(steps.size()) && steps[i].name != "save"; ++i) {
+        const std::string where = std::string(code) + " " + language + " " + steps[i].name;
+        skills::Record r;
+        r.step = i;
+        engine().settings().SetString(childMoney::kVendingSteps, skills::encode(r));
+        open("Chocolate");
+        ASSERT_TRUE(PriceStep::obj && PriceStep::obj->on()) << where;
+        auto& step = *PriceStep::obj;
+        EXPECT_EQ(engine().catalog().language(), language) << where;
+        const eng::NumberWords numbers = engine().catalog().numbers(language);
+        const auto price = step.price("A1");
+        EXPECT_EQ(text("priceA1"), eng::MoneyText(price)) << where;
+        ASSERT_TRUE(d().tap("A"));
+        ASSERT_TRUE(d().tap("1"));
+        EXPECT_NE(text("moneyWords").find(eng::MoneyText(price)), std::string::npos)
+            << where << ": " << text("moneyWords");
+        EXPECT_EQ(text("moneyWords").find("{{"), std::string::npos) << where;
+        for (size_t k = 0; k < step.pieces().size(); ++k)
+          EXPECT_EQ(obj("purseCoin" + std::to_string(k))
+                        ->findChild("label")
+                        ->GetComponent<eng::TextLabel>()
+                        ->text,
+                    eng::MoneyText(step.pieces()[k]))
+              << where;
+        for (auto amount : steps[i].prices())
+          EXPECT_FALSE(eng::spokenAmount(numbers, names, amount).empty()) << where << amount;
+        for (auto amount : step.pieces())
+          EXPECT_FALSE(eng::spokenAmount(numbers, names, amount).empty()) << where << amount;
+      }
+    }
+  }
+}

@@ -37,7 +37,9 @@ export function siteForTests(before, after) {
   });
   after(() => {
     env.site?.server.close();
-    if (env.profiles) fs.rmSync(env.profiles, { recursive: true, force: true });
+    // A killed browser's last processes may still be writing there for a moment.
+    if (env.profiles)
+      fs.rmSync(env.profiles, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   });
   return env;
 }

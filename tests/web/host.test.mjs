@@ -112,11 +112,21 @@ test('a voice heard online is heard offline, after a new version too, and one re
       return !!reg.waiting;
     }, null, 'the new version to wait');
     assert.ok(await page.evaluate(() => window.moneyMachines.ready), 'the running game was left alone');
-    await page.close();
-    ({ page, lines } = await open(browser, host.url));
-    await until(page, async () => (await caches.keys()).some((k) => k.endsWith('-next')) &&
-      (await caches.keys()).filter((k) => /^money-machines-(?!voices)/.test(k)).length === 1,
-    null, 'the new version alone');
+    // The browser lets the new version in once the old one's last page has gone, which may
+    // be a moment after the close: a page opened before then is the old one's again.
+    const newAlone = async () => (await caches.keys()).some((k) => k.endsWith('-next')) &&
+      (await caches.keys()).filter((k) => /^money-machines-(?!voices)/.test(k)).length === 1;
+    for (let tries = 0; ; ++tries) {
+      await page.close();
+      await sleep(500);
+      ({ page, lines } = await open(browser, host.url));
+      try {
+        await until(page, newAlone, null, 'the new version alone', 10000);
+        break;
+      } catch (err) {
+        if (tries === 5) throw err;
+      }
+    }
     down();
     await load(page, host.url);
     await hearTheCardScreen(page);

@@ -113,7 +113,7 @@ test('a lesson whose save has committed survives the browser being killed', asyn
     await play(page, 'balance');
     await play(page, 'fastCash');
     // Killed as a phone kills it, the moment the last write has committed (the window from
-    // a change to its commit is measured by bench/web_save_window.mjs).
+    // a change to its commit is measured by bench/web/save_window.mjs).
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000, polling: 1 });
     browser.process().kill('SIGKILL');
   } finally {
@@ -169,5 +169,71 @@ test('a lost graphics context comes back and the game is drawn as before', async
     assert.deepEqual(lines.filter((l) => l.startsWith('pageerror') || /set up again/.test(l)), []);
   } finally {
     await browser.close();
+  }
+});
+
+// Another tab holding the game's record busy: a readwrite transaction on it kept alive from a
+// plain page of the same origin until `release()`. Every write of the game waits behind it.
+async function holdTheRecord(browser, game) {
+  const page = await browser.newPage();
+  await page.goto(env.site.url + 'manifest.webmanifest');
+  await page.evaluate(() => new Promise((held) => {
+    const req = indexedDB.open('money-machines', 1);
+    req.onsuccess = () => {
+      const t = req.result.transaction('saves', 'readwrite');
+      const store = t.objectStore('saves');
+      let go = true;
+      window.release = () => { go = false; };
+      const again = () => { if (go) store.get('settings.json').onsuccess = again; };
+      again();
+      held();
+    };
+  }));
+  await game.bringToFront();
+  return { release: () => page.evaluate(() => window.release()) };
+}
+
+test('lessons earned while the record is busy are kept, killed before their merge or not', async (t) => {
+  for (const killed of [true, false]) {
+    await t.test(killed ? 'killed before the merge' : 'the merge let through, then killed', async () => {
+      const profile = path.join(env.profiles, `busy-${killed}`);
+      let browser = await launch(profile);
+      try {
+        const { page } = await openGame(browser, env.site.url, phone);
+        const hold = await holdTheRecord(browser, page);
+        await play(page, 'statement');
+        await play(page, 'balance');  // a save made while the one before it waits
+        // Each change kept in the tab's own record at once, the merge still waiting.
+        await page.waitForFunction(() => window.moneyMachines.changesKept(), { timeout: 5000 });
+        assert.ok(await page.evaluate(() => window.moneyMachines.savesPending()));
+        if (!killed) {
+          await hold.release();
+          await settled(page);
+        }
+        browser.process().kill('SIGKILL');
+      } finally {
+        await browser.close().catch(() => {});
+      }
+      browser = await launch(profile);
+      try {
+        const { page } = await openGame(browser, env.site.url, phone);
+        const after = await prefs(page);
+        assert.equal(after.lvl5, 'true');
+        assert.equal(after.lvl7, 'true');
+        assert.equal(after.unlock, 1);
+        // Merged into the game's record: the left-behind changes are gone once it commits.
+        await settled(page);
+        const left = await page.evaluate(() => new Promise((resolve) => {
+          const req = indexedDB.open('money-machines-journal', 1);
+          req.onsuccess = () => {
+            const all = req.result.transaction('journal').objectStore('journal').getAll();
+            all.onsuccess = () => resolve(all.result);
+          };
+        }));
+        assert.deepEqual(left, []);
+      } finally {
+        await browser.close();
+      }
+    });
   }
 });

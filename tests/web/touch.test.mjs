@@ -135,11 +135,17 @@ test('after the first visit the game starts with the network off, and asks for n
       { timeout: 60000 });
     assert.deepEqual(asked.filter((u) => !u.startsWith(env.site.url) && !u.startsWith('blob:') &&
       !u.startsWith('data:')), []);
-    await page.setOfflineMode(true);
+    // The page's own connection only: puppeteer's setOfflineMode also asks the page's
+    // workers, which Chromium refuses.
+    const net = await page.createCDPSession();
+    const offline = (on) => net.send('Network.emulateNetworkConditions',
+      { offline: on, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await net.send('Network.enable');
+    await offline(true);
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.moneyMachines?.ready, { timeout: 60000 });
     assert.equal((await command(page, 'status')).scene, 'MainMenu');
-    await page.setOfflineMode(false);
+    await offline(false);
   } finally {
     await browser.close();
   }

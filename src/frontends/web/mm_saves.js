@@ -6,6 +6,12 @@
 // tabs too: that is the lock, and unlike a Web Lock it is taken without waiting for a later
 // task, so the transaction starts in the frame of the change. A BroadcastChannel tells the
 // other tabs, which merge the new record into what they show.
+//
+// That transaction's read is answered on the page's thread, often only after the rest of a
+// busy frame. So each change is also kept at once, before any merge: what this tab has not yet
+// seen committed goes to a record of its own (another database, so no write of the record
+// waits for it), written by a worker that is never busy. A tab killed before its merge leaves
+// that record behind; the next start merges it in and then removes it.
 'use strict';
 
 var LibraryMoneyMachinesSaves = {
@@ -17,8 +23,19 @@ var LibraryMoneyMachinesSaves = {
     retryTimer: 0,
     saidFailure: false,
     channel: null,
-    // Change to committed save, in milliseconds, of the writes so far (the tests read it).
+    // Change to committed save, in milliseconds, of the writes so far (the tests read it):
+    // the tab's own record of its changes, and the merge into the game's record.
     windows: [],
+    mergeWindows: [],
+    worker: null,
+    journalsPending: 0,
+    lastJournal: '',
+    tabKey: '',
+    journalDb: null,
+    recovered: [],  // {key, text}: records of tabs that did not live to merge them
+    toForget: [],   // merged, to remove once a write has committed them
+    JOURNAL_DB: 'money-machines-journal',
+    JOURNAL: 'journal',
     DB: 'money-machines',
     STORE: 'saves',
     KEY: 'settings.json',
@@ -44,10 +61,96 @@ var LibraryMoneyMachinesSaves = {
         t.oncomplete = function() {
           MMSaves.db = db;
           MMSaves.listen();
-          if (typeof get.result === 'string') return done(null, get.result);
-          MMSaves.fromFolderCopy(function(text) { done(null, text); });
+          MMSaves.openJournal(function() {
+            if (typeof get.result === 'string') return done(null, get.result);
+            MMSaves.fromFolderCopy(function(text) { done(null, text); });
+          });
         };
       };
+    },
+
+    // The records of changes left by tabs that were killed (or by tabs open now), and the
+    // worker that keeps this tab's. Without them the game saves as before, only later.
+    openJournal: function(done) {
+      MMSaves.tabKey = 'tab:' + Date.now().toString(36) + ':' + Math.random().toString(36).slice(2);
+      var req;
+      try {
+        req = indexedDB.open(MMSaves.JOURNAL_DB, 1);
+      } catch (err) {
+        return done();
+      }
+      req.onupgradeneeded = function() { req.result.createObjectStore(MMSaves.JOURNAL); };
+      req.onerror = function() { done(); };
+      req.onblocked = function() { done(); };
+      req.onsuccess = function() {
+        var db = req.result;
+        db.onversionchange = function() { db.close(); };
+        MMSaves.journalDb = db;
+        var store = db.transaction(MMSaves.JOURNAL, 'readonly').objectStore(MMSaves.JOURNAL);
+        var keys = store.getAllKeys(), texts = store.getAll();
+        texts.onsuccess = function() {
+          for (var i = 0; i < texts.result.length; ++i)
+            if (typeof texts.result[i] === 'string')
+              MMSaves.recovered.push({key: keys.result[i], text: texts.result[i]});
+          MMSaves.startWorker();
+          done();
+        };
+        texts.onerror = function() {
+          MMSaves.startWorker();
+          done();
+        };
+      };
+    },
+
+    startWorker: function() {
+      if (typeof Worker === 'undefined') return;
+      try {
+        MMSaves.worker = new Worker('saves-worker.js');
+      } catch (err) {
+        MMSaves.worker = null;
+        return;
+      }
+      MMSaves.worker.onmessage = function(e) {
+        var m = e.data;
+        if (m.ready !== undefined) return;
+        --MMSaves.journalsPending;
+        if (m.ok && m.at !== null) MMSaves.windows.push(m.done - m.at);
+      };
+      MMSaves.worker.onerror = function() {
+        MMSaves.worker = null;
+        MMSaves.journalsPending = 0;
+      };
+    },
+
+    // This tab's changes not yet seen committed, kept at once. `changedAt`: when the change
+    // was made (null when the record only follows a commit).
+    journal: function(changedAt) {
+      if (!MMSaves.worker) return;
+      var text = UTF8ToString(Module['_mm_saves_unstored']());
+      if (text === MMSaves.lastJournal && changedAt === null) return;
+      MMSaves.lastJournal = text;
+      ++MMSaves.journalsPending;
+      MMSaves.worker.postMessage({key: MMSaves.tabKey, text: text,
+                                  at: changedAt === null ? null : performance.timeOrigin + changedAt});
+    },
+
+    // Records of other tabs once their changes are in the game's record (not one that its
+    // tab has written again since).
+    forget: function(list) {
+      if (!list.length || !MMSaves.journalDb) return;
+      var t;
+      try {
+        t = MMSaves.journalDb.transaction(MMSaves.JOURNAL, 'readwrite');
+      } catch (err) {
+        return;
+      }
+      var store = t.objectStore(MMSaves.JOURNAL);
+      list.forEach(function(r) {
+        var get = store.get(r.key);
+        get.onsuccess = function() {
+          if (get.result === r.text) store.delete(r.key);
+        };
+      });
     },
 
     // Earlier versions kept the whole saves folder in IndexedDB ('/save', one record a file):
@@ -115,8 +218,14 @@ var LibraryMoneyMachinesSaves = {
       }
       ++MMSaves.running;
       var store = t.objectStore(MMSaves.STORE), put = false;
+      var recovering = MMSaves.recovered.splice(0);
       var get = store.get(MMSaves.KEY);
       get.onsuccess = function() {
+        recovering.forEach(function(r) {
+          var q = stringToNewUTF8(r.text);
+          Module['_mm_saves_recover'](q);
+          _free(q);
+        });
         var stored = typeof get.result === 'string' ? get.result : '';
         // Up to a megabyte: through the heap, not the stack.
         var p = stringToNewUTF8(stored);
@@ -132,9 +241,12 @@ var LibraryMoneyMachinesSaves = {
       t.oncomplete = function() {
         --MMSaves.running;
         Module['_mm_saves_done'](id, 1);
-        if (changedAt !== null) MMSaves.windows.push(performance.now() - changedAt);
+        if (changedAt !== null) MMSaves.mergeWindows.push(performance.now() - changedAt);
+        MMSaves.journal(null);
+        MMSaves.forget(MMSaves.toForget.splice(0).concat(recovering));
         if (MMSaves.saidFailure) {
           MMSaves.saidFailure = false;
+          MMSaves.tell('');
           console.warn('money-machines: progress is kept again');
         }
         if (put && MMSaves.channel) MMSaves.channel.postMessage('saved');
@@ -142,17 +254,27 @@ var LibraryMoneyMachinesSaves = {
       var fail = function() {
         --MMSaves.running;
         Module['_mm_saves_done'](id, 0);
+        MMSaves.toForget = MMSaves.toForget.concat(recovering);
         MMSaves.failed(t.error || new Error('the write was refused'));
       };
       t.onabort = fail;
       t.onerror = function(e) { e.preventDefault(); };
     },
 
+    // The game's line for the grown-ups: why the progress is not kept now.
+    tell: function(why) {
+      var p = stringToNewUTF8(why);
+      Module['_mm_saves_trouble'](p);
+      _free(p);
+    },
+
     // A refused write (storage full, say) keeps the changes in the game and tries again.
     failed: function(err) {
-      if (!MMSaves.saidFailure)
+      if (!MMSaves.saidFailure) {
         console.warn('money-machines: progress could not be saved (' + err + '); ' +
                      'keeping it and trying again');
+        MMSaves.tell('progress could not be saved (' + err + ')');
+      }
       MMSaves.saidFailure = true;
       if (!MMSaves.retryTimer)
         MMSaves.retryTimer = setTimeout(function() {
@@ -162,10 +284,17 @@ var LibraryMoneyMachinesSaves = {
     },
   },
 
+  mm_saves_problem: function(out, size) {
+    stringToUTF8(String(Module['savesProblem'] || ''), out, size);
+  },
+
   // Told by the game after each write of its settings file.
   mm_sync_saves__deps: ['$MMSaves'],
   mm_sync_saves: function() {
-    if (Module['savesPersistent']) MMSaves.write(performance.now());
+    if (!Module['savesPersistent']) return;
+    var now = performance.now();
+    MMSaves.journal(now);
+    MMSaves.write(now);
   },
 };
 

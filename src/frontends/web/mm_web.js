@@ -729,11 +729,6 @@ var LibraryMoneyMachines = {
     stringToUTF8(list.join(','), out, size);
   },
 
-  // Why the saves cannot be kept here (pre.js found it), empty while they are.
-  mm_saves_problem: function(out, size) {
-    stringToUTF8(String(Module['savesProblem'] || ''), out, size);
-  },
-
   mm_reduced_motion: function() {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
         ? 1 : 0;

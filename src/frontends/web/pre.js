@@ -56,11 +56,18 @@ Module['gameReady'] = function() {
   api['framesDrawn'] = function() { return Module['framesDrawn']; };
   api['savesPersistent'] = function() { return !!Module['savesPersistent']; };
   // Whether a save is still on its way to IndexedDB.
-  api['savesPending'] = function() { return MMSaves.running > 0 || MMSaves.retryTimer !== 0; };
+  api['savesPending'] = function() {
+    return MMSaves.running > 0 || MMSaves.retryTimer !== 0 || MMSaves.journalsPending > 0 ||
+           MMSaves.recovered.length > 0;
+  };
   // Why progress is not kept here (empty when it is), and the change-to-commit time of each
-  // write since the last call.
+  // write since the last call: of the tab's own record of its changes, and of their merge
+  // into the game's record.
   api['savesProblem'] = function() { return Module['savesProblem']; };
   api['saveWindows'] = function() { return MMSaves.windows.splice(0); };
+  api['mergeWindows'] = function() { return MMSaves.mergeWindows.splice(0); };
+  // Whether every change so far is in the tab's own record (a kill now loses none of them).
+  api['changesKept'] = function() { return MMSaves.journalsPending === 0; };
   // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
   api['frameStats'] = function() {
     var out = _malloc(40);
@@ -81,6 +88,8 @@ Module['gameReady'] = function() {
     return {context: MM.audio ? MM.audio.state : 'none', sounding: playing.length,
             clips: MM.clips.size, playing: playing};
   };
+  // What killed tabs left unmerged goes into the game's record now.
+  if (MMSaves.recovered.length) MMSaves.write(null);
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
 };

@@ -151,9 +151,9 @@ bool WebApp::start() {
   for (const auto& line : engine_->log().all())
     std::fprintf(stderr, "money-machines: %s\n", line.c_str());
   engine_->settings().onSaved = [] { mm_sync_saves(); };
-  char problem[256] = {0};
-  mm_saves_problem(problem, sizeof problem);
-  engine_->settings().notKeptReason = problem;
+  char notKept[512] = {};
+  mm_saves_problem(notKept, sizeof notKept);
+  engine_->settings().setNotKept(notKept);
   audio_ = std::make_unique<WebAudio>();
   engine_->setAudioSink(audio_.get());
   speech_ = std::make_unique<WebSpeech>();
@@ -370,6 +370,26 @@ EMSCRIPTEN_KEEPALIVE const char* mm_saves_merge(const char* stored, int transact
   auto* app = mmweb::WebApp::current();
   answer = app ? app->engine().settings().mergeStored(stored ? stored : "", transaction) : "";
   return answer.c_str();
+}
+
+// The changes a kill now would lose, kept by the page at once in a record of this tab's own;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mm_saves_unstored() {
+  static std::string answer;
+  auto* app = mmweb::WebApp::current();
+  answer = app ? app->engine().settings().unstoredText() : "";
+  return answer.c_str();
+}
+
+// Such a record of a tab that was closed or killed before its changes were merged.
+EMSCRIPTEN_KEEPALIVE void mm_saves_recover(const char* unstored) {
+  if (auto* app = mmweb::WebApp::current())
+    app->engine().settings().mergeUnstored(unstored ? unstored : "");
+}
+
+// The page's storage refused a write (and keeps trying), or took one again (empty).
+EMSCRIPTEN_KEEPALIVE void mm_saves_trouble(const char* why) {
+  if (auto* app = mmweb::WebApp::current()) app->engine().settings().setNotKept(why ? why : "");
 }
 
 EMSCRIPTEN_KEEPALIVE void mm_saves_done(int transaction, int committed) {

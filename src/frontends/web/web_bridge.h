@@ -27,10 +27,10 @@ void mm_open_url(const char* url);
 void mm_locales(char* out, int size);
 // 1 when the browser asks for less motion (prefers-reduced-motion: reduce).
 int mm_reduced_motion();
-// Why the saves cannot be kept on this browser (no IndexedDB, storage refused); "" when they are.
-void mm_saves_problem(char* out, int size);
 void mm_game_over();
 void mm_sync_saves();
+// Why the page cannot keep the progress (empty when it can).
+void mm_saves_problem(char* out, int size);
 void mm_frame_drawn(int complete);
 void mm_no_webgl();
 void mm_game_ready();

@@ -1,5 +1,6 @@
 #include "game/shell/MoneyLedger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace money {
 
 namespace {
 
-constexpr std::string_view kKinds = "owbtpgusj";
+constexpr std::string_view kKinds = "owbtpgusjAPJ";
 constexpr std::size_t kIdLength = 12;
 
 struct Effect {
@@ -39,6 +40,12 @@ Effect effectOf(Change c) {
       return {0, -1, 1};
     case Change::goal:
       return {0, 0, -1};
+    case Change::carriedAccount:
+      return {1, 0, 0};
+    case Change::carriedPurse:
+      return {0, 1, 0};
+    case Change::carriedJar:
+      return {0, 0, 1};
   }
   return {};
 }
@@ -62,7 +69,9 @@ bool parse(std::string_view text, const Limits& limits, Entry& e) {
   if (part[0].empty() || part[0].size() > 32 || part[1].size() != 1 ||
       kKinds.find(part[1][0]) == std::string_view::npos)
     return false;
-  if (!number(part[2], e.amount) || e.amount <= 0 || e.amount > limits.bound) return false;
+  const bool carried = part[1][0] >= 'A' && part[1][0] <= 'Z';
+  if (!number(part[2], e.amount) || e.amount < (carried ? 0 : 1) || e.amount > limits.bound)
+    return false;
   // Days from 1970 to 9999: anything else is not a date the game wrote.
   if (!number(part[3], e.day) || e.day < 0 || e.day > 2932896) return false;
   e.id = std::string(part[0]);
@@ -101,6 +110,15 @@ bool holds(std::string_view entries, const std::string& id) {
   return false;
 }
 
+bool isCarried(Change c) {
+  return c == Change::carriedAccount || c == Change::carriedPurse || c == Change::carriedJar;
+}
+
+// "fold-<day>-a": the carried balances of the changes before that day.
+std::string foldId(long long day, char which) {
+  return "fold-" + std::to_string(day) + "-" + which;
+}
+
 bool apply(Balances& b, const Entry& e, const Limits& limits) {
   if (e.kind == Change::open && b.opened) return false;
   Effect f = effectOf(e.kind);
@@ -111,33 +129,59 @@ bool apply(Balances& b, const Entry& e, const Limits& limits) {
   b.account = account;
   b.purse = purse;
   b.jar = jar;
-  if (e.kind == Change::open) b.opened = true;
+  if (e.kind == Change::open || e.kind == Change::carriedAccount) b.opened = true;
   b.history.push_back(e);
   return true;
+}
+
+// The entries of a record that count as changes, each id once, in the record's order.
+std::vector<Entry> entriesOf(std::string_view entries, const Limits& limits,
+                             std::vector<std::string>* damaged) {
+  std::vector<Entry> out;
+  std::set<std::string_view> seen;  // a merge keeps each id once; a damaged record may not
+  std::size_t at = 0;
+  while (at <= entries.size()) {
+    std::size_t end = entries.find(' ', at);
+    if (end == std::string_view::npos) end = entries.size();
+    auto token = entries.substr(at, end - at);
+    at = end + 1;
+    if (token.empty()) continue;
+    Entry e;
+    if (parse(token, limits, e)) {
+      if (seen.insert(token.substr(0, token.find(':'))).second) out.push_back(std::move(e));
+    } else if (damaged) {
+      damaged->push_back(std::string(token));
+    }
+  }
+  return out;
+}
+
+// The day up to which the record's changes are folded (the latest fold), or -1.
+long long foldedUpTo(const std::vector<Entry>& entries) {
+  long long day = -1;
+  for (auto& e : entries)
+    if (isCarried(e.kind) && e.id == foldId(e.day, 'a')) day = std::max(day, e.day);
+  return day;
+}
+
+Balances add(const std::vector<Entry>& entries, const Limits& limits) {
+  Balances b;
+  const long long folded = foldedUpTo(entries);
+  // The carried balances first, then the changes since.
+  for (auto& e : entries)
+    if (isCarried(e.kind) && e.day == folded) apply(b, e, limits);
+  for (auto& e : entries)
+    if (!isCarried(e.kind) && e.day >= folded) apply(b, e, limits);
+  return b;
 }
 
 }  // namespace
 
 Balances replay(const std::string& record, const Limits& limits,
                 std::vector<std::string>* damaged) {
-  Balances b;
   Split s = split(record);
   if (!s.readable && damaged) damaged->push_back(std::string(record.substr(0, record.find('|'))));
-  std::set<std::string_view> seen;  // a merge keeps each id once; a damaged record may not
-  std::size_t at = 0;
-  while (at <= s.entries.size()) {
-    std::size_t end = s.entries.find(' ', at);
-    if (end == std::string_view::npos) end = s.entries.size();
-    auto token = s.entries.substr(at, end - at);
-    at = end + 1;
-    if (token.empty()) continue;
-    Entry e;
-    if (parse(token, limits, e)) {
-      if (seen.insert(token.substr(0, token.find(':'))).second) apply(b, e, limits);
-    } else if (damaged)
-      damaged->push_back(std::string(token));
-  }
-  return b;
+  return add(entriesOf(s.entries, limits, damaged), limits);
 }
 
 Ledger::Ledger(eng::Settings& settings, eng::Log& log, std::string code, Limits limits)
@@ -190,7 +234,8 @@ Balances Ledger::balances() {
 bool Ledger::record(Change kind, Amount amount, long long day, std::string id) {
   Entry e{id.empty() ? newId() : std::move(id), kind, amount, day};
   Entry check;
-  if (!parse(text(e), limits_, check) || e.id.find_first_of(" :|") != std::string::npos)
+  if (isCarried(kind) || !parse(text(e), limits_, check) ||
+      e.id.find_first_of(" :|") != std::string::npos)
     return false;
   Balances b = balances();
   std::string stored = settings_.GetString(key_);
@@ -200,8 +245,29 @@ bool Ledger::record(Change kind, Amount amount, long long day, std::string id) {
     stored += text(e);
   else
     stored += " " + text(e);
-  settings_.SetString(key_, stored);
+  settings_.SetString(key_, fold(stored, day));
   return true;
+}
+
+std::string Ledger::fold(const std::string& stored, long long today) const {
+  Split s = split(stored);
+  auto entries = entriesOf(s.entries, limits_, nullptr);
+  const long long upTo = today - kKeepDays, folded = foldedUpTo(entries);
+  if (entries.size() <= kFoldAt || upTo <= folded) return stored;
+  std::vector<Entry> older, kept;
+  for (auto& e : entries) {
+    if (isCarried(e.kind) ? e.day == folded : e.day >= folded)
+      (isCarried(e.kind) || e.day < upTo ? older : kept).push_back(e);
+  }
+  const Balances was = add(older, limits_);
+  // Not yet opened: nothing worth folding, and the opening must stay a change of its own.
+  if (!was.opened || older.size() < 3) return stored;
+  std::string out = std::to_string(s.round) + "|" +
+                    text({foldId(upTo, 'a'), Change::carriedAccount, was.account, upTo}) + " " +
+                    text({foldId(upTo, 'p'), Change::carriedPurse, was.purse, upTo}) + " " +
+                    text({foldId(upTo, 'j'), Change::carriedJar, was.jar, upTo});
+  for (auto& e : kept) out += " " + text(e);
+  return out;
 }
 
 void Ledger::clear() {

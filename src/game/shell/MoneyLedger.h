@@ -28,6 +28,11 @@ enum class Change : char {
   topUp = 'u',       // a grown-up's gift, into the account
   save = 's',        // purse to savings jar
   goal = 'j',        // the jar spent on its big toy
+  // What the record's older changes added up to, once folded together (written by the
+  // ledger itself, never recorded by the game): each may be 0.
+  carriedAccount = 'A',
+  carriedPurse = 'P',
+  carriedJar = 'J',
 };
 
 struct Entry {
@@ -50,8 +55,10 @@ struct Limits {
 
 // What a stored record adds up to. Changes are applied in the record's order; one that would
 // take a balance below zero or above the bound does not count (two copies that spent the same
-// coin at once spend it once). `damaged` lists the entries that cannot be a change the game
-// made: unreadable, an unknown kind, an amount outside what a child could have.
+// coin at once spend it once). Where older changes were folded into carried balances up to a
+// day, those come first and the changes before that day are in them (a copy merged in that
+// still has them does not count them twice). `damaged` lists the entries that cannot be a change
+// the game made: unreadable, an unknown kind, an amount outside what a child could have.
 Balances replay(const std::string& record, const Limits& limits,
                 std::vector<std::string>* damaged = nullptr);
 
@@ -69,10 +76,20 @@ class Ledger {
   // A new round of the record: everything before it is gone, in every copy.
   void clear();
 
+  // The record grows by a change each time; past kFoldAt changes, those older than kKeepDays
+  // are folded into three carried balances. A copy that has been away for longer than that
+  // with changes of its own before then would lose them in a merge, so the days kept are
+  // many more than two tabs or two copies in use stay apart.
+  static constexpr std::size_t kFoldAt = 400;
+  static constexpr long long kKeepDays = 30;
+
   const std::string& key() const { return key_; }
   static std::string newId();
 
  private:
+  // The stored record with its changes older than kKeepDays folded, once it is long.
+  std::string fold(const std::string& stored, long long today) const;
+
   eng::Settings& settings_;
   eng::Log& log_;
   std::string code_, key_;

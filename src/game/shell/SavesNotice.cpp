@@ -3,10 +3,12 @@
 namespace savesNotice {
 
 Problem now(const eng::Settings& settings) {
-  if (!settings.notKeptReason.empty() || !settings.persistent() || settings.file().empty())
-    return Problem::notKept;
-  if (settings.writeRefused() || settings.storedRefused()) return Problem::notWritten;
-  return Problem::none;
+  if (settings.file().empty()) return Problem::notKept;
+  if (settings.notKept().empty()) return Problem::none;
+  // A lasting copy that took writes before and refuses them now, against none at all.
+  return settings.persistent() && (settings.writeRefused() || settings.storedRefused())
+             ? Problem::notWritten
+             : Problem::notKept;
 }
 
 const char* messageOf(Problem p) {

@@ -212,8 +212,10 @@ void PriceStep::pay(int index) {
 
 bool PriceStep::checkout(const std::string& code) {
   if (changeChecked_) {
-    // The right change was picked: the treat comes.
+    // The right change was picked: the treat comes, and the words stay on the change.
+    const auto change = change_;
     beginTask();
+    say("vending.money.rightChange", change);
     return true;
   }
   if (rightHandful_ >= 0) {
