@@ -15,6 +15,6 @@ target_link_options(mm-web PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency"
   "SHELL:--js-library ${MM_WEB_DIR}/mm_web.js" "SHELL:--js-library ${MM_WEB_DIR}/mm_saves.js"
-  --pre-js ${MM_WEB_DIR}/pre.js)
+  "SHELL:--js-library ${MM_WEB_DIR}/mm_access.js" --pre-js ${MM_WEB_DIR}/pre.js)
 set_target_properties(mm-web PROPERTIES LINK_DEPENDS
-  "${MM_WEB_DIR}/mm_web.js;${MM_WEB_DIR}/mm_saves.js;${MM_WEB_DIR}/pre.js")
+  "${MM_WEB_DIR}/mm_web.js;${MM_WEB_DIR}/mm_saves.js;${MM_WEB_DIR}/mm_access.js;${MM_WEB_DIR}/pre.js")

@@ -7,10 +7,12 @@
 // Use, with the game's window open on $DISPLAY (commands on stdin, one a line; X Y are world
 // units of the game's 2:3 view, the window being fitted to it):
 //   wait S | move X Y | down | up | tap X Y | drag X1 Y1 X2 Y2 | circle X Y R TURNS | shot FILE
+//   key NAME (tab, shift-tab, left, right, up, down, enter, space, escape: pressed and let go)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,6 +25,7 @@
 extern "C" {
 int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
 int XTestFakeButtonEvent(Display*, unsigned int, int, unsigned long);
+int XTestFakeKeyEvent(Display*, unsigned int, int, unsigned long);
 }
 
 namespace {
@@ -64,6 +67,30 @@ void button(bool down) {
   XTestFakeButtonEvent(dpy, 1, down, 0);
   XFlush(dpy);
   pause(1.0 / 30);
+}
+
+void tapKey(unsigned int code, bool down) {
+  XTestFakeKeyEvent(dpy, code, down, 0);
+  XFlush(dpy);
+  pause(1.0 / 30);
+}
+
+bool key(const std::string& name) {
+  static const std::pair<const char*, KeySym> kKeys[] = {
+      {"tab", XK_Tab},      {"shift-tab", XK_Tab}, {"left", XK_Left},
+      {"right", XK_Right},  {"up", XK_Up},         {"down", XK_Down},
+      {"enter", XK_Return}, {"space", XK_space},   {"escape", XK_Escape}};
+  for (auto& [n, sym] : kKeys) {
+    if (name != n) continue;
+    const unsigned shift = XKeysymToKeycode(dpy, XK_Shift_L), code = XKeysymToKeycode(dpy, sym);
+    const bool shifted = name == "shift-tab";
+    if (shifted) tapKey(shift, true);
+    tapKey(code, true);
+    tapKey(code, false);
+    if (shifted) tapKey(shift, false);
+    return true;
+  }
+  return false;
 }
 
 void shot(const std::string& file) {
@@ -111,8 +138,11 @@ int main() {
         moveTo(a + c * std::cos(t), b + c * std::sin(t));
       }
       button(false);
-    } else if (cmd == "shot" && in >> cmd)
+    } else if (cmd == "key" && in >> cmd) {
+      if (!key(cmd)) std::fprintf(stderr, "xplay: no key named %s\n", cmd.c_str());
+    } else if (cmd == "shot" && in >> cmd) {
       shot(cmd);
+    }
   }
   XCloseDisplay(dpy);
   return 0;

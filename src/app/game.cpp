@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/access_voice.h"
 #include "engine/engine.h"
 #include "game/media/AdsConsent.h"
 #include "game/media/MobAdsNetwork.h"
@@ -31,6 +32,7 @@ void install(eng::Engine& engine) {
   };
   grownUp::applySound(engine);
   ui::FocusRing::install(engine);
+  installAccessVoice(engine);
   if (auto* p = dynamic_cast<rate::HouseRatePrompt*>(&rate::prompt()))
     p->storeUrl = "market://details?id=" + config.packageName;
 }

@@ -13,8 +13,10 @@ std::string helpFooter() {
   release          let go of the pointer
   back             the back key
   key KEY          a key: tab, shift-tab, left, right, up, down, enter, space, escape
-  focus            what the keys reach, in their order, and what has the focus
-  scan S           one-switch scanning: the focus moves on every S seconds (0: off)
+  focus            what the keys reach, in their order, their names, and what has the focus
+  scan S           one-switch scanning: the focus moves on every S seconds (0: as the
+                   settings "switchMode" and "switchSeconds10" say)
+  setting KEY N    stores a whole-number setting ("setting switchMode 2")
   dump [NAME]      the scene's objects, or one object
   status           the scene, the frame and the game time
   prefs            the stored settings

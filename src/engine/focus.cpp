@@ -26,6 +26,13 @@ struct Entry {
   Vec2 centre;
 };
 
+// The words shown on an object and its children, in the order they were built.
+void labelsOf(const GameObject& o, std::vector<const TextLabel*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* t = o.GetComponent<TextLabel>(); t && !t->text.empty()) out.push_back(t);
+  for (const GameObject* c : o.children()) labelsOf(*c, out);
+}
+
 bool inside(Vec2 p, Vec2 centre, Vec2 half) {
   return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
 }
@@ -263,16 +270,83 @@ void FocusRoute::startDrag(GameObject* thing, bool tapOnly) {
   drag_.giveUpAt = engine_.time() + kDragPatience;
 }
 
+SwitchMode FocusRoute::switchMode() const {
+  const int m = engine_.settings().GetInt(kSwitchMode, 0);
+  return m == 1 ? SwitchMode::OneSwitch : m == 2 ? SwitchMode::TwoSwitch : SwitchMode::Off;
+}
+
+double FocusRoute::scanEvery() const {
+  if (scanning.every > 0) return scanning.every;
+  if (switchMode() != SwitchMode::OneSwitch) return 0;
+  return std::clamp(engine_.settings().GetInt(kSwitchSeconds10, 20), 5, 60) / 10.0;
+}
+
+SpokenName FocusRoute::nameOf(const GameObject& o) const {
+  SpokenName out;
+  std::vector<const TextLabel*> labels;
+  labelsOf(o, labels);
+  size_t words = 0;
+  for (const TextLabel* t : labels) {
+    // A caption drawn twice (its shadow, a second state) is read once.
+    if (out.text == t->text || out.text.ends_with(" " + t->text)) continue;
+    out.text += (out.text.empty() ? "" : " ") + t->text;
+    ++words;
+    if (out.messageId.empty() && !t->messageId.empty()) {
+      out.messageId = t->messageId;
+      out.args = t->messageArgs;
+    }
+  }
+  // Two captions make one name that no single message says.
+  if (words > 1) out.messageId.clear(), out.args.clear();
+  if (!out.text.empty()) return out;
+  // A picture with no words on it: the catalog names it, for this screen, for any screen, or
+  // by what it shows (the same treat has one name on every machine).
+  std::string picture;
+  if (auto* s = o.GetComponent<SpriteRenderer>()) {
+    picture = s->picture;
+    if (auto dot = picture.rfind('.'); dot != std::string::npos) picture.resize(dot);
+  }
+  const Catalog& catalog = engine_.catalog();
+  for (const std::string& id : {"focusNames." + engine_.sceneName() + "." + o.name(),
+                                "focusNames." + o.name(), "focusNames." + picture})
+    if (id.back() != '.' && catalog.has(id)) {
+      out.messageId = id;
+      out.text = catalog.text(id);
+      return out;
+    }
+  return out;
+}
+
+bool FocusRoute::focusOn(GameObject* o) {
+  if (!o) return false;
+  Vec2 c;
+  if (!shows(*o, c) && !isCarriedPlace(o)) return false;
+  shown_ = true;
+  fresh_ = lost_ = false;
+  setFocus(o);
+  return true;
+}
+
+bool FocusRoute::activate(GameObject* o) {
+  if (dragging() || !focusOn(o)) return false;
+  act();
+  return true;
+}
+
 double FocusRoute::nextScanTime() const {
-  if (scanning.every <= 0) return std::numeric_limits<double>::infinity();
-  return lastScan_ + scanning.every;
+  const double every = scanEvery();
+  if (every <= 0) return std::numeric_limits<double>::infinity();
+  return lastScan_ + every;
 }
 
 void FocusRoute::beforeInput() {
   const double now = engine_.time();
+  const bool twoSwitch = !keys_.empty() && switchMode() == SwitchMode::TwoSwitch;
   while (!keys_.empty()) {
-    const Key k = keys_.front();
+    Key k = keys_.front();
     keys_.pop_front();
+    // Two switches: the one that sends Space moves the focus on, the other acts.
+    if (twoSwitch && k == Key::Space) k = Key::Tab;
     if (k == Key::Escape) {
       if (carried_)
         carried_ = nullptr;
@@ -300,7 +374,7 @@ void FocusRoute::beforeInput() {
     }
     if (k != Key::Enter && k != Key::Space) lastScan_ = now;
   }
-  if (scanning.every > 0 && now + 1e-9 >= lastScan_ + scanning.every) {
+  if (const double every = scanEvery(); every > 0 && now + 1e-9 >= lastScan_ + every) {
     shown_ = true;
     lastScan_ = now;
     moveFocus(1);
@@ -343,6 +417,10 @@ void FocusRoute::beforeInput() {
 void FocusRoute::afterFrame() {
   settle();
   if (onSettled) onSettled();
+  GameObject* now = ringShown() ? focus_ : nullptr;
+  if (now == named_) return;
+  named_ = now;
+  if (now && sayName && engine_.settings().GetInt(kSayFocus, 0) == 1) sayName(nameOf(*now));
 }
 
 void FocusRoute::settle() {
@@ -385,11 +463,13 @@ void FocusRoute::sceneLoaded() {
   carried_ = nullptr;
   pressedThing_ = nullptr;
   drag_ = RouteDrag{};
+  named_ = nullptr;
   fresh_ = true;
   lost_ = false;
 }
 
 void FocusRoute::forget(const GameObject* o) {
+  if (named_ == o) named_ = nullptr;
   if (focus_ == o) focus_ = nullptr;
   if (carried_ == o) carried_ = nullptr;
   if (pressedThing_ == o) pressedThing_ = nullptr;

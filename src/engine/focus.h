@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/catalog.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -48,7 +49,22 @@ void offerPlace(const Component& drag, GameObject* place, GameObject* tip = null
 
 // How one-switch scanning moves the focus by itself.
 struct Scanning {
-  double every = 0;  // seconds between moves; 0: no scanning
+  double every = 0;  // seconds between moves; 0: as the stored settings say
+};
+
+// How switches drive the focus, from the stored setting "switchMode". With one switch the
+// focus moves by itself and Space or Enter acts; with two, Space moves and Enter acts.
+enum class SwitchMode { Off = 0, OneSwitch = 1, TwoSwitch = 2 };
+
+// What an object is called for a screen reader and for the voice naming the focus: the words
+// shown on it, else (a picture with no words) the catalog's "focusNames.<scene>.<object>",
+// "focusNames.<object>" or "focusNames.<picture>". `text` is in the game's language;
+// `messageId` and `args` say which message it is, empty for words no catalog holds (digits,
+// codes, two captions at once).
+struct SpokenName {
+  std::string text;
+  std::string messageId;
+  TextArgs args;
 };
 
 class FocusRoute {
@@ -69,6 +85,21 @@ class FocusRoute {
   bool dragging() const { return drag_.thing != nullptr; }
   bool busy() const { return !keys_.empty() || dragging(); }
   Scanning scanning;
+  static constexpr const char* kSwitchMode = "switchMode";
+  static constexpr const char* kSwitchSeconds10 = "switchSeconds10";  // tenths, 5 to 60
+  static constexpr const char* kSayFocus = "sayFocus";                // 1: the voice names it
+  SwitchMode switchMode() const;
+  // Seconds between the scanning's moves now; 0 when it does not scan.
+  double scanEvery() const;
+  SpokenName nameOf(const GameObject& o) const;
+  // Told the name of each new focus while "sayFocus" is 1 (the game's voice says it).
+  std::function<void(const SpokenName&)> sayName;
+  // The instruction the voice says now, in the game's language (the page reads it out).
+  std::function<std::string()> instruction;
+  // Puts the focus on `o` and shows the ring, as keys would; false when `o` is not reachable.
+  bool focusOn(GameObject* o);
+  // Acts on `o` as Enter would with the focus on it (a screen reader's button pressed).
+  bool activate(GameObject* o);
   // Called at the end of each frame, once the focus has settled (the ring follows it here).
   std::function<void()> onSettled;
   // The game time at which scanning moves the focus next; +infinity when it does not.
@@ -122,6 +153,7 @@ class FocusRoute {
   double pressedTime_ = 0;
   bool fresh_ = false;  // a new scene: the focus starts at its first object
   bool lost_ = false;   // the focus went; the next key finds what is nearest where it was
+  const GameObject* named_ = nullptr;  // the focus the voice named last
 };
 
 }  // namespace eng

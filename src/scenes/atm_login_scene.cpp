@@ -104,6 +104,7 @@ void buildAtmLogin(eng::Scene& s) {
   login->error->setLayer(Layer::UI);
   screenText(s, "errorText", Msg{"login.wrongPin"}, {0, -0.04f, 0}, 0.36f, palette::navy, 41,
              login->error, 4.2f);
+  wrongMark(s, login->error, {-2.3f, 0, 0});
   login->error->SetActive(false);
 
   // Back to the choice of machines.

@@ -92,6 +92,7 @@ void buildBillsMenu(Scene& s) {
   auto message = [&](const std::string& name, const char* words) {
     auto* bubble = sprite(s, name, "svc_message.svg", {0, 1.72f, 0}, {5.6f, 0.6f}, 11);
     uiText(s, "text", Msg{words}, {0, 0, 0}, 0.38f, palette::inkRed, 12, bubble, true);
+    wrongMark(s, bubble, {-2.75f, 0, 0});
     bubble->setLayer(Layer::UI);
     bubble->SetActive(false);
     return bubble;

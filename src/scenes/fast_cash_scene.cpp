@@ -73,9 +73,11 @@ void buildFastCash(Scene& s) {
   c->clearKey = button(
       s, "keyClear", "key_clear.svg", {-1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->clear(); },
       Msg{"key.clear"}, kReadableText, nullptr, palette::navy);
+  wordBesideIcon(c->clearKey);
   c->cancelKey = button(
       s, "keyCancel", "key_cancel.svg", {1.6f, -0.45f, 0}, {1.9f, 0.95f}, 6, [c] { c->Cancel(); },
       Msg{"key.cancel"});
+  wordBesideIcon(c->cancelKey);
 
   c->cashOut.makeTemplates(s, eng::CurrentCurrency(), fastCashController_t::kNoteWidth,
                            fastCashController_t::kOut);

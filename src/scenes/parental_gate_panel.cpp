@@ -42,10 +42,10 @@ ParentalGate* parentalGate(eng::Scene& s, std::function<void(bool)> decided, int
         [gate, d] { gate->EnterDigit(d); }, std::to_string(d), 0.5f);
   }
   addKey(
-      "gateKeyDelete", "key_clear.svg", 3, 0, [gate] { gate->Delete(); }, Msg{"gate.delete"},
+      "gateKeyDelete", "gate_key_delete.svg", 3, 0, [gate] { gate->Delete(); }, Msg{"gate.delete"},
       0.24f);
   addKey(
-      "gateKeyOk", "key_enter.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f,
+      "gateKeyOk", "gate_key_ok.svg", 3, 2, [gate] { gate->Enter(); }, Msg{"gate.ok"}, 0.36f,
       palette::white);
   button(
       s, "gateCloseButton", "btn_secondary.svg", {0, -3.95f, 0}, {2.6f, 0.9f}, order + 3,

@@ -53,7 +53,31 @@ Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, Ke
                    a.clear, Msg{"key.clear"}, kReadableText, k.panel, palette::navy);
   k.enter = button(s, "keyEnter", "key_enter.svg", {sx, top - 2.5f * step, 0}, {sideW, key + step},
                    order + 1, a.enter, Msg{"key.enter"}, kReadableText, k.panel);
+  wordBesideIcon(k.cancel);
+  wordBesideIcon(k.clear);
+  // Below Enter's tick.
+  for (GameObject* c : k.enter->children())
+    if (c->name() == "label") c->setLocalPosition({0, -0.2f, 0});
   return k;
+}
+
+GameObject* wrongMark(Scene& s, GameObject* message, Vec3 at) {
+  auto* mark = sprite(s, "wrongMark", "atm_cross.svg", at, {0.56f, 0.56f},
+                      message->GetComponent<SpriteRenderer>()->order + 2, message);
+  mark->setLayer(Layer::UI);
+  return mark;
+}
+
+void wordBesideIcon(GameObject* key) {
+  // The icon takes the left 28% of the picture (42 of its 155 units).
+  constexpr float kIconShare = 0.28f;
+  const Vec2 size = key->GetComponent<SpriteRenderer>()->size;
+  for (GameObject* c : key->children())
+    if (auto* t = c->GetComponent<TextLabel>(); t && c->name() == "label") {
+      c->setLocalPosition({size.x * kIconShare / 2, 0, 0});
+      t->box.x = size.x * (1 - kIconShare) * 0.95f;
+      t->maxWidth = std::min(t->maxWidth, t->box.x);
+    }
 }
 
 GameObject* homeButton(Scene& s, std::function<void()> onTap, const std::string& name) {

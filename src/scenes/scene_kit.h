@@ -54,6 +54,15 @@ struct KeypadActions {
 Keypad keypad(Scene& s, const std::string& panelName, Vec3 centre, int order, KeypadActions actions,
               GameObject* parent = nullptr);
 
+// The sign of a wrong answer beside its words (a red disc with a white cross): the words
+// alone do not reach a child who cannot read yet, nor the red one who cannot tell it.
+GameObject* wrongMark(Scene& s, GameObject* message, Vec3 at);
+
+// Cancel's cross and Clear's rubbing-out key sit at the left of their pictures, so that a
+// child who cannot tell red from green (or read yet) still tells them apart: the word moves
+// into the room beside the icon.
+void wordBesideIcon(GameObject* key);
+
 // The way back: every screen keeps its home button in the same place, the bottom left corner,
 // one tap from the screen above.
 constexpr Vec3 kHomePlace{-2.87f, -4.5f, 0};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "game/card/DownArrowEffect.h"
 #include "game/media/DragHint.h"
 #include "game/media/Effects.h"
+#include "game/media/VoicePlayer.h"
 #include "support/route_player.h"
 #include "support/temp_dir.h"
 
@@ -130,6 +132,9 @@ Played playBy(mm::test::Route route, mm::GameDriver& d, const std::vector<std::s
     status |= player.run(in);
   }
   problems = player.problems;
+  // For playing the same presses to the real window with tools/xplay.
+  if (const char* to = std::getenv("MM_KEY_TRANSCRIPT"); to && route == mm::test::Route::Keys)
+    std::ofstream(to) << player.transcript;
   return parse(out.str(), status);
 }
 
@@ -331,8 +336,9 @@ TEST(Playthrough, TheWholeGameInOneRunThenARestartKeepsEverythingEarned) {
 #endif
 
 // The whole game as a child who does not drag plays it: by keys alone (Tab, Enter, the
-// arrows), by one switch (the focus scanning by itself, Space to act), and by taps alone (the
-// thing, then its place; the turn button for the screws). Each reaches what the pointer's
+// arrows), by one switch (the focus scanning by itself, Space to act), by two switches (Space
+// moves, Enter acts), both set as the stored settings, and by taps alone (the thing, then its
+// place; the turn button for the screws). Each reaches what the pointer's
 // play-through reaches, checked by the same reads.
 class OtherRoutes : public testing::TestWithParam<mm::test::Route> {};
 
@@ -360,13 +366,15 @@ TEST_P(OtherRoutes, TheWholeGameFromAFreshStartToTheLastVendingMachine) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, OtherRoutes,
                          testing::Values(mm::test::Route::Keys, mm::test::Route::OneSwitch,
-                                         mm::test::Route::Taps),
+                                         mm::test::Route::TwoSwitch, mm::test::Route::Taps),
                          [](const auto& info) {
                            switch (info.param) {
                              case mm::test::Route::Keys:
                                return std::string("Keys");
                              case mm::test::Route::OneSwitch:
                                return std::string("OneSwitch");
+                             case mm::test::Route::TwoSwitch:
+                               return std::string("TwoSwitch");
                              default:
                                return std::string("Taps");
                            }
@@ -428,4 +436,49 @@ TEST(ReducedMotion, NoHintMovesAndNoConfettiFliesFromTheMenuToTheLastVendingMach
       EXPECT_TRUE(confetti);
     }
   }
+}
+
+// Played by keys from the menu to the last vending machine with the voice naming the focus:
+// everything the focus can reach on every screen has a name in the game's language (what the
+// page's screen-reader copy shows), and each new focus is what the voice says next.
+TEST(NamedFocus, EveryObjectTheKeysReachHasANameAndTheVoiceSaysEachNewFocus) {
+  testing_support::TempDir dir;
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
+  d.engine().settings().SetInt(eng::FocusRoute::kSayFocus, 1);
+  std::set<std::string> unnamed, unsaid;
+  std::set<std::string> named;
+  const eng::GameObject* last = nullptr;
+  long frame = 0;
+  d.afterStep = [&] {
+    auto& e = d.engine();
+    auto& route = e.focus();
+    if (++frame % 15 == 0)
+      for (auto* o : route.reachable())
+        if (route.nameOf(*o).text.empty()) unnamed.insert(e.sceneName() + "/" + o->name());
+    const eng::GameObject* now = route.ringShown() ? route.focused() : nullptr;
+    if (!now || now == last) {
+      last = now;
+      return;
+    }
+    last = now;
+    const eng::SpokenName name = route.nameOf(*now);
+    named.insert(name.text);
+    if (name.text.empty()) unnamed.insert(e.sceneName() + "/" + now->name());
+    const std::string want = name.messageId.empty() ? "focus.words" : name.messageId;
+    if (!VoicePlayer::instance || VoicePlayer::instance->current().empty() ||
+        VoicePlayer::instance->current().front().first != want)
+      unsaid.insert(e.sceneName() + "/" + now->name() + " (" + want + ")");
+  };
+  std::vector<std::string> problems;
+  auto p = playBy(mm::test::Route::Keys, d,
+                  {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
+                   "play_vending.script"},
+                  problems);
+  d.afterStep = nullptr;
+  for (auto& what : problems) ADD_FAILURE() << what;
+  EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending}));
+  EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
+  EXPECT_TRUE(unsaid.empty()) << testing::PrintToString(unsaid);
+  for (const char* n : {"Play", "Your card", "Card slot", "7", "Screwdriver", "Screw", "Receipt"})
+    EXPECT_TRUE(named.count(n)) << n << " in " << testing::PrintToString(named);
 }

@@ -236,3 +236,85 @@ TEST_F(FocusTest, ScanningMovesTheFocusByItselfAndWakesTheFrontEndForIt) {
   key(Key::Space);
   EXPECT_EQ(log.size(), 1u);
 }
+
+// The grown-up's stored switch settings: one switch scans at the stored speed (kept within
+// half a second and six), two switches move by Space and act by Enter, off leaves the keys.
+TEST_F(FocusTest, TheStoredSwitchSettingsChooseScanningItsSpeedOrTwoSwitches) {
+  build = [&](Scene& s) {
+    button(s, "a", {-1, 0, 0}, &log);
+    button(s, "b", {1, 0, 0}, &log);
+  };
+  load();
+  auto& route = engine->focus();
+  auto& settings = engine->settings();
+  EXPECT_EQ(route.scanEvery(), 0) << "no scanning unless asked for";
+  settings.SetInt(FocusRoute::kSwitchMode, 1);
+  EXPECT_DOUBLE_EQ(route.scanEvery(), 2.0) << "two seconds unless a speed is stored";
+  const struct {
+    int mode, tenths;
+    double every;
+  } cases[] = {{1, 20, 2.0}, {1, 7, 0.7}, {1, 3, 0.5}, {1, 99, 6.0}, {2, 20, 0}, {0, 20, 0}};
+  for (const auto& c : cases) {
+    settings.SetInt(FocusRoute::kSwitchMode, c.mode);
+    settings.SetInt(FocusRoute::kSwitchSeconds10, c.tenths);
+    EXPECT_DOUBLE_EQ(route.scanEvery(), c.every) << c.mode << " " << c.tenths;
+  }
+  // One switch at 0.5 s: the focus walks by itself, Space acts where it stands.
+  settings.SetInt(FocusRoute::kSwitchMode, 1);
+  settings.SetInt(FocusRoute::kSwitchSeconds10, 5);
+  frames(31);
+  EXPECT_EQ(focused(), "a");
+  frames(30);
+  EXPECT_EQ(focused(), "b");
+  key(Key::Space);
+  EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+  // Two switches: nothing moves by itself; Space moves on, Enter acts.
+  settings.SetInt(FocusRoute::kSwitchMode, 2);
+  EXPECT_TRUE(std::isinf(route.nextScanTime()));
+  const std::string before = focused();
+  frames(200);
+  EXPECT_EQ(focused(), before);
+  key(Key::Space);
+  EXPECT_NE(focused(), before);
+  key(Key::Space);
+  EXPECT_EQ(focused(), before);
+  key(Key::Enter);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", before}));
+  // Off: Space acts again, as on a keyboard.
+  settings.SetInt(FocusRoute::kSwitchMode, 0);
+  key(Key::Space);
+  EXPECT_EQ(log.size(), 3u);
+}
+
+// An object's name is the words shown on it (its own or its children's; hidden ones are not
+// read), and with "sayFocus" on, the voice's hook hears each new focus's name once.
+TEST_F(FocusTest, TheVoiceNamesEachNewFocusByItsShownWordsOnlyWhenAGrownUpTurnedThatOn) {
+  build = [&](Scene& s) {
+    auto* yes = button(s, "yes", {-1, 0, 0}, &log);
+    auto* label = s.create("label", yes, {0, 0, 0});
+    label->AddComponent<TextLabel>("Yes", 0.4f)->messageId = "common.yes";
+    auto* nine = button(s, "nine", {1, 0, 0}, &log);
+    nine->AddComponent<TextLabel>("9", 0.4f);
+    auto* gone = s.create("gone", nine, {0, 0, 0});
+    gone->AddComponent<TextLabel>("not shown", 0.4f);
+    gone->SetActive(false);
+    auto* two = button(s, "two", {0, -2, 0}, &log);
+    s.create("amount", two, {0, 0, 0})->AddComponent<TextLabel>("20", 0.4f);
+    s.create("what", two, {0, 0, 0})->AddComponent<TextLabel>("Fast cash", 0.4f)->messageId =
+        "options.fastCash";
+  };
+  load();
+  auto& route = engine->focus();
+  std::vector<std::string> heard;
+  route.sayName = [&](const SpokenName& n) { heard.push_back(n.text + "|" + n.messageId); };
+  key(Key::Tab);
+  EXPECT_TRUE(heard.empty()) << "the voice names nothing unless a grown-up asked";
+  engine->settings().SetInt(FocusRoute::kSayFocus, 1);
+  key(Key::Tab);
+  key(Key::Right);  // no neighbour that way: the same focus, not named again
+  frames(10);
+  key(Key::Tab);
+  EXPECT_EQ(heard, (std::vector<std::string>{"9|", "20 Fast cash|"}));
+  key(Key::Tab);
+  EXPECT_EQ(heard.back(), "Yes|common.yes");
+}

@@ -60,8 +60,22 @@ TEST(Catalog, EveryLanguageHasExactlyTheMessagesTheCodeUsesWithTheSamePlaceholde
         return id.substr(0, id.size() - std::strlen(form));
     return id;
   };
+  // A name the focus gives a picture without words ("focusNames.Scene.object", ".object" or
+  // ".picture") is used while that scene, object or picture is.
+  auto named = [&](const std::string& id) {
+    const std::string prefix = "focusNames.";
+    if (!id.starts_with(prefix)) return false;
+    for (size_t at = prefix.size(); at < id.size();) {
+      size_t dot = std::min(id.find('.', at), id.size());
+      const std::string part = id.substr(at, dot - at);
+      if (!quoted.count(part) && !quoted.count(part + ".svg")) return false;
+      at = dot + 1;
+    }
+    return true;
+  };
   for (const auto& [id, text] : en)
-    EXPECT_TRUE(quoted.count(id) || quoted.count(usedAs(id))) << "no code uses '" << id << "'";
+    EXPECT_TRUE(quoted.count(id) || quoted.count(usedAs(id)) || named(id))
+        << "no code uses '" << id << "'";
   for (const auto& code : Catalog::languagesIn(mm::findAssets() / "lang")) {
     auto other = load(code);
     for (const auto& [id, text] : en) {

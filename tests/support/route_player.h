@@ -19,14 +19,22 @@ namespace mm::test {
 enum class Route {
   Keys,       // Tab to the object, Enter
   OneSwitch,  // the focus scans by itself; Space when it is on the object
+  TwoSwitch,  // one switch (Space) moves the focus on, the other (Enter) acts
   Taps,       // taps only: the thing, then its place; the turn button for a screw
 };
 
 class RoutePlayer {
  public:
-  RoutePlayer(GameDriver& d, std::ostream& out, Route route, double scanEvery = 0.5)
+  // The switches are set up as a grown-up would store them; `scanEvery` in tenths of a second.
+  RoutePlayer(GameDriver& d, std::ostream& out, Route route, int scanEvery = 5)
       : d_(d), runner_(d, out), route_(route) {
-    if (route == Route::OneSwitch) d.engine().focus().scanning.every = scanEvery;
+    auto& settings = d.engine().settings();
+    if (route == Route::OneSwitch) {
+      settings.SetInt(eng::FocusRoute::kSwitchMode, 1);
+      settings.SetInt(eng::FocusRoute::kSwitchSeconds10, scanEvery);
+    } else if (route == Route::TwoSwitch) {
+      settings.SetInt(eng::FocusRoute::kSwitchMode, 2);
+    }
   }
 
   // Runs every line; the status a script run would end with (1 if any step failed).
@@ -50,7 +58,7 @@ class RoutePlayer {
         drag(o, line);
         skipping_ = true;
       } else if (cmd == "back") {
-        d_.key(eng::Key::Escape);
+        press(eng::Key::Escape);
       } else if (!runner_.runLine(line)) {
         break;
       }
@@ -60,6 +68,8 @@ class RoutePlayer {
 
   std::vector<std::string> problems;  // what the route could not do, with where
   long keys = 0;                      // keys or switch presses used
+  // The presses as tools/xplay plays them to the real window: "wait S" and "key NAME" lines.
+  std::string transcript;
 
  private:
   eng::FocusRoute& focus() { return d_.engine().focus(); }
@@ -80,6 +90,12 @@ class RoutePlayer {
   }
 
   void press(eng::Key k) {
+    static const char* const kNames[] = {"tab",  "shift-tab", "left",  "right", "up",
+                                         "down", "enter",     "space", "escape"};
+    const double now = d_.engine().time();
+    transcript +=
+        "wait " + std::to_string(now - lastPress_) + "\nkey " + kNames[static_cast<int>(k)] + "\n";
+    lastPress_ = now;
     ++keys;
     d_.key(k);
   }
@@ -108,12 +124,13 @@ class RoutePlayer {
   bool reachOnly(eng::GameObject* o) {
     if (route_ == Route::OneSwitch) {
       const double limit =
-          (static_cast<double>(focus().reachable().size()) + 2) * focus().scanning.every;
+          (static_cast<double>(focus().reachable().size()) + 2) * focus().scanEvery();
       for (double t = 0; t <= limit && focus().focused() != o; t += GameDriver::kFrame)
         d_.frames(1);
     } else {
+      const eng::Key next = route_ == Route::TwoSwitch ? eng::Key::Space : eng::Key::Tab;
       for (size_t i = 0; i < focus().reachable().size() + 2 && focus().focused() != o; ++i)
-        press(eng::Key::Tab);
+        press(next);
     }
     return focus().focused() == o;
   }
@@ -199,7 +216,9 @@ class RoutePlayer {
           return;
         }
         for (int i = 0; i < 40 && o->GetComponent<eng::Focusable>(); ++i)
-          press(route_ == Route::OneSwitch ? eng::Key::Space : eng::Key::Right);
+          press(route_ == Route::OneSwitch   ? eng::Key::Space
+                : route_ == Route::TwoSwitch ? eng::Key::Enter
+                                             : eng::Key::Right);
       }
       return;
     }
@@ -210,6 +229,7 @@ class RoutePlayer {
   ScriptRunner runner_;
   Route route_;
   bool skipping_ = false;
+  double lastPress_ = 0;
 };
 
 }  // namespace mm::test

@@ -315,12 +315,23 @@ bool ScriptRunner::runLine(const std::string& raw) {
       error("malformed seconds '" + words[1] + "'");
     else
       e.focus().scanning.every = s;
+  } else if (cmd == "setting" && args == 2) {
+    double v;
+    if (!parseNumber(words[2], v) || v != std::floor(v) || std::fabs(v) > 1e9)
+      error("malformed whole number '" + words[2] + "'");
+    else
+      e.settings().SetInt(words[1], static_cast<int>(v));
   } else if (cmd == "focus" && args == 0) {
     // What the keys reach, in their order, and which of them has the focus.
     const auto& f = e.focus();
-    json list = json::array();
-    for (auto* o : f.reachable()) list.push_back(o->name());
-    json j{{"focus", f.focused() ? json(f.focused()->name()) : json(nullptr)}, {"reachable", list}};
+    json list = json::array(), names = json::array();
+    for (auto* o : f.reachable()) {
+      list.push_back(o->name());
+      names.push_back(f.nameOf(*o).text);
+    }
+    json j{{"focus", f.focused() ? json(f.focused()->name()) : json(nullptr)},
+           {"reachable", list},
+           {"names", names}};
     if (f.carried()) j["carried"] = f.carried()->name();
     out_ << j.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
   } else if (cmd == "locate" && (args == 1 || args == 2)) {

@@ -246,6 +246,9 @@ void WebApp::onFrame(double now) {
   }
   double drawnBefore = stats_.drawn;
   bool complete = drawIfChanged();
+  // What was drawn changed: the screen reader's copy follows.
+  if (stats_.drawn > drawnBefore)
+    mirror_.update(*engine_, [this](eng::Vec2 s) { return screenToPage(s); });
   double t2 = emscripten_get_now();
   stats_.frames += 1;
   stats_.stepMs += t1 - t0;
@@ -287,6 +290,16 @@ void WebApp::onBack() {
 
 void WebApp::onKeyPressed(eng::Key k) {
   engine_->keyDown(k);
+  requestFrame();
+}
+
+void WebApp::onMirror(unsigned long long serial, bool press) {
+  eng::GameObject* o = WebMirror::find(*engine_, serial);
+  if (!o) return;
+  if (press)
+    engine_->focus().activate(o);
+  else
+    engine_->focus().focusOn(o);
   requestFrame();
 }
 
@@ -339,6 +352,12 @@ EMSCRIPTEN_KEEPALIVE void mm_web_wake() {
 
 EMSCRIPTEN_KEEPALIVE void mm_web_back() {
   if (auto* app = mmweb::WebApp::current()) app->onBack();
+}
+
+// The page's screen-reader copy: a button got the focus (press 0) or was pressed (press 1).
+EMSCRIPTEN_KEEPALIVE void mm_mirror_event(double serial, int press) {
+  if (auto* app = mmweb::WebApp::current())
+    app->onMirror(static_cast<unsigned long long>(serial), press != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void mm_gl_restored() {

@@ -11,6 +11,7 @@
 #include "engine/game_hooks.h"
 #include "frontends/render/draw_list.h"
 #include "frontends/render/frame_gate.h"
+#include "frontends/web/web_mirror.h"
 
 namespace mmweb {
 
@@ -46,6 +47,8 @@ class WebApp {
   void onBack();
   void onKeyPressed(eng::Key k);
   void onGlRestored();
+  // A button of the page's screen-reader copy was focused or pressed.
+  void onMirror(unsigned long long serial, bool press);
   void pointerDown(float cssX, float cssY);
   void pointerMove(float cssX, float cssY);
   void pointerUp(float cssX, float cssY);
@@ -74,6 +77,7 @@ class WebApp {
   std::unique_ptr<WebPainter> painter_;
   render::DrawList list_;
   render::FrameGate gate_;
+  WebMirror mirror_;
   bool drawnComplete_ = false;
   float cssW_ = 1, cssH_ = 1, pixW_ = 1, pixH_ = 1, left_ = 0, top_ = 0;
   bool visible_ = true;

@@ -34,4 +34,6 @@ void mm_saves_problem(char* out, int size);
 void mm_frame_drawn(int complete);
 void mm_no_webgl();
 void mm_game_ready();
+// The page's copy of the screen for a screen reader (src/frontends/web/mm_access.js).
+void mm_mirror(const char* json);
 }
