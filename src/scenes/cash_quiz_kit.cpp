@@ -15,12 +15,22 @@ constexpr Vec3 kPanelAt{0, 2.45f, 0};
 constexpr Vec2 kPanelSize{5.4f, 3.1f};
 constexpr float kAmountY = -0.85f, kAmountGap = 1.75f;
 constexpr Vec2 kAmountSize{1.55f, 0.95f};
+constexpr Vec3 kPurseAt{2.3f, -0.3f, 0};
+constexpr int kPurseOrder = 6;
 }  // namespace
 
 void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
   auto* q = machine->gameObject().AddComponent<CashQuiz>();
   q->next = machine->nextbutton;
   q->hint = machine->hint;
+  // The purse beside the cash box, where the money goes.
+  q->purse = sprite(s, "atmPurse", "vend_purse.svg", kPurseAt, {1.3f, 1.15f}, kPurseOrder);
+  q->purse->setLayer(eng::Layer::UI);
+  q->purseTxt =
+      text(s, "atmPurseTxt", "", {0, -0.13f, 0}, 0.34f, palette::white, kPurseOrder + 1, q->purse)
+          ->GetComponent<eng::TextLabel>();
+  q->purseTxt->bold = true;
+  q->purseTxt->box = {1.0f, 0.4f};
   q->hand = hand;
   q->panel = panel(s, "cashQuiz", "panel.svg", kPanelAt, kPanelSize, kQuizOrder);
   q->words = text(s, "quizWords", "", {0, 0.25f, 0}, kReadableText, palette::navy, kQuizOrder + 1,

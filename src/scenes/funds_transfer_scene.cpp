@@ -27,8 +27,12 @@ void buildFundsTransfer(Scene& s) {
   auto* c = s.create("controller")->AddComponent<fundsController_t>();
 
   uiText(s, "title", Msg{"transfer.title"}, {0, 4.05f, 0}, 0.55f, palette::white, 5, nullptr, true);
-  uiText(s, "subtitle", Msg{"transfer.subtitle"}, {0, 3.4f, 0}, 0.38f, palette::yellow, 5);
-  sprite(s, "picture", "svc_transfer.svg", {0, 2.55f, 0}, {2.9f, 1.25f}, 5)->setLayer(Layer::UI);
+  // Up to two lines left of the speaker's corner, the picture below them.
+  auto* subtitle =
+      uiText(s, "subtitle", Msg{"transfer.subtitle"}, {-0.3f, 3.36f, 0}, 0.38f, palette::yellow, 5);
+  subtitle->GetComponent<eng::TextLabel>()->maxWidth = 4.6f;
+  subtitle->GetComponent<eng::TextLabel>()->box = {4.6f, 0.8f};
+  sprite(s, "picture", "svc_transfer.svg", {0, 2.3f, 0}, {2.9f, 1.25f}, 5)->setLayer(Layer::UI);
 
   // The transfer button sits where the account field appears, under the arrow's first place;
   // the field's frame covers it while an entry is open.

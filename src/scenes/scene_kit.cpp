@@ -153,8 +153,9 @@ GameObject* hitBurst(Scene& s, Vec3 pos) {
   return o;
 }
 
-GameObject* cuePlayer(Scene& s, Vec3 speakerAt) {
-  VoicePlayer::of(eng::Engine::current()).placeSpeaker(speakerAt);
+GameObject* cuePlayer(Scene& s) {
+  // The speaker sits in the same corner on every screen, wherever the last one was.
+  VoicePlayer::of(eng::Engine::current()).placeSpeaker(VoicePlayer::kSpeakerAt);
   // One cue player for the whole run, kept across loads: a click or a celebration started in
   // the frame that opens the next screen plays to its end, and the music plays on.
   if (AudioScript::instance) return &AudioScript::instance->gameObject();

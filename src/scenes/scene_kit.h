@@ -95,7 +95,7 @@ GameObject* hitBurst(Scene& s, Vec3 pos);
 // The run's cue player (its AudioScript with every clip set), made by the first scene that
 // asks and kept across loads; and the voice with its speaker button, in the top right corner
 // unless the screen has a better place for it.
-GameObject* cuePlayer(Scene& s, Vec3 speakerAt = VoicePlayer::kSpeakerAt);
+GameObject* cuePlayer(Scene& s);
 
 // A friendly stand-in for a scene that is not built yet.
 void placeholder(Scene& s, const std::string& sceneName);

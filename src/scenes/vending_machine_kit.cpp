@@ -68,15 +68,16 @@ GameObject* key(Scene& s, const std::string& name, const char* picture, Vec3 pos
 }  // namespace
 
 void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
-  // The speaker sits on the machine's air vent, the one free spot of the front.
-  cuePlayer(s, {2.25f, -2.95f, 0});
+  cuePlayer(s);
   background(s, look.background);
   auto* controller = s.create("controller");
   auto* c = controller->AddComponent<vendingController_t>();
 
   sprite(s, "machine", look.body, {0, 0.1f, 0}, {6.5f, 9.4f}, kMachineOrder);
-  auto* sign = text(s, "title", Msg{look.title}, {0.92f, 3.75f, 0}, 0.56f,
-                    Color::hex(look.signColour), kTagOrder, nullptr, 4.0f);
+  // The words end left of the speaker, which sits on the sign's right end as on every screen.
+  auto* sign = text(s, "title", Msg{look.title}, {0.62f, 3.75f, 0}, 0.56f,
+                    Color::hex(look.signColour), kTagOrder);
+  sign->GetComponent<eng::TextLabel>()->box = {3.0f, 0};
   sign->GetComponent<eng::TextLabel>()->bold = true;
 
   for (size_t i = 0; i < look.products.size() && i < 6; ++i) {
@@ -95,8 +96,10 @@ void buildVendingMachine(eng::Scene& s, const VendingMachineLook& look) {
   auto* steps = controller->AddComponent<VendingSteps>();
   steps->machine = c;
   auto step = [&](const char* name, const char* id) {
-    auto* o = screenText(s, name, Msg{id}, {-0.1f, -4.77f, 0}, kReadableText, palette::navy,
+    auto* o = screenText(s, name, Msg{id}, {-0.1f, -4.7f, 0}, kReadableText, palette::navy,
                          kTagOrder, nullptr, 4.0f, true);
+    // Two lines where a language needs them, a little smaller, above the screen's foot.
+    o->GetComponent<eng::TextLabel>()->box = {4.0f, 0.56f};
     o->SetActive(false);
     return o;
   };

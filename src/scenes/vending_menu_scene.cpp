@@ -31,23 +31,24 @@ const Machine kMachines[3] = {
 // wear a grey cover with a padlock. Home and rate sit at the bottom corners, as on the mode
 // selection, clear of the sun in the sky.
 void buildVendingMenu(eng::Scene& s) {
-  // The machine buttons reach up to the title: the speaker sits between home and rate.
-  cuePlayer(s, {0.0f, -4.5f, 0});
+  cuePlayer(s);
   background(s, "bg_sky.svg");
   auto* title =
-      text(s, "title", Msg{"vending.menuTitle"}, {0.35f, 4.1f, 0}, 0.56f, palette::navy, 5);
+      text(s, "title", Msg{"vending.menuTitle"}, {-0.15f, 4.1f, 0}, 0.56f, palette::navy, 5);
   title->setLayer(eng::Layer::UI);
   title->GetComponent<eng::TextLabel>()->bold = true;
+  title->GetComponent<eng::TextLabel>()->box = {4.2f, 0};  // one line, clear of the speaker
 
   auto* controller = s.create("controller");
   auto* menu = controller->AddComponent<vendingMenuController_t>();
   auto& engine = eng::Engine::current();
 
-  const Vec2 size{5.6f, 2.25f};
+  // Below the speaker's corner, the last one clear of the rate button.
+  const Vec2 size{5.6f, 2.2f};
   for (int i = 0; i < 3; ++i) {
     const Machine& m = kMachines[i];
     const int buildIndex = engine.sceneIndex(m.scene);
-    auto* b = button(s, "vendingButtons" + std::to_string(i), m.card, {0, 2.45f - i * 2.5f, 0},
+    auto* b = button(s, "vendingButtons" + std::to_string(i), m.card, {0, 2.2f - i * 2.45f, 0},
                      size, 10, [menu, buildIndex] { menu->SelectOptioin(buildIndex); });
     sprite(s, "icon", m.picture, {-1.6f, 0, 0}, {1.9f, 1.7f}, 11, b)->setLayer(eng::Layer::UI);
     auto* word = text(s, "label", Msg{m.word}, {0.7f, 0, 0}, 0.5f, m.wordColour, 12, b, 2.6f);
@@ -73,7 +74,7 @@ void buildVendingMenu(eng::Scene& s) {
 
   // Home leads to the screen above, the choice of machines, as the back key does.
   wayBack(s, "Selection", {}, /*backKey=*/false);
-  button(s, "rateButton", "star.svg", {2.55f, -4.35f, 0}, {1.0f, 1.0f}, 20,
+  button(s, "rateButton", "star.svg", {2.55f, -4.5f, 0}, {1.0f, 1.0f}, 20,
          [menu] { menu->Rateus(); });
 }
 

@@ -27,6 +27,16 @@ GameObject* notice(Scene& s, const std::string& name, const std::string& panelPi
   return p;
 }
 
+// The words of an out-of notice, beside its picture and clear of the speaker's corner: as many
+// lines as the language needs, smaller rather than taller than the room above the popup.
+void placeNoticeWords(GameObject* notice) {
+  auto* words = notice->findChild("words");
+  words->setLocalPosition({0.6f, 0.75f, 0});
+  auto* t = words->GetComponent<eng::TextLabel>();
+  t->maxWidth = 3.1f;
+  t->box = {3.1f, 1.25f};
+}
+
 // The amounts the hint suggests, in the family's money and spoken as money: the first three
 // steps and the most the machine pays.
 eng::TextArgs tryAmounts() {
@@ -152,7 +162,7 @@ void buildWithDrawal(eng::Scene& s) {
   c->outofCash = notice(s, "outofCash", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20,
                         "wd_no_cash.svg", {1.5f, 1.2f}, Msg{"withdrawal.noCash"}, palette::navy);
   c->outofCash->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
-  c->outofCash->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
+  placeNoticeWords(c->outofCash);
   c->cashpopup =
       notice(s, "cashpopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_screwdriver.svg",
              {1.0f, 0.5f}, Msg{"withdrawal.cashPopup"}, palette::white);
@@ -160,7 +170,7 @@ void buildWithDrawal(eng::Scene& s) {
       notice(s, "outofRecepit", "panel.svg", {0, 2.5f, 0}, {5.6f, 3.4f}, 20, "wd_no_paper.svg",
              {1.5f, 1.2f}, Msg{"withdrawal.noPaper"}, palette::navy);
   c->outofRecepit->findChild("picture")->setLocalPosition({-1.85f, 0.75f, 0});
-  c->outofRecepit->findChild("words")->setLocalPosition({0.75f, 0.75f, 0});
+  placeNoticeWords(c->outofRecepit);
   c->recepitPopup =
       notice(s, "recepitPopup", "panel_dark.svg", {0, 1.7f, 0}, {5.3f, 1.5f}, 22, "wd_roll.svg",
              {0.8f, 0.7f}, Msg{"withdrawal.paperPopup"}, palette::white);

@@ -230,6 +230,15 @@ class Coverage {
       // Half off the screen: on its way in or out.
       if (overlap(under.box, view).area() < 0.5f * under.box.area()) continue;
       const std::string underPath = s.path(under.object);
+      // Words that stay cut by the screen's edge.
+      if (label && !moving(under.object) &&
+          (under.box.l < view.l - 0.05f || under.box.r > view.r + 0.05f ||
+           under.box.b < view.b - 0.05f || under.box.t > view.t + 0.05f)) {
+        const std::string fault = d_.sceneName() + ": the screen's edge over " + underPath +
+                                  ", the words \"" + o["text"].get<std::string>() + "\"";
+        seen.try_emplace(fault, e.time());
+        now.insert(fault);
+      }
       // A button's words belong to it, and so does what the button draws over them.
       std::string owner = underPath;
       if (label && underPath.find('/') != std::string::npos) {
@@ -291,9 +300,11 @@ std::string report(const std::map<std::string, std::string>& faults) {
   return all;
 }
 
-TEST(Coverage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
+class EveryLanguage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLanguage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
   testing_support::TempDir dir;
-  mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
+  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .language = GetParam()});
   Coverage c(d);
   for (auto* s : {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
                   "play_vending.script", "play_pin_change.script"})
@@ -305,6 +316,9 @@ TEST(Coverage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
   });
   EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " covered:" << report(c.faults);
 }
+
+INSTANTIATE_TEST_SUITE_P(Coverage, EveryLanguage,
+                         ::testing::ValuesIn(eng::Catalog::languagesIn(mm::findAssets() / "lang")));
 
 // The most notes a pay-out lays side by side, the leftmost beside the home button.
 TEST(Coverage, NothingCoversTheNotesOfTheWidestPayOut) {

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "frontends/headless/game_driver.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/GameManager.h"
 #include "scenes/scene_kit.h"
 #include "support/temp_dir.h"
@@ -63,6 +64,11 @@ TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceToTheMachinesAndABackKeyO
     EXPECT_NEAR(home->position().x, kit::kHomePlace.x, 1e-3);
     EXPECT_NEAR(home->position().y, kit::kHomePlace.y, 1e-3);
     ASSERT_TRUE(home->GetComponent<eng::Button>()->interactable);
+    // The speaker in one place too, whatever screen came before.
+    auto* speaker = d->find("speakerButton");
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_NEAR(speaker->position().x, VoicePlayer::kSpeakerAt.x, 1e-3);
+    EXPECT_NEAR(speaker->position().y, VoicePlayer::kSpeakerAt.y, 1e-3);
     ASSERT_TRUE(d->tap(w.button));
     d->frames(1);
     EXPECT_EQ(d->sceneName(), w.home) << "the home button";

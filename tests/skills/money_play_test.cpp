@@ -323,8 +323,11 @@ TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoug
   ASSERT_TRUE(d().tap("quizAmount" + std::to_string(wrong)));
   EXPECT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
   EXPECT_EQ(purse(), 500);
+  // The purse on the cash machine tells its new amount only once the child has counted.
+  EXPECT_EQ(text("atmPurseTxt"), childMoney::text(0));
   ASSERT_TRUE(tapAmount(500));
   EXPECT_TRUE(shown("nextbutton"));
+  EXPECT_EQ(text("atmPurseTxt"), childMoney::text(500));
   EXPECT_EQ(quiz()->record().streak, 0);  // helped by the mistake: no step up yet
   // Three right in a row without help: the next visit asks Enough for it.
   for (int k = 0; k < 3; ++k) {

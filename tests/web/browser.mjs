@@ -57,6 +57,29 @@ export async function launch(profileDir, extra = []) {
     headless: true, protocolTimeout: 120000 });
 }
 
+// As a phone kills the game: SIGKILL to every process of the browser at once (it leads its own
+// process group), then waiting until none is left, so that the next start has the profile to
+// itself.
+export async function killBrowser(browser) {
+  const pid = browser.process().pid;
+  const alive = () => {
+    try {
+      process.kill(-pid, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  try {
+    process.kill(-pid, 'SIGKILL');
+  } catch {
+    browser.process().kill('SIGKILL');
+  }
+  for (const end = Date.now() + 10000; alive() && Date.now() < end;)
+    await new Promise((r) => setTimeout(r, 20));
+  await browser.close().catch(() => {});
+}
+
 // A page of the given size that waits for the game's script protocol.
 // `beforeLoad` runs in the page before any of its own scripts (a stub of a browser API).
 export async function openGame(browser, url, { width, height, dpr = 1, touch = false },

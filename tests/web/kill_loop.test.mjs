@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command } from './browser.mjs';
+import { launch, siteForTests, openGame, command, killBrowser } from './browser.mjs';
 
 const kills = Number(process.env.MM_KILLS ?? 20);
 const parallel = Number(process.env.MM_KILL_PARALLEL ?? 3);
@@ -43,7 +43,7 @@ async function killer(lane, count, seen) {
       await command(page, 'tap nextButton');
       await sleep(late);
       const safe = await page.evaluate(() => window.moneyMachines.changesKept());
-      browser.process().kill('SIGKILL');
+      await killBrowser(browser);
       if (safe) kept.add(lesson.key);
       seen.push({ late, safe });
     } finally {

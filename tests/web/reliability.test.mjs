@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, pixels } from './browser.mjs';
+import { launch, siteForTests, openGame, command, pixels, killBrowser } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
@@ -39,8 +39,9 @@ async function play(page, lesson) {
   }
 }
 const prefs = async (page) => (await command(page, 'prefs')).prefs;
+// Polled by time: a tab in the background draws no frames to poll on.
 const settled = (page) => page.waitForFunction(() => !window.moneyMachines.savesPending(),
-  { timeout: 10000 });
+  { timeout: 10000, polling: 50 });
 
 test('two tabs of one profile keep every lesson either earned, and each sees the other\'s', async () => {
   const profile = path.join(env.profiles, 'two-tabs');
@@ -115,7 +116,7 @@ test('a lesson whose save has committed survives the browser being killed', asyn
     // Killed as a phone kills it, the moment the last write has committed (the window from
     // a change to its commit is measured by bench/web/save_window.mjs).
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000, polling: 1 });
-    browser.process().kill('SIGKILL');
+    await killBrowser(browser);
   } finally {
     await browser.close().catch(() => {});
   }
@@ -210,7 +211,7 @@ test('lessons earned while the record is busy are kept, killed before their merg
           await hold.release();
           await settled(page);
         }
-        browser.process().kill('SIGKILL');
+        await killBrowser(browser);
       } finally {
         await browser.close().catch(() => {});
       }

@@ -29,6 +29,7 @@ var LibraryMoneyMachinesSaves = {
     mergeWindows: [],
     worker: null,
     journalsPending: 0,
+    journalKept: false,  // the last record of this tab's changes is committed
     lastJournal: '',
     tabKey: '',
     journalDb: null,
@@ -113,12 +114,13 @@ var LibraryMoneyMachinesSaves = {
       MMSaves.worker.onmessage = function(e) {
         var m = e.data;
         if (m.ready !== undefined) return;
-        --MMSaves.journalsPending;
+        if (--MMSaves.journalsPending === 0) MMSaves.journalKept = m.ok;
         if (m.ok && m.at !== null) MMSaves.windows.push(m.done - m.at);
       };
       MMSaves.worker.onerror = function() {
         MMSaves.worker = null;
         MMSaves.journalsPending = 0;
+        MMSaves.journalKept = false;
       };
     },
 

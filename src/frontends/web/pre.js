@@ -67,7 +67,11 @@ Module['gameReady'] = function() {
   api['saveWindows'] = function() { return MMSaves.windows.splice(0); };
   api['mergeWindows'] = function() { return MMSaves.mergeWindows.splice(0); };
   // Whether every change so far is in the tab's own record (a kill now loses none of them).
-  api['changesKept'] = function() { return MMSaves.journalsPending === 0; };
+  api['changesKept'] = function() {
+    var merged = !MMSaves.running && !MMSaves.retryTimer && !MMSaves.recovered.length;
+    return !!Module['savesPersistent'] && MMSaves.journalsPending === 0 &&
+           ((MMSaves.worker && MMSaves.journalKept) || merged);
+  };
   // Benchmarks: what frames cost since the last call, and drawing every frame to measure it.
   api['frameStats'] = function() {
     var out = _malloc(40);

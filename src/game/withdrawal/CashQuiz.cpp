@@ -18,8 +18,10 @@ void CashQuiz::Start() {
   panel->SetActive(false);
   glow->SetActive(false);
   on_ = pocketMoney::on();
+  purse->SetActive(on_);
   if (!on_) return;
   obj.publish(this);
+  showPurse();
   if (const std::string stored = eng::Prefs().GetString(childMoney::kAtmSteps);
       !stored.empty() && !skills::decode(stored, record_))
     eng::Engine::current().log().error(
@@ -38,9 +40,15 @@ void CashQuiz::paidOut(money::Amount amount) {
   if (obj) obj->paid_ = amount;
 }
 
+void CashQuiz::showPurse() { purseTxt->text = childMoney::text(childMoney::balances().purse); }
+
 void CashQuiz::afterPayout() {
   auto* q = obj.get();
-  if (!q || !q->on_ || q->record_.task.step != 0 || q->paid_ <= 0) return;
+  if (!q || !q->on_) return;
+  if (q->record_.task.step != 0 || q->paid_ <= 0) {
+    q->showPurse();  // the money that came out is in it now
+    return;
+  }
   // Near amounts a child must tell apart by counting: about a fifth more and less.
   const money::Amount unit = childMoney::scaled(1);
   const money::Amount by = std::max(unit, (q->paid_ / 5 + unit / 2) / unit * unit);
@@ -139,6 +147,7 @@ void CashQuiz::pick(int i) {
   const auto was = asking_;
   asking_ = Asking::nothing;
   if (was == Asking::howMuch) {
+    showPurse();  // told after the child has counted, so the purse gives nothing away
     words->setMessage("cashQuiz.howMuch.right", {{"amount", childMoney::text(chosen)}});
     for (auto* a : amounts) a->SetActive(false);
     next->SetActive(true);

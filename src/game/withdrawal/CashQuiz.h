@@ -25,6 +25,8 @@ class CashQuiz : public eng::Component {
   eng::GameObject* glow = nullptr;        // behind the right amount, when the help grows
   eng::GameObject* next = nullptr;        // the machine's next button, held back meanwhile
   eng::GameObject* hint = nullptr;        // the machine's words under the amount
+  eng::GameObject* purse = nullptr;       // the child's purse, as at the vending machines
+  eng::TextLabel* purseTxt = nullptr;     // what it holds
   DragHint* hand = nullptr;
 
   void declareReferences(eng::References& r) const override {
@@ -35,6 +37,8 @@ class CashQuiz : public eng::Component {
     r.require("glow", glow);
     r.require("next", next);
     r.require("hint", hint);
+    r.require("purse", purse);
+    r.require("purseTxt", purseTxt);
     r.require("hand", hand);
   }
   void Start() override;
@@ -60,6 +64,7 @@ class CashQuiz : public eng::Component {
   void mistake(const std::string& id, const eng::TextArgs& args);
   void showHelp();
   void store();
+  void showPurse();
 
   bool on_ = false;
   skills::Rules rules_{2, -1};

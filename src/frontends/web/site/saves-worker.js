@@ -2,7 +2,9 @@
 // they are made (mm_saves.js). Off the page's thread, which is often busy for the rest of a
 // frame: here the write starts and commits at once, and its completion is seen at once.
 // Messages: {key, text, at} puts `text` under `key` (an empty text removes it); each is
-// answered with {at, done}, both on the clock of performance.timeOrigin + now.
+// answered with {at, done}, both on the clock of performance.timeOrigin + now. Strict: the
+// record is on the disk when the write completes (a phone that dies keeps it too); relaxed
+// halved the time here but lost a record in the kill loop.
 'use strict';
 const DB = 'money-machines-journal';
 const STORE = 'journal';
@@ -14,7 +16,7 @@ function keep({key, text, at}) {
   if (failed) return done(false);
   let t;
   try {
-    t = db.transaction(STORE, 'readwrite', {durability: 'relaxed'});
+    t = db.transaction(STORE, 'readwrite', {durability: 'strict'});
     const store = t.objectStore(STORE);
     if (text) store.put(text, key);
     else store.delete(key);
