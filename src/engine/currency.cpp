@@ -175,6 +175,12 @@ bool readCurrency(const fs::path& file, Currency& out, std::string& error) {
         error = "its names in '" + it.key() + "' are incomplete";
         return false;
       }
+      // The gender of the noun picks the number's form when the amount is said.
+      for (const auto* g : {&n.gender, &n.minorGender})
+        if (*g != "m" && *g != "f" && *g != "n") {
+          error = "a gender of its names in '" + it.key() + "' is none of \"m\", \"f\", \"n\"";
+          return false;
+        }
       c.names[it.key()] = n;
     }
   if (j.contains("titles") && j["titles"].is_object())

@@ -30,9 +30,9 @@ struct MoneyPiece {
 };
 
 struct CurrencyNames {
-  std::string mainOne, mainOther;    // "euro", "euros"
-  std::string minorOne, minorOther;  // empty for a currency with no minor unit
-  std::string gender = "m", minorGender = "m";
+  std::string mainOne, mainOther;               // "euro", "euros"
+  std::string minorOne, minorOther;             // empty for a currency with no minor unit
+  std::string gender = "m", minorGender = "m";  // "m", "f" or "n" (a neuter says as "m")
   // The locale that writes this currency in this language where the pair has one of its own
   // ("fr-CA" for French and Canadian dollars); empty: the language's own way.
   std::string locale;

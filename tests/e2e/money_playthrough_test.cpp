@@ -45,19 +45,11 @@ std::string digitsOf(long long n) {
   return out;
 }
 
+// What the script printed: each dump's objects, the voices heard, any command that failed.
 struct Played {
   std::vector<json> lines;
-  // Every object of every dump of that name.
-  std::vector<json> all(const std::string& name) const {
-    std::vector<json> out;
-    for (auto& l : lines)
-      if (l.contains("objects"))
-        for (auto& o : l["objects"])
-          if (o["name"] == name) out.push_back(o);
-    return out;
-  }
   // The objects of the n-th dump of that name.
-  std::vector<json> dump(const std::string& name, size_t n) const {
+  std::vector<json> dump(const std::string& name, size_t n = 0) const {
     for (auto& l : lines)
       if (l.contains("objects") && !l["objects"].empty() && l["objects"][0]["name"] == name &&
           n-- == 0)
@@ -65,23 +57,25 @@ struct Played {
     return {};
   }
   std::string text(const std::string& name) const {
-    for (auto& o : all(name))
+    for (auto& o : dump(name))
       if (o["active"] == true && o.contains("text")) return o["text"];
     return "(no " + name + " shown)";
   }
   std::vector<std::string> voices() const {
     std::vector<std::string> out;
     for (auto& l : lines)
-      if (l.contains("sounds"))
-        for (auto& s : l["sounds"])
-          if (s.contains("voice")) out.push_back(s["voice"]);
+      for (auto& s : l.value("sounds", json::array()))
+        if (s.contains("voice")) out.push_back(s["voice"]);
     return out;
   }
-  std::string errors() const {
-    std::string out;
+  bool failed() const {
+    bool any = false;
     for (auto& l : lines)
-      if (l.contains("error")) out += l["error"].get<std::string>() + "\n";
-    return out;
+      if (l.contains("error")) {
+        ADD_FAILURE() << l["error"];
+        any = true;
+      }
+    return any;
   }
 };
 
@@ -119,7 +113,7 @@ TEST(MoneyPlaythrough, EveryLanguageWithItsOwnCurrencyAndTwoOthers) {
       Played p;
       std::istringstream back(out.str());
       for (std::string l; std::getline(back, l);) p.lines.push_back(json::parse(l));
-      ASSERT_EQ(p.errors(), "");
+      ASSERT_FALSE(p.failed());
 
       // The amount, once taken, is money; the pieces paid are the currency's, named as the
       // game names them, and add up to it with the bundle's count.
@@ -129,7 +123,7 @@ TEST(MoneyPlaythrough, EveryLanguageWithItsOwnCurrencyAndTwoOthers) {
       eng::Amount paid = 0;
       int pieces = 0;
       std::map<std::string, long long> counts;  // a bundle's count, by its note's name
-      for (auto& c : p.all("count"))
+      for (auto& c : p.dump("count"))
         if (c["active"] == true)
           counts[c["path"]] = std::stoll(c["text"].get<std::string>().substr(1));
       for (auto& v : p.dump("value", 0)) {

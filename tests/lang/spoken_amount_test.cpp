@@ -5,38 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "frontends/headless/game_driver.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using eng::CurrencyWords;
 using eng::NumberWords;
-
-// The currencies' names as their files give them (only the languages a case below uses).
-const std::map<std::string, std::string> kCurrencies = {
-    {"EUR", R"({"code": "EUR", "minor": 2, "names": {
-      "en": {"main": {"one": "euro", "other": "euros"}, "minor": {"one": "cent", "other": "cents"}, "gender": "m"},
-      "es": {"main": {"one": "euro", "other": "euros"}, "minor": {"one": "céntimo", "other": "céntimos"}, "gender": "m", "minorGender": "m"},
-      "fr": {"main": {"one": "euro", "other": "euros"}, "minor": {"one": "centime", "other": "centimes"}, "gender": "m"},
-      "de": {"main": {"one": "Euro", "other": "Euro"}, "minor": {"one": "Cent", "other": "Cent"}, "gender": "m"},
-      "it": {"main": {"one": "euro", "other": "euro"}, "minor": {"one": "centesimo", "other": "centesimi"}, "gender": "m"},
-      "pt": {"main": {"one": "euro", "other": "euros"}, "minor": {"one": "cêntimo", "other": "cêntimos"}, "gender": "m"}}})"},
-    {"GBP", R"({"code": "GBP", "minor": 2, "names": {
-      "en": {"main": {"one": "pound", "other": "pounds"}, "minor": {"one": "penny", "other": "pence"}, "gender": "m"},
-      "es": {"main": {"one": "libra", "other": "libras"}, "minor": {"one": "penique", "other": "peniques"}, "gender": "f"},
-      "fr": {"main": {"one": "livre", "other": "livres"}, "minor": {"one": "penny", "other": "pence"}, "gender": "f"},
-      "de": {"main": {"one": "Pfund", "other": "Pfund"}, "minor": {"one": "Penny", "other": "Pence"}, "gender": "n"},
-      "it": {"main": {"one": "sterlina", "other": "sterline"}, "minor": {"one": "penny", "other": "pence"}, "gender": "f"},
-      "pt": {"main": {"one": "libra", "other": "libras"}, "minor": {"one": "pêni", "other": "pence"}, "gender": "f"}}})"},
-    {"BRL", R"({"code": "BRL", "minor": 2, "names": {
-      "pt": {"main": {"one": "real", "other": "reais"}, "minor": {"one": "centavo", "other": "centavos"}, "gender": "m"}}})"},
-    {"INR", R"({"code": "INR", "minor": 2, "names": {
-      "en": {"main": {"one": "rupee", "other": "rupees"}, "minor": {"one": "paisa", "other": "paise"}, "gender": "m"},
-      "de": {"main": {"one": "Rupie", "other": "Rupien"}, "minor": {"one": "Paisa", "other": "Paise"}, "gender": "f"}}})"},
-    {"JPY", R"({"code": "JPY", "minor": 0, "names": {
-      "en": {"main": {"one": "yen", "other": "yen"}, "gender": "m"},
-      "fr": {"main": {"one": "yen", "other": "yens"}, "gender": "m"}}})"},
-};
 
 const NumberWords& rules(const std::string& lang) {
   static std::map<std::string, NumberWords> loaded;
@@ -48,21 +24,23 @@ const NumberWords& rules(const std::string& lang) {
   return it->second;
 }
 
-CurrencyWords names(const std::string& code, const std::string& lang) {
-  CurrencyWords out;
+// The currency as its file gives it.
+eng::Currency names(const std::string& code) {
+  eng::Currency out;
   std::string why;
-  EXPECT_TRUE(eng::readCurrencyWords(kCurrencies.at(code), lang, out, why)) << code << " " << why;
+  EXPECT_TRUE(eng::readCurrency(mm::findAssets() / "money" / (code + ".json"), out, why))
+      << code << " " << why;
   return out;
 }
 
 // What the clips say, each clip's words after the other's.
 std::string said(const std::string& lang, const std::string& code, long long minorUnits) {
   const auto& words = rules(lang);
-  auto currency = names(code, lang);
+  auto currency = names(code);
   auto vocabulary = words.vocabulary();
-  for (auto& [clip, text] : eng::currencyVocabulary(words, currency)) vocabulary[clip] = text;
+  for (auto& [clip, text] : eng::currencyVocabulary(words, currency, lang)) vocabulary[clip] = text;
   std::string out;
-  for (const auto& clip : eng::spokenAmount(words, currency, minorUnits)) {
+  for (const auto& clip : eng::spokenAmount(words, currency, lang, minorUnits)) {
     auto it = vocabulary.find(clip);
     out += (out.empty() ? "" : " ") + (it == vocabulary.end() ? "<" + clip + "?>" : it->second);
   }
@@ -133,29 +111,33 @@ TEST(SpokenAmount, EachLanguageSaysAmountsAsItsSpeakersDo) {
 
 TEST(SpokenAmount, TheClipsAreTheNumbersWordsThenTheCurrencysName) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(eng::spokenAmount(rules("de"), names("EUR", "de"), 235400),
+  EXPECT_EQ(eng::spokenAmount(rules("de"), names("EUR"), "de", 235400),
             (V{"number.2", "number.1000", "number.300", "number.54", "money.EUR.other"}));
-  EXPECT_EQ(eng::spokenAmount(rules("pt"), names("GBP", "pt"), 210000),
+  EXPECT_EQ(eng::spokenAmount(rules("pt"), names("GBP"), "pt", 210000),
             (V{"number.2.f", "number.1000", "number.100", "money.GBP.other"}));
-  EXPECT_EQ(eng::spokenAmount(rules("it"), names("EUR", "it"), 150),
+  EXPECT_EQ(eng::spokenAmount(rules("it"), names("EUR"), "it", 150),
             (V{"number.1", "money.EUR.one", "number.and", "number.50"}));
-  EXPECT_EQ(eng::spokenAmount(rules("en"), names("JPY", "en"), 50000),
+  EXPECT_EQ(eng::spokenAmount(rules("en"), names("JPY"), "en", 50000),
             (V{"number.50", "number.1000.many", "money.JPY.other"}));
   // Nothing to say for what no child's money can be.
-  EXPECT_TRUE(eng::spokenAmount(rules("en"), names("EUR", "en"), -100).empty());
-  EXPECT_TRUE(eng::spokenAmount(rules("en"), names("EUR", "en"), 1'000'000'000'00LL).empty());
+  EXPECT_TRUE(eng::spokenAmount(rules("en"), names("EUR"), "en", -100).empty());
+  EXPECT_TRUE(eng::spokenAmount(rules("en"), names("EUR"), "en", 1'000'000'000'00LL).empty());
 }
 
 TEST(SpokenAmount, ACurrencyWithoutALanguagesNamesIsRefused) {
-  CurrencyWords out;
+  auto eur = names("EUR");
+  eur.names.erase("fr");
+  EXPECT_TRUE(eng::spokenAmount(rules("fr"), eur, "fr", 5000).empty());
+  EXPECT_TRUE(eng::currencyVocabulary(rules("fr"), eur, "fr").empty());
+  // A gender the number words do not know makes the file a damaged one.
+  testing_support::TempDir dir;
+  std::ifstream in(mm::findAssets() / "money" / "JPY.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  text.replace(text.find("\"gender\": \"m\""), 13, "\"gender\": \"x\"");
+  std::ofstream(dir.path() / "JPY.json") << text;
+  eng::Currency out;
   std::string why;
-  EXPECT_FALSE(eng::readCurrencyWords(kCurrencies.at("BRL"), "fr", out, why));
-  EXPECT_NE(why.find("fr"), std::string::npos) << why;
-  EXPECT_FALSE(eng::readCurrencyWords(std::string("{\"code\": \"XXX\"}"), "en", out, why));
-  EXPECT_FALSE(eng::readCurrencyWords(std::string("not json"), "en", out, why));
-  std::string oddGender = kCurrencies.at("JPY");
-  oddGender.replace(oddGender.find("\"m\""), 3, "\"x\"");
-  EXPECT_FALSE(eng::readCurrencyWords(oddGender, "en", out, why));
+  EXPECT_FALSE(eng::readCurrency(dir.path() / "JPY.json", out, why));
   EXPECT_NE(why.find("gender"), std::string::npos) << why;
 }
 

@@ -186,7 +186,10 @@ class VoiceAmounts : public VoiceClips {
     namespace fs = std::filesystem;
     fs::copy(mm::findAssets(), dir.path(), fs::copy_options::recursive);
     fs::create_directories(dir.path() / "money");
-    std::ofstream(dir.path() / "money" / "XTS.json") << R"({"code": "XTS", "minor": 2, "names": {
+    std::ofstream(dir.path() / "money" / "XTS.json") << R"({"code": "XTS", "minor": 2, "scale": 1,
+      "pieces": [{"value": 100, "kind": "coin", "colour": "#C0C0C8", "size": 23},
+                 {"value": 1000, "kind": "note", "colour": "#5FA89C", "size": [130, 70], "atm": true}],
+      "names": {
       "en": {"main": {"one": "star", "other": "stars"}, "minor": {"one": "dot", "other": "dots"},
              "gender": "m"}}})";
     std::ofstream(dir.path() / "voice" / "lengths.json")

@@ -114,11 +114,12 @@ TEST_F(ParentsReport, EveryStepPlaysInEveryCurrencyAndLanguageWrittenAndSpoken) 
     const auto& steps = ladder::of(code);
     for (const auto& language : languages) {
       engine().setLanguage(language);
-      eng::CurrencyWords names;
+      eng::Currency currency;
       std::string error;
-      ASSERT_TRUE(eng::readCurrencyWords(assets / "money" / (std::string(code) + ".json"), language,
-                                         names, error))
-          << code << " " << language << ": " << error;
+      ASSERT_TRUE(
+          eng::readCurrency(assets / "money" / (std::string(code) + ".json"), currency, error))
+          << code << ": " << error;
+      ASSERT_TRUE(currency.names.count(language)) << code << " has no names in " << language;
       for (int i = 0; i < static_cast<int>(steps.size()) && steps[i].name != "save"; ++i) {
         const std::string where = std::string(code) + " " + language + " " + steps[i].name;
         skills::Record r;
@@ -144,9 +145,11 @@ TEST_F(ParentsReport, EveryStepPlaysInEveryCurrencyAndLanguageWrittenAndSpoken) 
                     eng::MoneyText(step.pieces()[k]))
               << where;
         for (auto amount : steps[i].prices())
-          EXPECT_FALSE(eng::spokenAmount(numbers, names, amount).empty()) << where << amount;
+          EXPECT_FALSE(eng::spokenAmount(numbers, currency, language, amount).empty())
+              << where << amount;
         for (auto amount : step.pieces())
-          EXPECT_FALSE(eng::spokenAmount(numbers, names, amount).empty()) << where << amount;
+          EXPECT_FALSE(eng::spokenAmount(numbers, currency, language, amount).empty())
+              << where << amount;
       }
     }
   }

@@ -105,21 +105,20 @@ std::vector<std::string> VoicePlayer::amountClips(long long minorUnits,
   if (currency.size() != 3 ||
       !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
     return {};
-  auto key = lang + "/" + currency;
-  auto it = currencies_.find(key);
-  if (it == currencies_.end()) {
-    eng::CurrencyWords names;
-    std::string why;
-    auto file = engine.asset("money/" + currency + ".json");
-    if (!eng::readCurrencyWords(file, lang, names, why)) {
-      engine.log().error("Currency " + file.string() + " couldn't be read (" + why +
-                         "): its amounts are not spoken");
-      names.code.clear();
-    }
-    it = currencies_.emplace(key, names).first;
+  // The loader says once when a file is damaged; a missing file or a language without names
+  // is said once here.
+  auto& money = engine.money();
+  const eng::Currency* found = money.find(currency);
+  const bool shipped =
+      std::find(money.codes().begin(), money.codes().end(), currency) != money.codes().end();
+  if (!found || !found->names.count(lang)) {
+    if ((found || !shipped) && unspoken_.insert(lang + "/" + currency).second)
+      engine.log().error("Currency " + engine.asset("money/" + currency + ".json").string() +
+                         (found ? " has no names in " + lang : " is missing") +
+                         ": its amounts are not spoken");
+    return {};
   }
-  if (it->second.code.empty()) return {};
-  return eng::spokenAmount(engine.catalog().numbers(lang), it->second, minorUnits);
+  return eng::spokenAmount(engine.catalog().numbers(lang), *found, lang, minorUnits);
 }
 
 namespace {
@@ -152,10 +151,10 @@ std::string VoicePlayer::amountWords(const std::string& spokenAs) {
   auto clips = amountClips(minor, code);
   if (clips.empty()) return {};
   auto& engine = gameObject().engine();
-  const auto& numbers = engine.catalog().numbers(engine.catalog().language());
+  const std::string& lang = engine.catalog().language();
+  const auto& numbers = engine.catalog().numbers(lang);
   auto said = numbers.vocabulary();
-  for (auto& [clip, text] :
-       eng::currencyVocabulary(numbers, currencies_.at(engine.catalog().language() + "/" + code)))
+  for (auto& [clip, text] : eng::currencyVocabulary(numbers, *engine.money().find(code), lang))
     said[clip] = text;
   std::string out;
   for (const auto& clip : clips) out += (out.empty() ? "" : " ") + said[clip];

@@ -95,7 +95,7 @@ class VoicePlayer : public eng::Component {
   std::vector<Shown> shown_, now_;                           // labels seen last look, this one
   std::set<std::string> missing_;                            // clips already reported
   std::set<std::string> seen_;
-  std::map<std::string, eng::CurrencyWords> currencies_;  // "<lang>/<code>"
+  std::set<std::string> unspoken_;  // "<lang>/<code>": a currency without names there, reported
   struct DeviceSettings {
     std::string tag;    // the language tag a device voice must speak
     float rate = 1.0f;  // the device voice's rate for a child's pace
