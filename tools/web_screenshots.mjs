@@ -17,6 +17,9 @@ const shots = [
     ['web_phone_showcase', 'Showcase', 'wait 1'],
     ['web_phone_parents_gate', 'ParentsArea', 'wait 1'],
     ['web_phone_parents_area', null, 'pass the gate'],
+    ['web_phone_parents_money', null, 'tap moneyButton\nwait 0.3'],
+    ['web_phone_parents_child', null, 'tap moneyCloseButton\ntap childButton\nwait 0.3'],
+    ['web_phone_parents_access', null, 'tap childCloseButton\ntap accessButton\nwait 0.3'],
   ]],
   // A German phone (the page takes the language from the browser; ?lang= stands in here).
   ['phone-de', { width: 360, height: 540, dpr: 2, touch: true, lang: 'de' }, [
@@ -46,7 +49,7 @@ try {
           await command(page, 'tap gateKeyOk');
           await command(page, 'wait 0.5');
         } else {
-          await command(page, wait);
+          for (const line of wait.split('\n')) await command(page, line);
         }
         await new Promise((r) => setTimeout(r, 400));  // pictures still loading get drawn
         await page.screenshot({ path: path.join(out, `${file}.png`) });

@@ -39,6 +39,10 @@ shot parents_area_changed ParentsArea 0 "$menu" $here/parents_changed.script
 shot parents_area_german ParentsArea 0 "$menu" $here/parents_german.script
 shot parents_reset_again ParentsArea 0 "$menu" $here/parents_reset.script
 shot parents_privacy ParentsArea 0 "$menu" $here/parents_privacy.script
+shot parents_money ParentsArea 0 "$menu" $here/parents_money.script
+shot parents_child ParentsArea 0 '{"PolicyOff":100,"currency":"GBP","lvl9":"true","allowance":15,"skills.vending":"{\"step\":2,\"streak\":0,\"misses\":0,\"help\":0,\"task\":[2,false],\"missed\":false,\"warmupDay\":-1,\"reached\":[[0,20815],[1,20818],[2,20821]],\"mastered\":[[0,20818,0],[1,20821,0]]}"}' $here/parents_child.script
+shot parents_access ParentsArea 0 "$menu" $here/parents_access.script
+shot parents_pocket ParentsArea 0 "$menu" $here/parents_pocket.script
 shot shell_selection_locked Selection 0.5 ''
 shot shell_selection_unlocked Selection 0.5 '{"unlock":1}'
 # The house banner along the top, as a child sees it after Play: the card screen below it.

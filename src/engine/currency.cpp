@@ -97,6 +97,12 @@ const CurrencyNames& Currency::namesIn(const std::string& language) const {
   return names.empty() ? none : names.begin()->second;
 }
 
+std::string Currency::title(const std::string& language) const {
+  for (const std::string& l : {language, std::string("en")})
+    if (auto it = titles.find(l); it != titles.end()) return it->second;
+  return code;
+}
+
 const MoneyPiece* Currency::piece(MoneyPiece::Kind kind, Amount value) const {
   for (const auto& p : pieces)
     if (p.kind == kind && p.value == value) return &p;
@@ -177,6 +183,10 @@ bool readCurrency(const fs::path& file, Currency& out, std::string& error) {
         }
       c.names[it.key()] = n;
     }
+  if (j.contains("titles") && j["titles"].is_object())
+    for (auto it = j["titles"].begin(); it != j["titles"].end(); ++it)
+      if (it->is_string() && !it->get<std::string>().empty())
+        c.titles[it.key()] = it->get<std::string>();
   if (!c.names.count("en")) {
     error = "it has no English names";
     return false;

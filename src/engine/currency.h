@@ -46,6 +46,8 @@ struct Currency {
   std::vector<std::string> regions;            // where it is the home currency ("DE", "FR", ...)
   std::vector<MoneyPiece> pieces;              // smallest first
   std::map<std::string, CurrencyNames> names;  // by game language
+  // What a grown-up calls it when choosing ("US dollar", "dollar canadien"), by game language.
+  std::map<std::string, std::string> titles;
 
   // One main unit in minor units: 100 for cents, 1 for yen.
   Amount unit() const;
@@ -53,6 +55,8 @@ struct Currency {
   Amount gameAmount(Amount mainUnits) const { return mainUnits * scale * unit(); }
   // The names in one language, English where a language lacks them.
   const CurrencyNames& namesIn(const std::string& language) const;
+  // Its title in one language, else the English one, else the code.
+  std::string title(const std::string& language) const;
   const MoneyPiece* piece(MoneyPiece::Kind kind, Amount value) const;
   // The smallest coin.
   const MoneyPiece* smallestCoin() const;

@@ -262,6 +262,7 @@ void Settings::mergeUnstored(const std::string& text) {
 void Settings::storedDone(int transaction, bool committed) {
   auto it = inFlight_.find(transaction);
   if (it == inFlight_.end()) return;
+  storedRefused_ = !committed;
   if (!committed) unstored_.insert(it->second.begin(), it->second.end());
   inFlight_.erase(it);
 }

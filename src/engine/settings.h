@@ -52,6 +52,8 @@ class Settings {
   // The game time of the next try; +infinity while nothing waits to be saved.
   double retryAt() const;
   bool pending() const { return pending_; }
+  // The last write was refused (a full disk): the changes wait in memory for a later try.
+  bool writeRefused() const { return writeFailed_; }
   // Tries the waiting save at once; true when nothing waits any more.
   bool saveNow();
 
@@ -70,6 +72,8 @@ class Settings {
   // Such a text left by a tab that did not live to commit it: merged in as that tab's
   // changes, so the next write to the lasting copy carries them.
   void mergeUnstored(const std::string& text);
+  // The browser's last write was refused (its storage full); the keys go with the next one.
+  bool storedRefused() const { return storedRefused_; }
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
@@ -95,6 +99,7 @@ class Settings {
   // Keys set since the last merge into the browser's copy, and those of its writes on the way.
   std::set<std::string> unstored_;
   std::map<int, std::set<std::string>> inFlight_;
+  bool storedRefused_ = false;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"
+#include "scenes/parents_kit.h"
 #include "scenes/privacy_text.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -13,54 +14,8 @@ namespace scenes {
 
 namespace {
 
-// This screen's dialogs and loading panel stack up from the dialogs' band.
-constexpr int kDialog = ui::order::dialog;
-
 using namespace kit;
-
-// Laid out for a grown-up: smaller words than the child's screens, the same calm colours, and
-// targets as big and as far apart as the child's (0.9 high, at least 0.15 between them).
-constexpr float kLabel = 0.3f;
-constexpr float kRowLeft = -2.95f;
-constexpr float kRowHeight = 0.9f;
-// Each row's control sits at the right, over this span.
-constexpr float kControlLeft = 0.55f, kControlRight = 2.95f;
-constexpr float kControlX = (kControlLeft + kControlRight) / 2;
-constexpr eng::Vec2 kControlSize{kControlRight - kControlLeft, kRowHeight};
-constexpr int kOrder = 20;
-// The red of the art, deepened so that small words on the light button stay easy to read.
-constexpr eng::Color kDeepRed = eng::Color::hex(0xB8323A);
-
-// Wraps before the row's control (which starts at `right`), however long a language's words.
-eng::TextLabel* rowLabel(eng::Scene& s, const std::string& name, const Msg& words, float y,
-                         eng::GameObject* parent, float right = kControlLeft) {
-  // A wrapping label lines up inside a box centred on its object.
-  const float width = right - 0.2f - kRowLeft;
-  auto* t = screenText(s, name, words, {kRowLeft + width / 2, y, 0}, kLabel, palette::navy, kOrder,
-                       parent, width)
-                ->GetComponent<eng::TextLabel>();
-  t->align = eng::TextLabel::Align::Left;
-  return t;
-}
-
-// `label` is a catalog message, or a sign that no language changes ("+").
-template <class Label>
-eng::GameObject* smallButton(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Vec2 size,
-                             std::function<void()> fn, const Label& label, eng::GameObject* parent,
-                             int order = kOrder) {
-  return button(s, name, "btn_secondary.svg", pos, size, order, std::move(fn), label, kLabel,
-                parent, palette::navy);
-}
-
-// A row with its name at the left and one button at the right; returns the button's words.
-eng::TextLabel* buttonRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
-                          eng::GameObject* parent, std::function<void()> fn, const Msg& value) {
-  rowLabel(s, key + "Label", words, y, parent);
-  return smallButton(s, key + "Button", {kControlX, y, 0}, kControlSize, std::move(fn), value,
-                     parent)
-      ->findChild("label")
-      ->GetComponent<eng::TextLabel>();
-}
+using namespace parents;
 
 // One volume row: the name, then "-", the level bar with its percent, "+".
 void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
@@ -89,16 +44,6 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
   smallButton(
       s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
       [change] { change(1); }, "+", parent);
-}
-
-// A card over the dimmed area with its own Close at the foot.
-eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
-                          std::function<void()> close, eng::GameObject*& card) {
-  auto* root = dimmer(s, name + "Panel", kDialog);
-  card = panel(s, name + "Card", "panel.svg", {0, 0, 0}, {6.3f, height}, kDialog + 1, root);
-  button(s, name + "CloseButton", "btn_primary.svg", {0, 1.05f - height / 2, 0}, {3.0f, kRowHeight},
-         203, std::move(close), Msg{"parents.close"}, 0.36f, card);
-  return root;
 }
 
 eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
@@ -156,6 +101,7 @@ eng::GameObject* privacyPanel(eng::Scene& s, parentsAreaController* c) {
   auto* root = overCard(
       s, "privacy", 9.0f, [c] { c->ClosePrivacy(); }, card);
   privacyText(s, card, 3.85f, kDialog + 2);
+  savesNoticeAt(s, "privacySavesNotice", card, {0, -2.55f, 0}, kDialog + 2);
   return root;
 }
 
@@ -201,9 +147,11 @@ void buildParentsArea(eng::Scene& s) {
   screenText(s, "adsNote", Msg{"parents.adsNote"}, {0, y - 0.72f, 0}, 0.22f, palette::navy, kOrder,
              area, 5.8f);
 
-  smallButton(
-      s, "openAllButton", {0, y -= 1.45f, 0}, {5.8f, kRowHeight}, [c] { c->OpenAll(); },
-      Msg{"parents.openAll"}, area);
+  // The panels of their own: the family's money, the child's steps, ways to play.
+  const eng::Vec2 third{1.83f, kRowHeight};
+  moneyPanel(s, c, area, {-1.985f, y -= 1.45f, 0}, third);
+  childPanel(s, c, area, {0, y, 0}, third);
+  accessPanel(s, c, area, {1.985f, y, 0}, third);
   y -= row;
   smallButton(
       s, "resetButton", {-1.5f, y, 0}, {2.8f, kRowHeight}, [c] { c->AskReset(); },
@@ -217,6 +165,7 @@ void buildParentsArea(eng::Scene& s) {
   c->status = screenText(s, "status", "", {0, y - 0.68f, 0}, 0.24f, palette::paperTeal, kOrder,
                          area, 5.8f, true)
                   ->GetComponent<eng::TextLabel>();
+  savesNoticeAt(s, "savesNotice", area, {0, y - 0.68f, 0}, kOrder, c->status);
 
   c->languagePanel = languagePanel(s, c);
   c->resetPanel = resetPanel(s, c);

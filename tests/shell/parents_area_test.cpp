@@ -219,8 +219,9 @@ TEST_F(ParentsArea, OpenAllAndResetReachTheOptionsAndVendingMenus) {
     return out;
   };
   openArea();
+  driver->tap("childButton");
   driver->tap("openAllButton");
-  EXPECT_EQ(text("status"), "Every lesson and machine is open.");
+  EXPECT_EQ(text("childStatus"), "Every lesson and machine is open.");
   EXPECT_EQ(openButtons("AtmOptions", "atmButtonOptions", 7), std::vector<bool>(7, true));
   EXPECT_EQ(openButtons("VendingMenu", "vendingButtons", 3), std::vector<bool>(3, true));
   driver->loadScene("Selection");

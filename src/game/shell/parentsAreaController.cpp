@@ -6,21 +6,6 @@
 
 namespace {
 
-// A chosen button is the blue one with white words; the others are light with navy words.
-void showChosen(eng::TextLabel* label, bool chosen) {
-  label->color = chosen ? eng::Color::white() : eng::Color::hex(0x1D2B53);
-  if (auto* parent = label->gameObject().parent())
-    if (auto* picture = parent->GetComponent<eng::SpriteRenderer>())
-      picture->picture = chosen ? "btn_primary.svg" : "btn_secondary.svg";
-}
-
-// A switch: "On" on the blue button, "Off" on the light one.
-void showSwitch(eng::TextLabel* label, bool on) {
-  if (!label) return;
-  label->setMessage(on ? "parents.on" : "parents.off");
-  showChosen(label, on);
-}
-
 void showVolume(int percent, eng::TextLabel* value, eng::FillImage* bar) {
   if (value) value->text = std::to_string(percent) + "%";
   if (bar) bar->setFillAmount(static_cast<float>(percent) / 100.0f);
@@ -28,17 +13,33 @@ void showVolume(int percent, eng::TextLabel* value, eng::FillImage* bar) {
 
 }  // namespace
 
+void parentsAreaController::showChosen(eng::TextLabel* label, bool chosen) {
+  label->color = chosen ? eng::Color::white() : eng::Color::hex(0x1D2B53);
+  if (auto* parent = label->gameObject().parent())
+    if (auto* picture = parent->GetComponent<eng::SpriteRenderer>())
+      picture->picture = chosen ? "btn_primary.svg" : "btn_secondary.svg";
+}
+
+void parentsAreaController::showSwitch(eng::TextLabel* label, bool on) {
+  if (!label) return;
+  label->setMessage(on ? "parents.on" : "parents.off");
+  showChosen(label, on);
+}
+
 void parentsAreaController::Start() {
   gameObject().engine().camera().setAspect(0.6666667f);
   gameObject().engine().multiTouch = false;
   resetPanel->SetActive(false);
   privacyPanel->SetActive(false);
   languagePanel->SetActive(false);
+  for (auto* p : panels) p->SetActive(false);
   refresh();
 }
 
 void parentsAreaController::Update() {
   if (!open() || !gameObject().engine().backReleased()) return;
+  for (auto* p : panels)
+    if (p->activeSelf()) return showPanel(p, false);
   if (languagePanel->activeSelf())
     CloseLanguages();
   else if (privacyPanel->activeSelf())
@@ -125,12 +126,6 @@ void parentsAreaController::ToggleAds() {
   playCue(0);
   grownUp::setPersonalisedAds(!grownUp::personalisedAds());
   refresh();
-}
-
-void parentsAreaController::OpenAll() {
-  playCue(0);
-  grownUp::openEverything();
-  status->setMessage("parents.openAllDone");
 }
 
 void parentsAreaController::AskReset() {

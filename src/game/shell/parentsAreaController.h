@@ -1,9 +1,10 @@
 #pragma once
 // The parents' area ("ParentsArea"), reached from the main menu's small "Grown-ups" button.
 // The scene opens on the grown-ups' gate; only once it is passed does the area show: the
-// language, spoken instructions, music and effects volumes, personalised ads, opening every
-// lesson, resetting all progress (asked twice) and the privacy text. Each change is stored
-// and applied at once.
+// language, spoken instructions, music and effects volumes, personalised ads, resetting all
+// progress (asked twice) and the privacy text, and the panels of their own files (the money,
+// the child's steps with opening every lesson, ways to play). Each change is stored and
+// applied at once.
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,9 @@ class parentsAreaController : public eng::Component {
   eng::TextLabel* resetQuestion = nullptr;
   eng::TextLabel* resetYesLabel = nullptr;
   eng::GameObject* privacyPanel = nullptr;
+  // The panels of their own files over the area (the money, the child's steps ...): the back
+  // key closes the one that shows.
+  std::vector<eng::GameObject*> panels;
 
   void declareReferences(eng::References& r) const override {
     for (auto [field, ref] : {std::pair<const char*, const void*>{"gate", gate},
@@ -75,7 +79,6 @@ class parentsAreaController : public eng::Component {
   void ChangeMusic(int steps);
   void ChangeEffects(int steps);
   void ToggleAds();
-  void OpenAll();
   void AskReset();
   void ConfirmReset();
   void KeepProgress();
@@ -83,9 +86,14 @@ class parentsAreaController : public eng::Component {
   void ClosePrivacy();
   void Done();
 
- private:
-  void refresh();
   // A click, then the panel shown or hidden.
   void showPanel(eng::GameObject* panel, bool on);
+  // The look of a chosen button (blue with white words) or of one not chosen (light, navy).
+  static void showChosen(eng::TextLabel* label, bool chosen);
+  // A switch: "On" on the blue button, "Off" on the light one.
+  static void showSwitch(eng::TextLabel* label, bool on);
+
+ private:
+  void refresh();
   int resetStep_ = 0;
 };
