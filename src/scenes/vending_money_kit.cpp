@@ -89,6 +89,7 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
     h->setLayer(eng::Layer::UI);
     auto* drag = h->AddComponent<MoneyDrag>();
     drag->place = purseButton;
+    drag->heldScale = 0.45f;
     drag->dropped = [step, i](eng::Vec3) { return step->pickChange(i); };
     for (int k = 0; k < PriceStep::kHandfulPieces; ++k)
       ui::moneyPiece(s, "piece" + std::to_string(k), look, "", {0, 0, 0}, kHandfulOrder + 1, h);

@@ -451,3 +451,19 @@ TEST_F(MoneyPlay, TheSavingsJarKeepsCoinsAcrossDaysUntilTheBigToyIsBought) {
   EXPECT_NE(text("jarWords").find(childMoney::text(goal)), std::string::npos);
   EXPECT_GT(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
 }
+
+// The purse is on the cash machine's screens once the money is the child's own, with what it
+// holds; before that, none of them shows one.
+TEST_F(MoneyPlay, ThePurseShowsWhatItHoldsOnTheCashMachinesScreens) {
+  open("Showcase");
+  for (const char* scene : {"AtmLogin", "AtmOptions", "FastCash"}) {
+    open(scene);
+    EXPECT_FALSE(shown("atmPurse")) << scene;
+  }
+  childWith(1250);
+  for (const char* scene : {"AtmLogin", "AtmOptions", "FastCash"}) {
+    open(scene);
+    EXPECT_TRUE(shown("atmPurse")) << scene;
+    EXPECT_EQ(text("atmPurseTxt"), childMoney::text(1250)) << scene;
+  }
+}

@@ -44,7 +44,9 @@ void MoneyDrag::OnPointerDown(const eng::PointerEvent& e) {
   if (held_) return;
   held_ = true;
   eng::tween::cancel(&o);  // a piece still gliding back is taken where it is
-  grip_ = o.position() - e.world;
+  grip_ = (o.position() - e.world) * heldScale;
+  scale_ = o.localScale();
+  o.setLocalScale(scale_ * heldScale);
   auto* s = o.GetComponent<eng::SpriteRenderer>();
   lifted_ = s ? kHeldOrder - s->order : 0;
   raise(o, lifted_);
@@ -64,6 +66,7 @@ void MoneyDrag::OnPointerUp(const eng::PointerEvent& e) {
   auto& o = gameObject();
   o.engine().cursorVisible = true;
   raise(o, -std::exchange(lifted_, 0));
+  o.setLocalScale(scale_);
   const eng::Vec3 at = o.position();
   if (place && !place->destroyed() && place->activeInHierarchy() &&
       over(*place, {at.x, at.y}, {e.world.x, e.world.y}) && dropped && dropped(at)) {

@@ -17,6 +17,8 @@ class MoneyDrag : public eng::Component {
   static constexpr float kReach = 0.45f;
 
   eng::GameObject* place = nullptr;
+  // How big it is while carried: a handful shrinks so that the purse still shows beside it.
+  float heldScale = 1;
   // Let go over the place, the piece's centre then: true when the place took it.
   std::function<bool(eng::Vec3 at)> dropped;
 
@@ -33,5 +35,6 @@ class MoneyDrag : public eng::Component {
  private:
   bool held_ = false;
   eng::Vec3 home_{}, grip_{};  // where it rests; the piece minus the finger
-  int lifted_ = 0;             // how far its drawing order went up while held
+  eng::Vec3 scale_{1, 1, 1};
+  int lifted_ = 0;  // how far its drawing order went up while held
 };
