@@ -1,7 +1,8 @@
 #!/bin/bash
 # Makes the screenshots of the money steps at the vending machines and the cash machine:
 # counting with a coin carried to the slot, mixed coins with the help, the empty purse, pocket
-# money refused, a handful carried into the purse, and the purse on the cash machine's options.
+# money refused, a handful carried into the purse, a coin carried into the savings jar, and the
+# purse on the cash machine's options.
 # Run from the repository root after building: docs/shots/money_steps.sh [build/default/money-machines]
 set -euo pipefail
 game=${1:-build/default/money-machines}
@@ -35,4 +36,7 @@ shot money_make_help Chocolate 0.2 2000 "$make10" \
 shot money_empty_purse Chocolate 0.5 0 "$fresh" 'wait 0.5\n'
 shot money_change_carry Chocolate 0.1 2000 "$change" \
   'wait 0.5\ntap A\ntap 1\npress purseCoin0\nmove coinSlot\nrelease\nwait 1\ntap okButton\nwait 1\npress handful1\nmove -2.2 3.2\n'
+saving='{"step":5,"streak":0,"misses":0,"help":0,"task":[5,false],"missed":false,"warmupDay":0,"mastered":[],"reached":[[5,20822]]}'
+shot money_jar VendingMenu 0.2 2000 "$saving" \
+  'wait 0.5\ntap jarButton\nwait 0.3\npress jarPutIn\nmove jarPicture\nrelease\nwait 0.5\npress jarPutIn\nmove -1.6 1.2\n'
 shot money_purse_options AtmOptions 1 2000 "$fresh" 'wait 0.5\n'
