@@ -109,7 +109,7 @@ void buildAtmLogin(eng::Scene& s) {
   login->error->SetActive(false);
 
   // What the child has to spend, beside the card.
-  purseShown(s, {-1.6f, -2.3f, 0}, 6);
+  purseShown(s, {-1.6f, -2.3f, 0}, 6, pad.panel);
 
   // Back to the choice of machines.
   login->nextButton = button(s, "nextButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,

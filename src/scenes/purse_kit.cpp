@@ -18,9 +18,12 @@ PurseOnScreen purse(eng::Scene& s, const std::string& name, eng::Vec3 at, int or
   return out;
 }
 
-void purseShown(eng::Scene& s, eng::Vec3 at, int order) {
+void purseShown(eng::Scene& s, eng::Vec3 at, int order, eng::GameObject* makesWayFor) {
   const auto p = purse(s, "atmPurse", at, order);
-  p.purse->AddComponent<PurseShow>()->amount = p.amount;
+  auto* show = s.create("atmPurseShow")->AddComponent<PurseShow>();
+  show->purse = p.purse;
+  show->amount = p.amount;
+  show->makesWayFor = makesWayFor;
 }
 
 }  // namespace scenes

@@ -12,7 +12,8 @@ struct PurseOnScreen {
   eng::TextLabel* amount = nullptr;
 };
 PurseOnScreen purse(eng::Scene& s, const std::string& name, eng::Vec3 at, int order);
-// The same, showing what the purse holds as the screen opens (nothing before the money steps).
-void purseShown(eng::Scene& s, eng::Vec3 at, int order);
+// The same, showing what the purse holds as the screen opens (nothing before the money steps),
+// gone while `makesWayFor` shows.
+void purseShown(eng::Scene& s, eng::Vec3 at, int order, eng::GameObject* makesWayFor = nullptr);
 
 }  // namespace scenes

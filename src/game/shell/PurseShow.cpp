@@ -3,7 +3,12 @@
 #include "game/shell/ChildMoney.h"
 
 void PurseShow::Start() {
-  const bool on = childMoney::stepsOn();
-  gameObject().SetActive(on);
-  if (on) amount->text = childMoney::text(childMoney::balances().purse);
+  on_ = childMoney::stepsOn();
+  if (on_) amount->text = childMoney::text(childMoney::balances().purse);
+  Update();
+}
+
+void PurseShow::Update() {
+  const bool shown = on_ && !(makesWayFor && makesWayFor->activeInHierarchy());
+  if (purse->activeSelf() != shown) purse->SetActive(shown);
 }
