@@ -3,7 +3,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, pixels, killBrowser } from './browser.mjs';
+import { launch, siteForTests, openGame, command, pixels, killBrowser, keepPrefsAtReady,
+  prefsAtReady } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
@@ -217,8 +218,9 @@ test('lessons earned while the record is busy are kept, killed before their merg
       }
       browser = await launch(profile);
       try {
-        const { page } = await openGame(browser, env.site.url, phone);
-        const after = await prefs(page);
+        // From the first frame on, before any merge with the game's record.
+        const { page } = await openGame(browser, env.site.url, phone, keepPrefsAtReady);
+        const after = await prefsAtReady(page);
         assert.equal(after.lvl5, 'true');
         assert.equal(after.lvl7, 'true');
         assert.equal(after.unlock, 1);
