@@ -92,7 +92,8 @@ void keep(const std::filesystem::path& at, SDL_Surface* s) {
 SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
   // Named by the picture's path and its date, so that a picture changed since is drawn anew.
   std::error_code ec;
-  const auto date = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+  const auto date = static_cast<unsigned long long>(
+      std::filesystem::last_write_time(file, ec).time_since_epoch().count());
   const auto kept =
       keptFolder() / (std::to_string(std::hash<std::string>()(file)) + "-" + std::to_string(date) +
                       "-" + std::to_string(w) + "x" + std::to_string(h));
