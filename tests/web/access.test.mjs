@@ -58,19 +58,20 @@ function player(cdp, page) {
     async presses(names) {
       for (const n of names) await self.press(n);
     },
-    // The screwdriver onto each screw, each screw turned until it is done, until no screw or
-    // screwdriver is left to press.
-    async screws() {
-      let quiet = Date.now();
-      while (Date.now() - quiet < 3000) {
+    // The screwdriver onto each screw, each screw turned until it is done, until `next` (what
+    // comes after the screws) is listed: a state to wait for, not a quiet while that a busy
+    // machine can outlast.
+    async screws(next) {
+      const until = Date.now() + 90000;
+      for (;;) {
         const names = (await buttons(cdp)).map((b) => b.name);
+        if (names.includes(next)) return;
+        if (Date.now() > until) throw new Error(`the screws never let "${next}" come: ${JSON.stringify(names)}`);
         if (names.includes('Screwdriver')) {
           await self.press('Screwdriver');
           await self.press('Screw');
-          quiet = Date.now();
         } else if (names.includes('Screw')) {
           await self.press('Screw');
-          quiet = Date.now();
         }
         await new Promise((r) => setTimeout(r, 150));
       }
@@ -101,10 +102,10 @@ test('a screen reader lists every usable object by name and plays the first less
     // Out of cash: the screws out, the cash in, the screws back.
     await p.presses(['1', '5', '0', 'Enter']);
     await waitForButton(cdp, 'Screwdriver', 15);
-    await p.screws();
+    await p.screws('Your money');
     await p.presses(['Your money', 'Cash box']);
     await waitForButton(cdp, 'Screwdriver', 15);
-    await p.screws();
+    await p.screws('1');
     // Out of receipt paper: the roll in.
     await p.presses(['1', '0', '0', 'Enter']);
     await p.press('Receipt', 15);
