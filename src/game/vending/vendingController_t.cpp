@@ -1,5 +1,11 @@
 #include "game/vending/vendingController_t.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
@@ -109,7 +115,11 @@ PriceStep* vendingController_t::moneyStep() {
 }
 
 void vendingController_t::Coin() {
-  if (auto* money = moneyStep()) return money->pay(0);
+  if (auto* money = moneyStep()) {
+    // A tap on the purse drops its smallest coin in.
+    money->pay(0, kCoinStart);
+    return;
+  }
   if (!generateCoin) return;  // one coin at a time, none while a product waits in the tray
   generateCoin = false;
   auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
