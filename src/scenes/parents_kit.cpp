@@ -1,5 +1,8 @@
 #include "scenes/parents_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 namespace scenes::parents {
 
 using namespace kit;
