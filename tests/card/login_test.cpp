@@ -183,7 +183,7 @@ TEST_F(Login, BackKeyGoesToModeSelectionAtAnyMoment) {
 
 TEST_F(Login, HomeButtonGoesToModeSelection) {
   startedClips();
-  ASSERT_TRUE(driver->tap("nextButton"));
+  ASSERT_TRUE(driver->tap("homeButton"));
   driver->frames(1);
   EXPECT_EQ(driver->sceneName(), "Selection");
 }
