@@ -37,6 +37,7 @@ void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
                   q->panel, 5.0f)
                  ->GetComponent<eng::TextLabel>();
   q->words->bold = true;
+  q->pad = machine->padButton;
   q->treat = sprite(s, "quizTreat", "vend_choc_heart.svg", {0, 1.0f, 0}, {0.8f, 0.8f},
                     kQuizOrder + 1, q->panel);
   q->glow = sprite(s, "quizGlow", "vend_glow.svg", {0, kAmountY, 0}, {2.1f, 1.3f}, kQuizOrder + 1,

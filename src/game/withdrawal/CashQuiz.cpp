@@ -33,6 +33,12 @@ void CashQuiz::Start() {
   if (record_.task.step == 1) askEnough();
 }
 
+// The keypad comes up over the purse's place: rather than peek out from behind it, the purse
+// waits until the keypad has gone.
+void CashQuiz::Update() {
+  if (on_) purse->SetActive(!pad->activeInHierarchy());
+}
+
 void CashQuiz::OnDestroy() { obj.retract(this); }
 
 void CashQuiz::store() { eng::Prefs().SetString(childMoney::kAtmSteps, skills::encode(record_)); }

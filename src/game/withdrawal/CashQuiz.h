@@ -28,6 +28,7 @@ class CashQuiz : public eng::Component {
   eng::GameObject* purse = nullptr;       // the child's purse, as at the vending machines
   eng::TextLabel* purseTxt = nullptr;     // what it holds
   DragHint* hand = nullptr;
+  eng::GameObject* pad = nullptr;  // the machine's keypad, which stands where the purse lies
 
   void declareReferences(eng::References& r) const override {
     r.require("panel", panel);
@@ -40,8 +41,10 @@ class CashQuiz : public eng::Component {
     r.require("purse", purse);
     r.require("purseTxt", purseTxt);
     r.require("hand", hand);
+    r.require("pad", pad);
   }
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   // The payout of `amount` reached the purse.
