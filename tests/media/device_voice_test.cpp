@@ -112,6 +112,30 @@ TEST_F(DeviceVoice, ANewInstructionCutsTheDeviceOff) {
                                 {"withdrawal.noCash", "device", true}}));
 }
 
+// A page fetches and decodes a clip the first time it is said, so a clip may start late and
+// still be sounding after the time its length gave it: the device's voice cuts it all the
+// same, never speaking over it.
+TEST_F(DeviceVoice, AClipStillSoundingPastItsTimeIsCutWhenTheDeviceSpeaks) {
+  struct LateSound : eng::AudioSink {
+    std::vector<std::string> calls;
+    void start(const eng::AudioSource& s) override { calls.push_back("start " + s.clip); }
+    void stop(const eng::AudioSource& s) override { calls.push_back("stop " + s.clip); }
+    bool sounding(const eng::AudioSource&) override { return true; }
+  } sink;
+  begin(false);
+  engine().setAudioSink(&sink);
+  driver->wait(6);  // the PIN said whole, by the clips' lengths
+  ASSERT_FALSE(speaking());
+  ASSERT_FALSE(sink.calls.empty());
+  const std::string last = sink.calls.back().substr(sizeof("start ") - 1);
+  engine().settings().SetString(VoicePlayer::kBySetting, "device");
+  engine().FindAny("later")->SetActive(true);
+  driver->wait(0.11);
+  EXPECT_EQ(device.said.back(), "Oh no! The machine has no money left.");
+  EXPECT_EQ(sink.calls.back(), "stop " + last) << testing::PrintToString(sink.calls);
+  engine().setAudioSink(nullptr);
+}
+
 // The clips speak: where the game's own voice is chosen (the default), where the device has
 // no voice for the language, and where the device fails, then with one log line.
 TEST_F(DeviceVoice, TheClipsSpeakWhereTheDeviceVoiceIsNotChosenMissingOrFails) {

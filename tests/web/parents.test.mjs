@@ -66,13 +66,21 @@ test('a write the storage refuses is told while it lasts, and the money chosen f
     // A grown-up's choice is a save like any other.
     await command(page, 'tap moneyButton');
     await command(page, 'tap currency_JPY');
-    await page.waitForFunction(() => window.moneyMachines.savesPending(), { timeout: 5000 });
-    await command(page, 'frames 2');
-    assert.match((await words(page, 'savesNotice'))[0] ?? '', /refused to save/);
+    // The refusal comes back from the storage a while after the write: the notice is looked at
+    // until it says so (or a generous while has passed), never after a fixed number of frames.
+    const notice = async (wanted) => {
+      let line = '';
+      for (const end = Date.now() + 15000; Date.now() < end;) {
+        await command(page, 'frames 2');
+        line = (await words(page, 'savesNotice'))[0] ?? '';
+        if (wanted(line)) break;
+      }
+      return line;
+    };
+    assert.match(await notice((l) => /refused to save/.test(l)), /refused to save/);
     await page.evaluate(() => { window.refuseSaves = false; });
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000 });
-    await command(page, 'frames 2');
-    assert.deepEqual(await words(page, 'savesNotice'), []);
+    assert.equal(await notice((l) => l === ''), '');
 
     await command(page, 'scene BalanceInquiry');
     await command(page, 'wait 7.5');

@@ -288,7 +288,9 @@ void VoicePlayer::stop() {
     if (!current_.empty())
       gameObject().engine().reportSound({false, "", current_[0].first, "device"});
   }
-  if (part_ < parts_.size() && source_) source_->Stop();
+  // Also when the clip's time is up: a clip fetched and decoded on demand starts late and may
+  // still be sounding after the time its length gave it.
+  if (source_) source_->Stop();
   parts_.clear();
   part_ = 0;
 }
