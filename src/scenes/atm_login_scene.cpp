@@ -2,6 +2,7 @@
 #include "game/card/login_t.h"
 #include "game/card/pinCollision_t.h"
 #include "game/shell/GameConfig.h"
+#include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -106,6 +107,9 @@ void buildAtmLogin(eng::Scene& s) {
              login->error, 4.2f);
   wrongMark(s, login->error, {-2.3f, 0, 0});
   login->error->SetActive(false);
+
+  // What the child has to spend, beside the card.
+  purseShown(s, {-1.6f, -2.3f, 0}, 6, pad.panel);
 
   // Back to the choice of machines.
   login->homeButton = button(s, "homeButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,

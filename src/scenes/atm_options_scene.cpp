@@ -1,5 +1,6 @@
 #include "game/media/AudioScript.h"
 #include "game/shell/atmOptionsController_t.h"
+#include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -73,6 +74,8 @@ void buildAtmOptions(eng::Scene& s) {
     menu->atmButtonOptions.push_back(b);
   }
   wayBack(s, "AtmLogin", {}, /*backKey=*/false);  // the controller answers the back key
+  // What the child has to spend, in the free corner beside New PIN.
+  purseShown(s, {2.35f, -3.3f, 0}, 6);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "game/withdrawal/CashQuiz.h"
 #include "game/withdrawal/withDrawlController_t.h"
+#include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -24,13 +25,9 @@ void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
   q->next = machine->nextbutton;
   q->hint = machine->hint;
   // The purse beside the cash box, where the money goes.
-  q->purse = sprite(s, "atmPurse", "vend_purse.svg", kPurseAt, {1.3f, 1.15f}, kPurseOrder);
-  q->purse->setLayer(eng::Layer::UI);
-  q->purseTxt =
-      text(s, "atmPurseTxt", "", {0, -0.13f, 0}, 0.34f, palette::white, kPurseOrder + 1, q->purse)
-          ->GetComponent<eng::TextLabel>();
-  q->purseTxt->bold = true;
-  q->purseTxt->box = {1.0f, 0.4f};
+  const auto shown = purse(s, "atmPurse", kPurseAt, kPurseOrder);
+  q->purse = shown.purse;
+  q->purseTxt = shown.amount;
   q->hand = hand;
   q->panel = panel(s, "cashQuiz", "panel.svg", kPanelAt, kPanelSize, kQuizOrder);
   q->words = text(s, "quizWords", "", {0, 0.25f, 0}, kReadableText, palette::navy, kQuizOrder + 1,

@@ -1,4 +1,5 @@
 #include "game/services/fastCashController_t.h"
+#include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "ui/money_piece.h"
@@ -103,6 +104,7 @@ void buildFastCash(Scene& s) {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
   hitBurst(s, {1.6f, -2.35f, 0});
+  purseShown(s, {2.0f, -1.95f, 0}, 6);  // under Cancel, clear of the payout
   c->padButton = pad;
 }
 

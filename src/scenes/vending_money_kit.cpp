@@ -1,5 +1,6 @@
 #include "scenes/vending_money_kit.h"
 
+#include "game/shell/MoneyDrag.h"
 #include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"
 #include "scenes/scene_kit.h"
@@ -57,25 +58,39 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
   step->words->box = kWordsRoom;
   step->coinGlow =
       sprite(s, "coinGlow", "vend_glow.svg", {0, kCoinRowY, 0}, {1.3f, 1.3f}, kCoinGlowOrder);
+  // Where the coins go: the machine's coin slot.
+  auto* slot = step->slot = s.create("coinSlot", nullptr, {2.32f, -0.81f, 0});
   for (int i = 0; i < kMostCoins; ++i) {
-    auto* coin = button(
-        s, "purseCoin" + std::to_string(i), "coin.svg", {kCoinRowLeft + kCoinGap * i, kCoinRowY, 0},
-        kCoinSize, kCoinOrder, [step, i] { step->pay(i); }, "0", 0.38f, nullptr, palette::navy);
+    auto* coin = sprite(s, "purseCoin" + std::to_string(i), "coin.svg",
+                        {kCoinRowLeft + kCoinGap * i, kCoinRowY, 0}, kCoinSize, kCoinOrder);
+    coin->setLayer(eng::Layer::UI);
+    screenText(s, "label", "0", {0, 0, 0}, 0.38f, palette::navy, kCoinOrder + 1, coin,
+               kCoinSize.x * 0.92f);
+    auto* drag = coin->AddComponent<MoneyDrag>();
+    drag->place = slot;
+    drag->dropped = [step, i](eng::Vec3 at) { return step->pay(i, at); };
     step->coins.push_back(coin);
   }
   step->cashMachine = button(
       s, "cashMachineButton", "btn_primary.svg", {0.05f, kCoinRowY, 0}, {3.6f, 0.95f}, kCoinOrder,
       [step] { step->GoToCashMachine(); }, Msg{"vending.money.toCashMachine"}, 0.4f);
-  step->slot = s.create("coinSlot", nullptr, {2.32f, -0.81f, 0});
   // The handfuls of change, over the machine's window: each a plate with room for its coins,
   // dressed with the right coins when the change drops.
   const auto* smallest = eng::CurrentCurrency().smallestCoin();
   const ui::MoneyPieceLook look{eng::CurrentCurrency().code, false, smallest ? smallest->value : 1,
                                 smallest ? smallest->width : 20, 0};
+  // The right one goes into the purse.
+  eng::GameObject* purseButton = nullptr;
+  for (auto* root : s.roots())
+    if (root->name() == "coinButton") purseButton = root;
   for (int i = 0; i < 3; ++i) {
-    auto* h = button(s, "handful" + std::to_string(i), "panel.svg",
-                     {kHandfulX, kHandfulTopY - kHandfulGap * i, 0}, kHandfulSize, kHandfulOrder,
-                     [step, i] { step->pickChange(i); });
+    auto* h = sprite(s, "handful" + std::to_string(i), "panel.svg",
+                     {kHandfulX, kHandfulTopY - kHandfulGap * i, 0}, kHandfulSize, kHandfulOrder);
+    h->setLayer(eng::Layer::UI);
+    auto* drag = h->AddComponent<MoneyDrag>();
+    drag->place = purseButton;
+    drag->heldScale = 0.45f;
+    drag->dropped = [step, i](eng::Vec3) { return step->pickChange(i); };
     for (int k = 0; k < PriceStep::kHandfulPieces; ++k)
       ui::moneyPiece(s, "piece" + std::to_string(k), look, "", {0, 0, 0}, kHandfulOrder + 1, h);
     step->handfuls.push_back(h);

@@ -28,7 +28,7 @@ const money::Limits kEuro{100000 * 100};
 // Counting coins: five taps always pay the price exactly (the coins too many come back).
 std::string purchase() {
   std::string s = "scene Chocolate\nwait 0.5\ntap A\ntap 1\n";
-  for (int i = 0; i < 5; ++i) s += "tap purseCoin0\nwait 1\n";
+  for (int i = 0; i < 5; ++i) s += "tap purseCoin0\ntap coinSlot\nwait 1\n";
   return s + "tap okButton\nwait 2.5\nprefs\n";
 }
 

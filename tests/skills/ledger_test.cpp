@@ -211,7 +211,9 @@ TEST(Ledger, ALongRecordFoldsItsOldChangesAndStillMergesWithACopyThatHasThem) {
   // A purchase a day and a withdrawal every tenth, over 200 days.
   std::string before;
   for (long long day = 1; day <= 200; ++day) {
-    if (day % 10 == 1) ASSERT_TRUE(c.ledger.record(Change::withdrawal, 2000, day));
+    if (day % 10 == 1) {
+      ASSERT_TRUE(c.ledger.record(Change::withdrawal, 2000, day));
+    }
     ASSERT_TRUE(c.ledger.record(Change::purchase, 100, day));
     if (day == 150) before = c.settings.GetString(c.ledger.key());
     ASSERT_TRUE(c.ledger.record(Change::wage, 200, day, "wage-" + std::to_string(day)));

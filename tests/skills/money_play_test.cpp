@@ -63,9 +63,21 @@ class MoneyPlay : public mm::test::GameTest {
     }
     return out;
   }
+  // A finger takes the coin from the purse, carries it to the slot over a few frames and lets
+  // it go there.
   void payCoin(size_t index) {
-    ASSERT_TRUE(d().tap("purseCoin" + std::to_string(index)));
+    dragCoin(index, obj("coinSlot")->position());
     d().wait(1.0);
+  }
+  void dragCoin(size_t index, eng::Vec3 to) { drag(obj("purseCoin" + std::to_string(index)), to); }
+  void drag(const std::string& thing, const std::string& place) {
+    drag(obj(thing), obj(place)->position());
+  }
+  void drag(eng::GameObject* thing, eng::Vec3 to) {
+    const eng::Vec3 from = thing->position();
+    d().press(from);
+    for (int k = 1; k <= 6; ++k) d().move(from + (to - from) * (k / 6.0f));
+    d().release();
   }
   // Pays `amount` with the fewest coins on show.
   void pay(money::Amount amount) {
@@ -135,6 +147,40 @@ TEST_F(MoneyPlay, AFreshChildCountsCoinsPaysFromThePurseAndClimbsAfterThreeRight
   auto after = childMoney::balances();
   EXPECT_EQ(after.purse, before.purse);
   EXPECT_EQ(after.account, before.account);
+}
+
+// Every way a coin goes in: a finger's drag, a tap on the coin and then on the slot, and the
+// keys; a coin let go short of the slot glides back to the purse and pays nothing.
+TEST_F(MoneyPlay, ACoinGoesInByDragTapThenSlotOrKeysAndALooseDropGlidesBack) {
+  skills::Record onMake;
+  onMake.step = 1;
+  childWith(2000, skills::encode(onMake));
+  machine();
+  ASSERT_EQ(coins(), (std::vector<money::Amount>{100, 200, 500}));
+  const eng::Vec3 home = obj("purseCoin0")->position();
+  dragCoin(0, {0, 0.5f, 0});  // let go over the treats
+  d().wait(1.0);
+  EXPECT_EQ(step().inSlot(), 0);
+  mm::test::expectNear(obj("purseCoin0")->position(), home);
+  EXPECT_EQ(purse(), 2000);
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), 100);
+  mm::test::expectNear(obj("purseCoin0")->position(), home);  // the next coin of its kind
+  ASSERT_TRUE(d().tap("purseCoin1"));
+  EXPECT_EQ(step().inSlot(), 100);  // a tap alone takes it up, it pays nothing yet
+  ASSERT_TRUE(d().tap("coinSlot"));
+  d().wait(1.0);
+  EXPECT_EQ(step().inSlot(), 300);
+  // Keys: the focus to the coin of 1, Enter takes it, the focus is on the slot, Enter puts it in.
+  for (int i = 0; i < 40 && engine().focus().focused() != obj("purseCoin0"); ++i)
+    d().key(eng::Key::Tab);
+  ASSERT_EQ(engine().focus().focused(), obj("purseCoin0"));
+  d().key(eng::Key::Enter);
+  EXPECT_EQ(engine().focus().focused(), obj("coinSlot"));
+  d().key(eng::Key::Enter);
+  d().wait(1.0);
+  EXPECT_EQ(step().inSlot(), 400);
+  EXPECT_EQ(purse(), 2000);  // nothing is spent before OK
 }
 
 TEST_F(MoneyPlay, MistakesNeverTakeACoinTheHelpGrowsAndTwoInARowStepBack) {
@@ -275,11 +321,18 @@ TEST_F(MoneyPlay, TheChangeStepPaysWithABiggerCoinAndTheChildPicksTheRightHandfu
     EXPECT_TRUE(shown("handful" + std::to_string(i)));
     EXPECT_EQ(sum(i) == 500 - price, i == right) << i;
   }
-  // A wrong handful: kind words, nothing taken, the handfuls stay; the next one glows.
-  ASSERT_TRUE(d().tap("handful" + std::to_string(wrong)));
+  // A wrong handful put in the purse: kind words, nothing taken, it goes back with the others.
+  const eng::Vec3 home = obj("handful" + std::to_string(wrong))->position();
+  drag("handful" + std::to_string(wrong), "coinButton");
+  d().wait(0.5);
   EXPECT_EQ(purse(), 2000 - price);
   EXPECT_TRUE(shown("handful" + std::to_string(right)));
+  mm::test::expectNear(obj("handful" + std::to_string(wrong))->position(), home);
+  EXPECT_EQ(text("moneyWords"), "Not that one. Count the coins again!");
+  // The right one, tapped and then the purse tapped.
   ASSERT_TRUE(d().tap("handful" + std::to_string(right)));
+  EXPECT_EQ(step().rightHandful(), right);
+  ASSERT_TRUE(d().tap("coinButton"));
   d().wait(2.1);
   EXPECT_FALSE(shown("handful0"));
   EXPECT_EQ(step().rightHandful(), -1);
@@ -369,7 +422,16 @@ TEST_F(MoneyPlay, TheSavingsJarKeepsCoinsAcrossDaysUntilTheBigToyIsBought) {
   const auto goal = SavingsJar::obj->goal();
   EXPECT_GT(goal, 2 * childMoney::allowance());  // more than two days of pocket money
   EXPECT_EQ(text("jarWords"), "The big toy costs " + childMoney::text(goal) + ". Save up for it!");
-  for (int i = 0; i < 20; ++i) ASSERT_TRUE(d().tap("jarPutIn"));
+  // The first coin tapped and then the jar tapped, the others carried up by a finger; one let
+  // go on the toy instead glides back and saves nothing.
+  ASSERT_TRUE(d().tap("jarPutIn"));
+  ASSERT_TRUE(d().tap("jarPicture"));
+  d().frames(20);
+  EXPECT_EQ(childMoney::balances().jar, 100);
+  drag(obj("jarPutIn"), obj("jarToy")->position());
+  d().wait(0.5);
+  EXPECT_EQ(childMoney::balances().jar, 100);
+  for (int i = 1; i < 20; ++i) drag("jarPutIn", "jarPicture");
   EXPECT_EQ(childMoney::balances().jar, 2000);
   EXPECT_EQ(purse(), 0);
   ASSERT_TRUE(d().tap("jarPutIn"));  // nothing left to put in: nothing moves
@@ -381,11 +443,27 @@ TEST_F(MoneyPlay, TheSavingsJarKeepsCoinsAcrossDaysUntilTheBigToyIsBought) {
   ASSERT_TRUE(d().tap("jarButton"));
   EXPECT_EQ(text("jarAmount"), "In the jar: " + childMoney::text(2000));
   while (childMoney::balances().jar + SavingsJar::obj->coin() < goal)
-    ASSERT_TRUE(d().tap("jarPutIn"));
-  ASSERT_TRUE(d().tap("jarPutIn"));
+    drag("jarPutIn", "jarPicture");
+  drag("jarPutIn", "jarPicture");
   // The goal: the jar buys the toy, with a celebration, and is empty again.
   EXPECT_EQ(childMoney::balances().jar, 0);
   EXPECT_EQ(purse(), 6000 - goal);
   EXPECT_NE(text("jarWords").find(childMoney::text(goal)), std::string::npos);
   EXPECT_GT(obj("Hit")->GetComponent<eng::ParticleBurst>()->plays(), 0);
+}
+
+// The purse is on the cash machine's screens once the money is the child's own, with what it
+// holds; before that, none of them shows one.
+TEST_F(MoneyPlay, ThePurseShowsWhatItHoldsOnTheCashMachinesScreens) {
+  open("Showcase");
+  for (const char* scene : {"AtmLogin", "AtmOptions", "FastCash"}) {
+    open(scene);
+    EXPECT_FALSE(shown("atmPurse")) << scene;
+  }
+  childWith(1250);
+  for (const char* scene : {"AtmLogin", "AtmOptions", "FastCash"}) {
+    open(scene);
+    EXPECT_TRUE(shown("atmPurse")) << scene;
+    EXPECT_EQ(text("atmPurseTxt"), childMoney::text(1250)) << scene;
+  }
 }

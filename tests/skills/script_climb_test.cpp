@@ -90,7 +90,7 @@ money::Amount buyRight(Climb& c) {
   c.play("tap A\ntap 1\n");
   if (coins.size() == 1 && coins[0].first > price) {
     // The change step: one bigger coin, then the handful that is the change.
-    c.play("tap purseCoin0\nwait 1.2\ntap okButton\nwait 0.5\n");
+    c.play("press purseCoin0\nmove coinSlot\nrelease\nwait 1.2\ntap okButton\nwait 0.5\n");
     auto dropped = c.screen();
     int right = -1;
     for (int h = 0; h < 3; ++h) {
@@ -103,14 +103,14 @@ money::Amount buyRight(Climb& c) {
       if (sum == coins[0].first - price) right = h;
     }
     EXPECT_GE(right, 0) << "no handful is the change of " << price;
-    c.play("tap handful" + std::to_string(right) +
+    c.play("press handful" + std::to_string(right) + "\nmove coinButton\nrelease" +
            "\nwait 2.1\npress -0.56 -2.94\nrelease\nwait 5.1\n");
     return price;
   }
   money::Amount due = price;
   for (auto it = coins.rbegin(); it != coins.rend(); ++it)
     while (due >= it->first) {
-      c.play("tap purseCoin" + std::to_string(it->second) + "\nwait 1\n");
+      c.play("press purseCoin" + std::to_string(it->second) + "\nmove coinSlot\nrelease\nwait 1\n");
       due -= it->first;
     }
   EXPECT_EQ(due, 0) << "the coins cannot pay " << price;

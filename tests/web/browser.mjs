@@ -118,6 +118,21 @@ export async function pixels(page, points) {
   }, png, points);
 }
 
+// For openGame's `beforeLoad`: keeps the game's settings as they are the moment it says it is
+// ready, before any later task of the page (read them with `prefsAtReady(page)`).
+export function keepPrefsAtReady() {
+  const api = window.moneyMachines = {};
+  let ready = false;
+  Object.defineProperty(api, 'ready', {
+    get: () => ready,
+    set(v) {
+      ready = v;
+      if (v) window.mmPrefsAtReady = api.command('prefs').prefs;
+    },
+  });
+}
+export const prefsAtReady = (page) => page.evaluate(() => window.mmPrefsAtReady);
+
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);
 
 // The number words of the English grown-ups' gate ("fifty-three, eighteen, seventy-one") as its digits.

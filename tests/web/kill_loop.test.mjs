@@ -6,7 +6,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, killBrowser } from './browser.mjs';
+import { launch, siteForTests, openGame, command, killBrowser, keepPrefsAtReady, prefsAtReady }
+  from './browser.mjs';
 
 const kills = Number(process.env.MM_KILLS ?? 20);
 const parallel = Number(process.env.MM_KILL_PARALLEL ?? 3);
@@ -32,8 +33,8 @@ async function killer(lane, count, seen) {
     }
     const browser = await launch(profile);
     try {
-      const { page } = await openGame(browser, env.site.url, phone);
-      const now = (await command(page, 'prefs')).prefs;
+      const { page } = await openGame(browser, env.site.url, phone, keepPrefsAtReady);
+      const now = await prefsAtReady(page);
       for (const k of kept) assert.equal(now[k], 'true', `${profile}: ${k}, saved before the kill`);
       for (const s of lesson.steps) {
         const a = await command(page, s);
@@ -53,19 +54,16 @@ async function killer(lane, count, seen) {
   // The last kill's lessons, checked by one more start.
   const browser = await launch(profile);
   try {
-    const { page } = await openGame(browser, env.site.url, phone);
-    const now = (await command(page, 'prefs')).prefs;
+    const { page } = await openGame(browser, env.site.url, phone, keepPrefsAtReady);
+    const now = await prefsAtReady(page);
     for (const k of kept) assert.equal(now[k], 'true', `${profile}: ${k}, saved before the kill`);
   } finally {
     await browser.close();
   }
 }
 
-// Marked to do: one run on a clean clone lost a lesson the page had reported kept (1 of 20 kills;
-// it passes on most runs). It still runs and reports every time; the fault is being chased.
 test(`${kills} kills of the browser around saves lose no lesson saved before them`, {
   timeout: 3600_000,
-  todo: 'a lesson reported kept was once missing after a kill',
 }, async () => {
   const seen = [], started = Date.now();
   const lanes = Array.from({ length: parallel }, (_, lane) =>

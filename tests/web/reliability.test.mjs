@@ -3,14 +3,46 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, pixels, killBrowser } from './browser.mjs';
+import { launch, siteForTests, openGame, command, pixels, killBrowser, keepPrefsAtReady,
+  prefsAtReady } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A browser on one of this file's profiles, closed whatever happens.
+async function inBrowser(profile, fn) {
+  const browser = await launch(path.join(env.profiles, profile));
+  try {
+    return await fn(browser);
+  } finally {
+    await browser.close().catch(() => {});
+  }
+}
+
+// The game started again on the profile, with the settings it holds the moment it is ready,
+// before any merge with the game's record: what its first screen shows.
+const restarted = (profile, fn) => inBrowser(profile, async (browser) => {
+  const { page } = await openGame(browser, env.site.url, phone, keepPrefsAtReady);
+  return fn(page, await prefsAtReady(page));
+});
+
+const assertEarned = (prefs, keys, what) => {
+  for (const k of keys) assert.equal(prefs[k], 'true', `${what}: ${k}`);
+};
+
+// Until `fn` holds in the page, asked from here: a tab in the background runs its own timers
+// and frames seldom, and a loaded machine is slow, so the bound is only there to end a hang.
+async function until(page, fn, what, { every = 20, arg } = {}) {
+  for (const end = Date.now() + 120_000; ;) {
+    if (await page.evaluate(fn, arg)) return;
+    if (Date.now() > end) throw new Error(`waited two minutes for ${what}`);
+    if (every) await sleep(every);
+  }
+}
 
 test('a command line of any length is answered with an error and the game plays on', async () => {
-  const browser = await launch(path.join(env.profiles, 'long-lines'));
-  try {
+  await inBrowser('long-lines', async (browser) => {
     const { page, lines } = await openGame(browser, env.site.url, phone);
     for (const length of [5000, 3_000_000]) {
       const answer = await command(page, 'tap ' + 'x'.repeat(length));
@@ -21,9 +53,7 @@ test('a command line of any length is answered with an error and the game plays 
     assert.match(wide.error ?? '', /at most 4096 characters/, JSON.stringify(wide));
     assert.ok((await command(page, 'status')).scene, 'the game answers after them');
     assert.deepEqual(lines.filter((l) => l.startsWith('pageerror')), []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 // A lesson through the script protocol: its scene, its time, its Next.
@@ -39,14 +69,11 @@ async function play(page, lesson) {
   }
 }
 const prefs = async (page) => (await command(page, 'prefs')).prefs;
-// Polled by time: a tab in the background draws no frames to poll on.
-const settled = (page) => page.waitForFunction(() => !window.moneyMachines.savesPending(),
-  { timeout: 10000, polling: 50 });
+const settled = (page, every) => until(page, () => !window.moneyMachines.savesPending(),
+  'the saves to commit', { every });
 
 test('two tabs of one profile keep every lesson either earned, and each sees the other\'s', async () => {
-  const profile = path.join(env.profiles, 'two-tabs');
-  let browser = await launch(profile);
-  try {
+  await inBrowser('two-tabs', async (browser) => {
     const a = await openGame(browser, env.site.url, phone);
     const b = await openGame(browser, env.site.url, phone);  // opened before A earns anything
     await play(a.page, 'statement');
@@ -55,84 +82,52 @@ test('two tabs of one profile keep every lesson either earned, and each sees the
     await settled(a.page);
     await settled(b.page);
     // B has A's lessons without a reload, and A has B's.
-    await b.page.waitForFunction(() => window.moneyMachines.command('prefs').prefs.lvl4 === 'true',
-      { timeout: 5000 });
-    const seenByA = await prefs(a.page);
-    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(seenByA[k], 'true', `A: ${k}`);
+    await until(b.page, () => window.moneyMachines.command('prefs').prefs.lvl4 === 'true',
+      'B to see A\'s lesson');
+    assertEarned(await prefs(a.page), ['lvl4', 'lvl5', 'lvl7'], 'A');
     assert.deepEqual(a.lines.filter((l) => l.startsWith('pageerror')), []);
-  } finally {
-    await browser.close();
-  }
-  browser = await launch(profile);
-  try {
-    const { page } = await openGame(browser, env.site.url, phone);
-    const after = await prefs(page);
-    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(after[k], 'true', `after a restart: ${k}`);
+  });
+  await restarted('two-tabs', (page, after) => {
+    assertEarned(after, ['lvl4', 'lvl5', 'lvl7'], 'after a restart');
     assert.equal(after.unlock, 1);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 test('storage that refuses a write loses nothing once it takes writes again', async () => {
-  const profile = path.join(env.profiles, 'quota');
-  let browser = await launch(profile);
-  try {
+  await inBrowser('quota', async (browser) => {
     const { page, lines } = await openGame(browser, env.site.url, phone);
     const cdp = await page.createCDPSession();
     const origin = new URL(env.site.url).origin;
     await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
     await play(page, 'statement');
     await play(page, 'balance');
-    await page.waitForFunction(() => window.moneyMachines.savesPending(), { timeout: 5000 });
+    await until(page, () => window.moneyMachines.savesPending(), 'a save to wait');
     assert.ok(lines.some((l) => /could not be saved/.test(l)), lines.join('\n'));
     assert.equal((await prefs(page)).lvl7, 'true', 'the game plays on with the lessons');
     await cdp.send('Storage.overrideQuotaForOrigin', { origin });
     await settled(page);
     assert.ok(lines.some((l) => /kept again/.test(l)), lines.join('\n'));
     assert.equal(lines.filter((l) => /could not be saved/.test(l)).length, 1, 'said once');
-  } finally {
-    await browser.close();
-  }
-  browser = await launch(profile);
-  try {
-    const { page } = await openGame(browser, env.site.url, phone);
-    const after = await prefs(page);
-    assert.equal(after.lvl5, 'true');
-    assert.equal(after.lvl7, 'true');
-  } finally {
-    await browser.close();
-  }
+  });
+  await restarted('quota', (page, after) => assertEarned(after, ['lvl5', 'lvl7'], 'after a restart'));
 });
 
 test('a lesson whose save has committed survives the browser being killed', async () => {
-  const profile = path.join(env.profiles, 'killed');
-  let browser = await launch(profile);
-  try {
+  await inBrowser('killed', async (browser) => {
     const { page } = await openGame(browser, env.site.url, phone);
     await play(page, 'statement');
     await play(page, 'balance');
     await play(page, 'fastCash');
     // Killed as a phone kills it, the moment the last write has committed (the window from
     // a change to its commit is measured by bench/web/save_window.mjs).
-    await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000, polling: 1 });
+    await settled(page, 0);
     await killBrowser(browser);
-  } finally {
-    await browser.close().catch(() => {});
-  }
-  browser = await launch(profile);
-  try {
-    const { page } = await openGame(browser, env.site.url, phone);
-    const after = await prefs(page);
-    for (const k of ['lvl4', 'lvl5', 'lvl7']) assert.equal(after[k], 'true', k);
-  } finally {
-    await browser.close();
-  }
+  });
+  await restarted('killed', (page, after) => assertEarned(after, ['lvl4', 'lvl5', 'lvl7'], 'killed'));
 });
 
 test('a lost graphics context comes back and the game is drawn as before', async () => {
-  const browser = await launch(path.join(env.profiles, 'context-lost'));
-  try {
+  await inBrowser('context-lost', async (browser) => {
     const { page, lines } = await openGame(browser, env.site.url, phone);
     await command(page, 'scene Showcase');
     await command(page, 'wait 1');
@@ -168,10 +163,17 @@ test('a lost graphics context comes back and the game is drawn as before', async
     assert.ok(same.length >= grid.length * 0.9,
       `${same.length} of ${grid.length} points as before; after: ${JSON.stringify(after)}`);
     assert.deepEqual(lines.filter((l) => l.startsWith('pageerror') || /set up again/.test(l)), []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
+
+// The records of changes that tabs have left, as the page finds them.
+const journals = (page) => page.evaluate(() => new Promise((resolve) => {
+  const req = indexedDB.open('money-machines-journal', 1);
+  req.onsuccess = () => {
+    const all = req.result.transaction('journal').objectStore('journal').getAll();
+    all.onsuccess = () => resolve(all.result);
+  };
+}));
 
 // Another tab holding the game's record busy: a readwrite transaction on it kept alive from a
 // plain page of the same origin until `release()`. Every write of the game waits behind it.
@@ -197,44 +199,28 @@ async function holdTheRecord(browser, game) {
 test('lessons earned while the record is busy are kept, killed before their merge or not', async (t) => {
   for (const killed of [true, false]) {
     await t.test(killed ? 'killed before the merge' : 'the merge let through, then killed', async () => {
-      const profile = path.join(env.profiles, `busy-${killed}`);
-      let browser = await launch(profile);
-      try {
+      const profile = `busy-${killed}`;
+      await inBrowser(profile, async (browser) => {
         const { page } = await openGame(browser, env.site.url, phone);
         const hold = await holdTheRecord(browser, page);
         await play(page, 'statement');
         await play(page, 'balance');  // a save made while the one before it waits
         // Each change kept in the tab's own record at once, the merge still waiting.
-        await page.waitForFunction(() => window.moneyMachines.changesKept(), { timeout: 5000 });
+        await until(page, () => window.moneyMachines.changesKept(), 'the changes to be kept');
         assert.ok(await page.evaluate(() => window.moneyMachines.savesPending()));
         if (!killed) {
           await hold.release();
           await settled(page);
         }
         await killBrowser(browser);
-      } finally {
-        await browser.close().catch(() => {});
-      }
-      browser = await launch(profile);
-      try {
-        const { page } = await openGame(browser, env.site.url, phone);
-        const after = await prefs(page);
-        assert.equal(after.lvl5, 'true');
-        assert.equal(after.lvl7, 'true');
+      });
+      await restarted(profile, async (page, after) => {
+        assertEarned(after, ['lvl5', 'lvl7'], 'from the first frame');
         assert.equal(after.unlock, 1);
         // Merged into the game's record: the left-behind changes are gone once it commits.
         await settled(page);
-        const left = await page.evaluate(() => new Promise((resolve) => {
-          const req = indexedDB.open('money-machines-journal', 1);
-          req.onsuccess = () => {
-            const all = req.result.transaction('journal').objectStore('journal').getAll();
-            all.onsuccess = () => resolve(all.result);
-          };
-        }));
-        assert.deepEqual(left, []);
-      } finally {
-        await browser.close();
-      }
+        assert.deepEqual(await journals(page), []);
+      });
     });
   }
 });

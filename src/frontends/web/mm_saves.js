@@ -34,6 +34,8 @@ var LibraryMoneyMachinesSaves = {
     tabKey: '',
     journalDb: null,
     recovered: [],  // {key, text}: records of tabs that did not live to merge them
+    started: false,  // the game runs and has merged those records in
+    behind: false,   // another tab wrote before that: merge its record at once
     toForget: [],   // merged, to remove once a write has committed them
     JOURNAL_DB: 'money-machines-journal',
     JOURNAL: 'journal',
@@ -208,13 +210,20 @@ var LibraryMoneyMachinesSaves = {
     // was made (null for a merge that another tab's write asked for).
     write: function(changedAt) {
       if (!MMSaves.db) return;
+      if (!MMSaves.started) {
+        // Another tab wrote before this one's game began: it merges once the game runs.
+        MMSaves.behind = true;
+        return;
+      }
       if (MMSaves.retryTimer) {
         clearTimeout(MMSaves.retryTimer);
         MMSaves.retryTimer = 0;
       }
       var id = MMSaves.next++, t;
       try {
-        t = MMSaves.db.transaction(MMSaves.STORE, 'readwrite', {durability: 'relaxed'});
+        // Strict, as the tab's own record: that record is emptied once this commits, so a
+        // merge that a phone losing power could undo would lose the changes with it.
+        t = MMSaves.db.transaction(MMSaves.STORE, 'readwrite', {durability: 'strict'});
       } catch (err) {
         return MMSaves.failed(err);
       }
@@ -223,11 +232,6 @@ var LibraryMoneyMachinesSaves = {
       var recovering = MMSaves.recovered.splice(0);
       var get = store.get(MMSaves.KEY);
       get.onsuccess = function() {
-        recovering.forEach(function(r) {
-          var q = stringToNewUTF8(r.text);
-          Module['_mm_saves_recover'](q);
-          _free(q);
-        });
         var stored = typeof get.result === 'string' ? get.result : '';
         // Up to a megabyte: through the heap, not the stack.
         var p = stringToNewUTF8(stored);
@@ -284,6 +288,18 @@ var LibraryMoneyMachinesSaves = {
           MMSaves.write(performance.now());
         }, MMSaves.RETRY_MS);
     },
+  },
+
+  // Called by the game before its first scene: what killed tabs left unmerged is part of what
+  // it shows from the start. Their records go once the next write has committed it.
+  mm_saves_recover_left__deps: ['$MMSaves', '$stringToNewUTF8', 'free'],
+  mm_saves_recover_left: function() {
+    MMSaves.recovered.forEach(function(r) {
+      var q = stringToNewUTF8(r.text);
+      Module['_mm_saves_recover'](q);
+      _free(q);
+    });
+    MMSaves.started = true;
   },
 
   mm_saves_problem: function(out, size) {

@@ -92,8 +92,9 @@ Module['gameReady'] = function() {
     return {context: MM.audio ? MM.audio.state : 'none', sounding: playing.length,
             clips: MM.clips.size, playing: playing};
   };
-  // What killed tabs left unmerged goes into the game's record now.
-  if (MMSaves.recovered.length) MMSaves.write(null);
+  // What killed tabs left unmerged goes into the game's record now, and what other tabs
+  // wrote while this one started comes in.
+  if (MMSaves.recovered.length || MMSaves.behind) MMSaves.write(null);
   api['ready'] = true;
   if (Module['onGameReady']) Module['onGameReady']();
 };

@@ -154,6 +154,13 @@ bool WebApp::start() {
   char notKept[512] = {};
   mm_saves_problem(notKept, sizeof notKept);
   engine_->settings().setNotKept(notKept);
+  {
+    // A killed tab's changes count from the first frame, its choice of language too.
+    const std::string lang = engine_->settings().GetString("lang");
+    mm_saves_recover_left();
+    const std::string left = engine_->settings().GetString("lang");
+    if (!left.empty() && left != lang) engine_->setLanguage(left);
+  }
   audio_ = std::make_unique<WebAudio>();
   engine_->setAudioSink(audio_.get());
   speech_ = std::make_unique<WebSpeech>();

@@ -33,6 +33,8 @@ void mm_game_over();
 void mm_sync_saves();
 // Why the page cannot keep the progress (empty when it can).
 void mm_saves_problem(char* out, int size);
+// Merges the records of changes that killed tabs left behind into the settings.
+void mm_saves_recover_left();
 void mm_frame_drawn(int complete);
 void mm_no_webgl();
 void mm_game_ready();

@@ -6,11 +6,11 @@
 #include "game/media/DragHint.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
+#include "game/shell/MoneyDrag.h"
 #include "game/vending/vendingController_t.h"
 #include "ui/money_piece.h"
 
 namespace {
-constexpr eng::Vec3 kBelowSlot{2.32f, -1.81f, 0};
 constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
 constexpr double kCoinSeconds = 0.6;
 constexpr float kTagAside = 0.45f;
@@ -154,7 +154,8 @@ void PriceStep::showHelp() {
     auto* right = handfuls[static_cast<size_t>(rightHandful_)];
     if (record_.help >= skills::Help::glow)
       right->GetComponent<eng::SpriteRenderer>()->color = ui::palette::yellow;
-    if (record_.help >= skills::Help::hand) hand->showCircle(right, false);
+    if (record_.help >= skills::Help::hand)
+      if (auto* drag = right->GetComponent<MoneyDrag>()) hand->showDrag(right, drag->place);
     return;
   }
   auto* coin = coinToUse();
@@ -172,43 +173,44 @@ void PriceStep::mistake(const std::string& id, money::Amount amount) {
   showHelp();
 }
 
-void PriceStep::pay(int index) {
-  if (index < 0 || index >= static_cast<int>(pieces_.size()) || machine->padStoper) return;
+bool PriceStep::pay(int index, eng::Vec3 from) {
+  if (index < 0 || index >= static_cast<int>(pieces_.size()) || machine->padStoper ||
+      rightHandful_ >= 0)
+    return false;
   const auto piece = pieces_[static_cast<size_t>(index)];
   if (purseLeft() < piece) {
     playCue(cue::refused);
-    return;
+    return false;
   }
   inSlot_ += piece;
   showPurse();
-  auto* coin = eng::Engine::current().Instantiate(machine->coin,
-                                                  coins[static_cast<size_t>(index)]->position(), 0);
-  eng::tween::move(coin, kBelowSlot, kCoinSeconds).onComplete([this, coin, piece] {
-    eng::tween::move(coin, kInSlot, kCoinSeconds / 2).onComplete([this, coin, piece] {
-      playCue(cue::coin);
-      eng::Destroy(coin);
+  // Let go at the slot, the coin drops in from there.
+  auto* coin = eng::Engine::current().Instantiate(machine->coin, from, 0);
+  eng::tween::move(coin, kInSlot, kCoinSeconds / 2).onComplete([this, coin, piece] {
+    playCue(cue::coin);
+    eng::Destroy(coin);
+    machine->moneyTxt->text = childMoney::text(inSlot_);
+    if (code_.empty()) return;
+    const auto p = price(code_);
+    // A coin not needed is one too many; paying for change the last coin may go over.
+    if (changeStep() ? inSlot_ - piece >= p : inSlot_ > p) {
+      // Too much: the machine gives that coin back.
+      inSlot_ -= piece;
       machine->moneyTxt->text = childMoney::text(inSlot_);
-      if (code_.empty()) return;
-      const auto p = price(code_);
-      // A coin not needed is one too many; paying for change the last coin may go over.
-      if (changeStep() ? inSlot_ - piece >= p : inSlot_ > p) {
-        // Too much: the machine gives that coin back.
-        inSlot_ -= piece;
-        machine->moneyTxt->text = childMoney::text(inSlot_);
-        showPurse();
-        mistake("vending.money.tooMuch", piece);
-      } else if (inSlot_ == p) {
-        coinGlow->SetActive(false);
-        say("vending.money.paid", p);
-      } else if (inSlot_ > p) {
-        coinGlow->SetActive(false);
-        say("vending.money.forChange", inSlot_);
-      } else {
-        say("vending.money.stillToPay", p - inSlot_);
-        if (record_.help >= skills::Help::glow) showHelp();
-      }
-    });
+      showPurse();
+      mistake("vending.money.tooMuch", piece);
+    } else if (inSlot_ == p) {
+      coinGlow->SetActive(false);
+      say("vending.money.paid", p);
+    } else if (inSlot_ > p) {
+      coinGlow->SetActive(false);
+      say("vending.money.forChange", inSlot_);
+    } else {
+      say("vending.money.stillToPay", p - inSlot_);
+      if (record_.help >= skills::Help::glow) showHelp();
+    }
   });
+  return true;
 }
 
 bool PriceStep::checkout(const std::string& code) {
@@ -344,11 +346,11 @@ void PriceStep::dressHandful(int i, const std::vector<money::Amount>& values) {
   }
 }
 
-void PriceStep::pickChange(int i) {
-  if (rightHandful_ < 0 || i < 0 || i >= static_cast<int>(handfuls.size())) return;
+bool PriceStep::pickChange(int i) {
+  if (rightHandful_ < 0 || i < 0 || i >= static_cast<int>(handfuls.size())) return false;
   if (i != rightHandful_) {
     mistake("vending.money.wrongChange", 0);
-    return;
+    return false;
   }
   record_ = skills::after(record_, skills::Event::solved, childMoney::today(), rules_);
   store();
@@ -358,6 +360,7 @@ void PriceStep::pickChange(int i) {
   changeChecked_ = true;
   say("vending.money.rightChange", change_);
   machine->Ok();
+  return true;
 }
 
 void PriceStep::GoToCashMachine() {

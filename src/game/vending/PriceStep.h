@@ -3,11 +3,12 @@
 // child pays it from their own purse, coin by coin, and the counter counts what is in. Paid
 // exactly, the treat comes; too little and the machine says what is still to pay, too much
 // and it gives the extra coin back. In the change step the child pays with one bigger coin or
-// note; the machine drops three handfuls of coins and the child taps the one that is the right
-// change before the treat comes (the purchase is written when OK is pressed, so the change
-// is in the purse whatever happens next). Each treat bought is one task of the steps' rule; the
-// help grows with each mistake: the words again, then the coin to use glows, then the hand shows
-// it. An empty purse shows the way to the cash machine.
+// note; the machine drops three handfuls of coins and the child puts the one that is the right
+// change into the purse before the treat comes (the purchase is written when OK is pressed, so
+// the change is in the purse whatever happens next). Each treat bought is one task of the
+// steps' rule; the help grows with each mistake: the words again, then the coin to use glows,
+// then the hand shows it. An empty purse shows the way to the cash machine. The coins and the
+// handfuls are carried by a finger (or tapped and then their place tapped, or by the keys).
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class PriceStep : public eng::Component {
   vendingController_t* machine = nullptr;
   std::vector<eng::TextLabel*> prices;     // one under each treat, in the order of its items
   std::vector<eng::GameObject*> tags;      // the treats' codes, moved aside for the prices
-  std::vector<eng::GameObject*> coins;     // the purse's coins, one button for each value
+  std::vector<eng::GameObject*> coins;     // the purse's coins, one for each value, dragged
   eng::TextLabel* purseTxt = nullptr;      // what the purse holds
   eng::TextLabel* words = nullptr;         // what the machine says
   eng::GameObject* cashMachine = nullptr;  // the way to the cash machine
@@ -67,11 +68,12 @@ class PriceStep : public eng::Component {
 
   // The controller's steps, in money mode.
   void codeChosen(const std::string& code);
-  void pay(int coin);
+  // A coin of the purse let go over the slot at `from`: true when the machine took it.
+  bool pay(int coin, eng::Vec3 from);
   // True when the chosen treat is paid exactly: the purchase is made and the treat may drop.
   bool checkout(const std::string& code);
-  // The child taps one of the handfuls of change.
-  void pickChange(int handful);
+  // The child puts one of the handfuls of change into the purse: true when it is the change.
+  bool pickChange(int handful);
   // The handful that is the right change while the child chooses, else -1; the change due.
   int rightHandful() const { return rightHandful_; }
   money::Amount changeDue() const { return change_; }

@@ -52,18 +52,18 @@ void SavingsJar::show() {
   inPurse->setMessage("jar.inPurse", VoicePlayer::moneyArgs("amount", b.purse));
   bar->setFillAmount(goal_ > 0 ? static_cast<float>(b.jar) / static_cast<float>(goal_) : 0);
   if (auto* label = putIn->findChild("label"))
-    label->GetComponent<eng::TextLabel>()->setMessage("jar.putIn",
-                                                      {{"amount", childMoney::text(coin_)}});
+    label->GetComponent<eng::TextLabel>()->text = childMoney::text(coin_);
+  putInWords->setMessage("jar.putIn", {{"amount", childMoney::text(coin_)}});
 }
 
-void SavingsJar::putCoin() {
-  if (!on_ || !panel->activeSelf()) return;
+bool SavingsJar::putCoin() {
+  if (!on_ || !panel->activeSelf()) return false;
   auto ledger = childMoney::ledger();
   if (childMoney::balances().purse < coin_ ||
       !ledger.record(money::Change::save, coin_, childMoney::today())) {
     playCue(cue::refused);
     words->setMessage("vending.money.emptyPurse");
-    return;
+    return false;
   }
   playCue(cue::coin);
   if (childMoney::balances().jar >= goal_) {
@@ -77,4 +77,5 @@ void SavingsJar::putCoin() {
     }
   }
   show();
+  return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The savings jar on the vending menu, once the child has climbed to saving up: a big toy costs
-// more than two days' pocket money, so the child puts coins from the purse into the jar, a tap
-// a coin, over days, until the jar holds the toy's price; then the toy is bought from the jar
+// more than two days' pocket money, so the child puts coins from the purse into the jar, one by
+// one, over days, until the jar holds the toy's price; then the toy is bought from the jar
 // with a celebration. Each coin in is one change of the child's money, so the jar keeps what
 // it holds across days, restarts and copies.
 #include <vector>
@@ -19,7 +19,8 @@ class SavingsJar : public eng::Component {
   eng::TextLabel* inJar = nullptr;       // what the jar holds
   eng::TextLabel* inPurse = nullptr;     // what the purse holds
   eng::FillImage* bar = nullptr;         // how far to the goal
-  eng::GameObject* putIn = nullptr;      // one coin from the purse into the jar
+  eng::GameObject* putIn = nullptr;      // a coin of the purse, dragged into the jar
+  eng::TextLabel* putInWords = nullptr;  // what that coin is
   eng::GameObject* toy = nullptr;        // the big toy, bright once bought
 
   void declareReferences(eng::References& r) const override {
@@ -30,6 +31,7 @@ class SavingsJar : public eng::Component {
     r.require("inPurse", inPurse);
     r.require("bar", bar);
     r.require("putIn", putIn);
+    r.require("putInWords", putInWords);
     r.require("toy", toy);
   }
   void Start() override;
@@ -38,8 +40,8 @@ class SavingsJar : public eng::Component {
   bool on() const { return on_; }
   void open();
   void close();
-  // One coin (one unit of the currency's scale) from the purse into the jar.
-  void putCoin();
+  // One coin (one unit of the currency's scale) from the purse into the jar: true when it went.
+  bool putCoin();
   money::Amount goal() const { return goal_; }
   money::Amount coin() const { return coin_; }
 

@@ -109,7 +109,11 @@ PriceStep* vendingController_t::moneyStep() {
 }
 
 void vendingController_t::Coin() {
-  if (auto* money = moneyStep()) return money->pay(0);
+  if (auto* money = moneyStep()) {
+    // A tap on the purse drops its smallest coin in.
+    money->pay(0, kCoinStart);
+    return;
+  }
   if (!generateCoin) return;  // one coin at a time, none while a product waits in the tray
   generateCoin = false;
   auto* flying = gameObject().engine().Instantiate(coin, kCoinStart, coin->rotationZ());
