@@ -36,7 +36,8 @@ void CashQuiz::Start() {
 // The keypad comes up over the purse's place: rather than peek out from behind it, the purse
 // waits until the keypad has gone.
 void CashQuiz::Update() {
-  if (on_) purse->SetActive(!pad->activeInHierarchy());
+  const bool shown = !pad->activeInHierarchy();
+  if (on_ && purse->activeSelf() != shown) purse->SetActive(shown);
 }
 
 void CashQuiz::OnDestroy() { obj.retract(this); }
