@@ -78,6 +78,44 @@ const plays = [
     tap 1.7 -3.9
     wait 2.5
     shot web_phone_pin_changed`],
+  ['BillsMenu', `
+    wait 1
+    tap -1.2 2.3
+    wait 0.5
+    tap 0.9 1.0
+    wait 0.5
+    tap 0.2 -3.2
+    tap 0.45 -3.45
+    tap 0.2 -3.2
+    tap 0.4 -3.4
+    tap 1.5 -3.7
+    wait 1.5
+    shot web_phone_bill_wrong_account
+    tap 1.5 -2.1
+    tap 1.7 -2.4
+    tap 1.5 -2.1
+    tap 1.7 -2.3
+    tap -1.7 -1.1
+    tap -0.8 -1.3
+    tap -1.9 -2.1
+    tap 0.4 -1.05
+    tap 1.5 -3.7
+    wait 0.5
+    tap -0.6 -0.2
+    wait 0.5
+    tap -1.7 -1.1
+    tap -0.65 -4.3
+    tap -0.8 -4.45
+    tap 1.7 -3.9
+    wait 8
+    shot web_phone_bill_paid`],
+  ['FastCash', `
+    wait 1
+    tap 0.3 3.0
+    wait 1
+    tap 1.55 0.95
+    wait 10
+    shot web_phone_fast_cash_paid`],
   ['Chocolate', `
     wait 1
     tap 2.55 -0.3
@@ -98,6 +136,18 @@ const plays = [
     tap -0.95 -2.65
     wait 8
     shot web_phone_vend_after`],
+  ...['CupCake', 'Food'].map((machine) => [machine, `
+    wait 1
+    tap -2.3 3.55
+    wait 2.8
+    tap 1.5 1.0
+    tap 2.8 0.75
+    tap 2.55 -0.25
+    wait 2.5
+    shot web_phone_${machine.toLowerCase()}_served
+    tap -0.3 -2.8
+    wait 8
+    shot web_phone_${machine.toLowerCase()}_after`]),
   ['WithDrawal', [
     'wait 1', 'tap -1.8 -0.2', 'tap -0.7 -1.3', 'tap -0.85 -3.3', 'tap 1.5 -2.7', 'wait 3.5',
     ...screwsOut.flatMap(([x, y]) => [...toScrew(x, y, x + 1.07 + 0.35),

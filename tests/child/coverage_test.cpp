@@ -322,6 +322,9 @@ const Detour kDetours[] = {
      "wait 2\nwait 10\nback\nwait 1\ntap noButton\nwait 1\ntap rateButton\nwait 1\n"
      "tap rateLaterButton\nwait 1\ntap rateButton\nwait 1\ntap rateYesButton\nwait 1\nback\n"
      "wait 1\n"},
+    // After three minutes of play a finished lesson's Next brings the house panel (the minutes
+    // pass in one step: nothing is on the screen meanwhile but the menu).
+    {"MainMenu", "frames 10860\nscene Statement\nwait 7.5\ntap nextButton\nwait 2\n"},
     {"Selection", "wait 10\n"},
     // The card left lying, the keys left alone, three digits and Enter, then a wrong PIN.
     {"AtmLogin",
