@@ -7,8 +7,10 @@
 //   bench_bare_sdl picture PNG [--frames N] [--verbose] [--wait]
 // "picture" is the floor for start-up: a program that opens a window and shows one picture of
 // the window's size, decoded from a PNG (the game's own first screen, saved by --screenshot),
-// draws what it must and no more; "items" rasterises each picture of a scene from its SVG on
-// every run, which no program that keeps its rasters between runs has to do.
+// draws what it must and no more; "items" rasterises each picture of a scene from its SVG once
+// and keeps its pixels on disk, uncompressed, for the runs after (in
+// $XDG_CACHE_HOME/money-machines-bare, else ~/.cache), as any program that opens a screen it
+// showed before may do.
 // --wait: after the first frame, sleeps on events and draws again only when one comes (what
 // a program showing a still picture costs). Prints the same frame figures as
 // `money-machines --verbose`.
@@ -20,8 +22,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -49,8 +54,54 @@ SDL_Surface* rasteriseSurface(const std::string& file, int w, int h) {
   return s;
 }
 
+std::filesystem::path keptFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path base =
+      xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".cache";
+  return base / "money-machines-bare";
+}
+
+// The raster kept by an earlier run: its size, then its ARGB pixels as they lie in memory.
+SDL_Surface* loadKept(const std::filesystem::path& at, int w, int h) {
+  std::ifstream in(at, std::ios::binary);
+  int size[2] = {0, 0};
+  if (!in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != w || size[1] != h)
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s && !in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(s->pitch) * h)) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+void keep(const std::filesystem::path& at, SDL_Surface* s) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  std::error_code ec;
+  std::filesystem::create_directories(at.parent_path(), ec);
+  std::ofstream out(at, std::ios::binary);
+  int size[2] = {argb->w, argb->h};
+  out.write(reinterpret_cast<const char*>(size), sizeof size);
+  out.write(static_cast<const char*>(argb->pixels),
+            static_cast<std::streamsize>(argb->pitch) * argb->h);
+  SDL_FreeSurface(argb);
+}
+
 SDL_Texture* rasterise(SDL_Renderer* r, const std::string& file, int w, int h) {
-  SDL_Surface* s = rasteriseSurface(file, w, h);
+  // Named by the picture's path and its date, so that a picture changed since is drawn anew.
+  std::error_code ec;
+  const auto date = static_cast<unsigned long long>(
+      std::filesystem::last_write_time(file, ec).time_since_epoch().count());
+  const auto kept =
+      keptFolder() / (std::to_string(std::hash<std::string>()(file)) + "-" + std::to_string(date) +
+                      "-" + std::to_string(w) + "x" + std::to_string(h));
+  SDL_Surface* s = loadKept(kept, w, h);
+  if (!s) {
+    s = rasteriseSurface(file, w, h);
+    if (s) keep(kept, s);
+  }
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);

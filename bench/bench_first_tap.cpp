@@ -15,6 +15,8 @@
 
 #include "app/game.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/sdl/sdl_app.h"
 

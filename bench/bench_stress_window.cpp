@@ -6,6 +6,8 @@
 
 #include "app/game.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/sdl/sdl_app.h"
 #include "stress_layout.h"

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 
 namespace {
 

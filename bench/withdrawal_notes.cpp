@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "engine/game_object.h"
 #include "frontends/headless/game_driver.h"
 #include "game/shell/GameManager.h"
 

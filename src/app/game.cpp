@@ -2,6 +2,7 @@
 
 #include "app/access_voice.h"
 #include "engine/engine.h"
+#include "engine/run_state.h"
 #include "game/media/AdsConsent.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/shell/GameConfig.h"

@@ -7,8 +7,12 @@
 #include <typeinfo>
 
 #include "engine/font_metrics.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/number_format.h"
 #include "engine/random.h"
 #include "engine/references.h"
+#include "engine/sprite.h"
 
 namespace eng {
 

@@ -26,23 +26,23 @@
 #include "engine/audio_source.h"
 #include "engine/camera.h"
 #include "engine/catalog.h"
-#include "engine/collider.h"
 #include "engine/component.h"
 #include "engine/focus.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/money.h"
-#include "engine/particle_burst.h"
-#include "engine/references.h"
+#include "engine/math.h"
 #include "engine/routine.h"
-#include "engine/run_state.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
-#include "engine/sprite.h"
 #include "engine/tween.h"
-#include "engine/ui.h"
 
 namespace eng {
+
+class Collider;
+class FontMetrics;
+class GameObject;
+class Money;
+class NumberFormat;
+class TextLabel;
 
 // Where the front end hears what audio sources do.
 class AudioSink {

@@ -1,6 +1,7 @@
 // Audio sources: what starts and stops, reported to the front end's sink and to the script mode.
 #include "engine/engine.h"
 #include "engine/engine_walk.h"
+#include "engine/game_object.h"
 
 namespace eng {
 

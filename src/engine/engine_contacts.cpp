@@ -1,5 +1,7 @@
 // Trigger contacts: reported once, the frame two enabled colliders of one kind begin to overlap.
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace eng {
 

@@ -1,7 +1,11 @@
 // Input: pointer presses, drags and releases sent to the object under the pointer, and the back
 // key.
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/engine_walk.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 namespace eng {
 

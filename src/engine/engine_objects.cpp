@@ -1,6 +1,9 @@
 // Objects: making, finding, copying, keeping across loads and destroying them.
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/engine_walk.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 
 namespace eng {
 

@@ -1,5 +1,6 @@
 // Timed routines and delayed calls: each owned by a component and ended with it.
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace eng {
 

@@ -5,8 +5,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/references.h"
+#include "engine/sprite.h"
 
 namespace eng {
 

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 namespace eng {
 

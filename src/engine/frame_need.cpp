@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 
 namespace eng {

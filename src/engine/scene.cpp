@@ -7,6 +7,8 @@
 
 namespace eng {
 
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::create(const std::string& name, GameObject* parent, Vec3 localPos) {

@@ -14,8 +14,7 @@ class GameObject;
 
 class Scene {
  public:
-  Scene(Engine& engine, std::string name, int buildIndex)
-      : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(Engine& engine, std::string name, int buildIndex);
   ~Scene();
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }

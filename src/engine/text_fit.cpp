@@ -7,6 +7,8 @@
 
 #include "engine/engine.h"
 #include "engine/font_metrics.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 
 namespace eng {
 

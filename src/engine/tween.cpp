@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 
 namespace eng {
 

@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AdsCallingScript.h"
 #include "game/media/ConcentAndPolicy.h"
 #include "game/media/MobAdsNetwork.h"

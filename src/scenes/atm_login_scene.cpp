@@ -1,3 +1,6 @@
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
 #include "game/card/pinCollision_t.h"

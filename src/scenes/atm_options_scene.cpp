@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/atmOptionsController_t.h"
 #include "scenes/purse_kit.h"

@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/services/miniControllerr_t.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"

@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/services/billController_t.h"
 #include "scenes/entry_screen_kit.h"
 #include "scenes/scenes.h"

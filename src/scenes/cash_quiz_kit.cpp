@@ -1,5 +1,7 @@
 #include "scenes/cash_quiz_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/withdrawal/CashQuiz.h"
 #include "game/withdrawal/withDrawlController_t.h"
 #include "scenes/purse_kit.h"

@@ -1,5 +1,9 @@
 #include "scenes/entry_screen_kit.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/card/pinchangerCollider_t.h"
 
 namespace kit {

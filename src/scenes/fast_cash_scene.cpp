@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/services/fastCashController_t.h"
 #include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"

@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/services/fundsController_t.h"
 #include "scenes/entry_screen_kit.h"
 #include "scenes/scenes.h"

@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AdsConsent.h"
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"

@@ -1,5 +1,8 @@
 #include "scenes/parental_gate_panel.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/shell/ParentalGate.h"
 #include "scenes/shell_panels.h"
 

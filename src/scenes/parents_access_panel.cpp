@@ -1,3 +1,4 @@
+#include "engine/game_object.h"
 #include "game/shell/ParentsAccess.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parents_kit.h"

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "engine/device_voice.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"

@@ -1,5 +1,7 @@
 #include "scenes/parents_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/shell/parentsAreaController.h"
 
 namespace scenes::parents {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/game_object.h"
 #include "engine/money.h"
+#include "engine/ui.h"
 #include "game/shell/ParentsMoney.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parents_kit.h"

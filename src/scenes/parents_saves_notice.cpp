@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/shell/SavesNotice.h"
 #include "scenes/parents_kit.h"
 

@@ -1,3 +1,7 @@
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/card/pinChangerController_t.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "scenes/entry_screen_kit.h"

@@ -1,5 +1,8 @@
 #include "scenes/privacy_text.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 namespace scenes {
 
 float privacyText(eng::Scene& s, eng::GameObject* card, float top, int order) {

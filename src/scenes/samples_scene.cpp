@@ -1,3 +1,5 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/Basics.h"
 #include "game/media/ScrollSnapRect.h"
 #include "game/media/Sequences.h"

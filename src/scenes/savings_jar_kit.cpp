@@ -1,5 +1,8 @@
 #include "scenes/savings_jar_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/shell/MoneyDrag.h"
 #include "game/vending/SavingsJar.h"
 #include "scenes/scene_kit.h"

@@ -1,5 +1,10 @@
 #include "scenes/scene_kit.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 #include "game/media/VoicePlayer.h"

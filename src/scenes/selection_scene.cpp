@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/selectionController_t.h"
 #include "scenes/scene_kit.h"

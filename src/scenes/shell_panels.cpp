@@ -1,5 +1,8 @@
 #include "scenes/shell_panels.h"
 
+#include "engine/game_object.h"
+#include "engine/ui.h"
+
 namespace shell {
 
 using namespace kit;

@@ -1,6 +1,8 @@
 #pragma once
 // The loading panel with its bar that the shell's screens share. Layout only; the controllers
 // drive it.
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "scenes/scene_kit.h"
 
 namespace shell {

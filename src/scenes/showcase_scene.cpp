@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/card/DownArrowEffect.h"
 #include "game/card/HintArrow.h"
 #include "game/media/AudioScript.h"

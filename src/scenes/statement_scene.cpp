@@ -1,3 +1,6 @@
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/media/VoicePlayer.h"
 #include "game/services/miniControllerr_t.h"
 #include "game/shell/ChildMoney.h"

@@ -1,5 +1,9 @@
 #include "scenes/vending_machine_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/vending/CoinHint.h"
 #include "game/vending/PickedKey.h"
 #include "game/vending/VendingSteps.h"

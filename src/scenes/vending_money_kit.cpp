@@ -1,5 +1,8 @@
 #include "scenes/vending_money_kit.h"
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/shell/MoneyDrag.h"
 #include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"

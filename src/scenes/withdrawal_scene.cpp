@@ -1,3 +1,7 @@
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/media/VoicePlayer.h"
 #include "game/withdrawal/screwCollision.h"
 #include "game/withdrawal/withDrawlController_t.h"

@@ -1,6 +1,8 @@
 #include "ui/focus_ring.h"
 
 #include "engine/focus.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "ui/order.h"
 #include "ui/palette.h"
 

@@ -1,5 +1,9 @@
 #include "ui/kit.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
 namespace ui {
 
 using namespace eng;

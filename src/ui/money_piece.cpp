@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 namespace ui {
 
 namespace {

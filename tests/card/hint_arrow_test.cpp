@@ -1,5 +1,6 @@
 // The hint arrow's move, as the cash machine screens use it.
 #include "card_fixture.h"
+#include "engine/game_object.h"
 #include "game/card/DownArrowEffect.h"
 #include "game/card/HintArrow.h"
 #include "game/card/atm_pin_drag_t.h"

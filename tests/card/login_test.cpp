@@ -3,6 +3,9 @@
 
 #include "app/game.h"
 #include "card_fixture.h"
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"
 

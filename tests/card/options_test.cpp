@@ -1,5 +1,6 @@
 // The options menu opens what the child has earned, from the stored progress.
 #include "card_fixture.h"
+#include "engine/game_object.h"
 
 namespace cardtest {
 namespace {

@@ -1,5 +1,9 @@
 // The PIN change screen played end to end, and the login that then needs the new PIN.
 #include "card_fixture.h"
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/card/pinChangerController_t.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "game/shell/StaticVariables.h"

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "game/shell/GameManager.h"

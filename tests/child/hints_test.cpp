@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "game/media/DragHint.h"
 #include "game/media/Effects.h"

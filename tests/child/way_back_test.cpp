@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "frontends/headless/game_driver.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/GameManager.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/money.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "game/shell/CashOut.h"

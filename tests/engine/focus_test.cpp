@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "engine_fixture.h"
 
 using namespace eng;

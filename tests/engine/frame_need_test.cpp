@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "engine_fixture.h"
 #include "support/sleeping_screen.h"
 

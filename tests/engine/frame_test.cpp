@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "engine_fixture.h"
 
 using namespace eng;

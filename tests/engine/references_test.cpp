@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // Parent transforms, re-parenting and the camera's screen/world conversion.
+#include "engine/game_object.h"
 #include "engine_fixture.h"
 
 using namespace eng;

@@ -1,4 +1,6 @@
 // Tweens and value animations.
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "engine_fixture.h"
 
 using namespace eng;

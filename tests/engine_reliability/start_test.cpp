@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace {
 struct Counted : eng::Component {

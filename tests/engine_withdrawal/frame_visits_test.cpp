@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace {
 

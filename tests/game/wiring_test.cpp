@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "game/card/login_t.h"
 #include "game/media/KeyGlow.h"
 #include "game/shell/finalControoler.h"

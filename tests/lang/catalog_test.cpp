@@ -12,7 +12,9 @@
 #include <set>
 #include <string_view>
 
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "support/files.h"
 #include "support/game_options.h"

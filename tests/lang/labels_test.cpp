@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "platform/rate/rate_prompt.h"
 #include "support/game_options.h"

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "engine/currency.h"
 #include "frontends/headless/game_driver.h"
 #include "support/temp_dir.h"
 

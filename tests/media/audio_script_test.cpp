@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/game_object.h"
 #include "game/media/AudioScript.h"
 #include "media_fixture.h"
 

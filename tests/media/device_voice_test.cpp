@@ -8,6 +8,8 @@
 
 #include <set>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "media_fixture.h"

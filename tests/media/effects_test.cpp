@@ -1,6 +1,8 @@
 // The decorative effect components.
 #include "game/media/Effects.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "media_fixture.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The hint arrow: where it shows, how it bobs, and the one-frame rule for repeated moves.
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/card/DownArrowEffect.h"
 #include "game/card/HintArrow.h"
 #include "media_fixture.h"

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/device_voice.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "media_fixture.h"

@@ -2,6 +2,9 @@
 // grown-up's choice overrides them, and every screen built after it shows the new money.
 #include <regex>
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/shell/GameManager.h"
 #include "support/game_test.h"
 

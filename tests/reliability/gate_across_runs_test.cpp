@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "frontends/headless/game_driver.h"
 #include "game/shell/ParentalGate.h"
 #include "support/grown_up.h"

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "support/grown_up.h"

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "sdl_fixture.h"
 

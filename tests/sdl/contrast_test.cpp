@@ -15,6 +15,8 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/render/draw_list.h"
 #include "frontends/sdl/painter.h"

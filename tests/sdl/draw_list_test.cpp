@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "sdl_fixture.h"
 
 using eng::GameObject;

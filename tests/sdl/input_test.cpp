@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/ui.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/sdl/sdl_input.h"
 #include "sdl_fixture.h"

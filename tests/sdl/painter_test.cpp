@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "sdl_fixture.h"
 
 using eng::Scene;

@@ -2,6 +2,9 @@
 #include <regex>
 #include <set>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "services_fixture.h"
 
 TEST_F(ServiceScene, TheBalanceInquiryShowsTheBalanceAndUnlocksTheVendingMachine) {

@@ -1,4 +1,7 @@
 // Fast cash: one press, one note, the slip; the keys that must do nothing while it runs.
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/services/fastCashController_t.h"
 #include "game/shell/StaticVariables.h"
 #include "services_fixture.h"

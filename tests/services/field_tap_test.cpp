@@ -1,4 +1,6 @@
 // The shared entry-field tap target opens the keypad of the screen it is on.
+#include "engine/collider.h"
+#include "engine/game_object.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "game/services/billController_t.h"
 #include "game/services/fundsController_t.h"

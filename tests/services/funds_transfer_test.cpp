@@ -1,4 +1,7 @@
 // Funds transfer: any full entry is accepted; the arrow leads from field to field.
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/services/fundsController_t.h"
 #include "game/shell/StaticVariables.h"
 #include "services_fixture.h"

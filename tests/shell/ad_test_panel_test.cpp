@@ -1,5 +1,6 @@
 // The developer's ad test panel: the consent panel, the rewarded counters and the rate prompt
 // sample, with the scripted SDK.
+#include "engine/sprite.h"
 #include "game/media/AdsCallingScript.h"
 #include "shell_fixture.h"
 

@@ -2,6 +2,7 @@
 // one manager per run, and notifications raised on another thread.
 #include <thread>
 
+#include "engine/game_object.h"
 #include "shell_fixture.h"
 #include "support/grown_up.h"
 

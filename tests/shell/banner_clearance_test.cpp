@@ -5,6 +5,9 @@
 
 #include "app/game.h"
 #include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // an order outside its band would show through them (or take their taps' place on screen).
 #include <sstream>
 
+#include "engine/game_object.h"
 #include "frontends/render/draw_list.h"
 #include "platform/ads/house_ads.h"
 #include "platform/rate/rate_prompt.h"

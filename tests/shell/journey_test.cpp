@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "frontends/headless/script_runner.h"
 #include "shell_fixture.h"
 

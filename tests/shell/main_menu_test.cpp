@@ -1,5 +1,7 @@
 // The main menu played end to end: the policy on the first run, Play and its loading bar, the
 // back key and the exit dialog, no overlay at launch, and the loading overlay on its own.
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "game/media/AdsConsent.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/finalControoler.h"

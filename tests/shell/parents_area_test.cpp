@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ParentalGate.h"

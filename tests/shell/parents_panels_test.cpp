@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/game_object.h"
 #include "engine/money.h"
+#include "engine/sprite.h"
 #include "frontends/headless/script_runner.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/SkillSteps.h"

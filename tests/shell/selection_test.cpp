@@ -1,5 +1,7 @@
 // Mode selection played end to end: the vending lock, the choice and its loading bar, the
 // banner and the back key.
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "game/shell/selectionController_t.h"
 #include "shell_fixture.h"
 

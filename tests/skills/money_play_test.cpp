@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/game_object.h"
 #include "engine/money.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SkillSteps.h"

@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 
+#include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/spoken_amount.h"
+#include "engine/sprite.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/ChildSkills.h"
 #include "game/shell/MoneyLadder.h"

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "support/game_options.h"
 #include "support/temp_dir.h"
 

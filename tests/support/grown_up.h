@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 
 namespace mm::test {

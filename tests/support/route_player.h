@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 

@@ -1,4 +1,6 @@
 // The coin and the pickup: one coin at a time, one tap a product, purchases after the end.
+#include "engine/collider.h"
+#include "engine/game_object.h"
 #include "vending_fixture.h"
 
 TEST_F(VendingTest, TheCoinButtonPressedTwiceQuicklySendsOneCoin) {

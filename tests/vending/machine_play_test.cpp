@@ -1,4 +1,6 @@
 // A whole machine played through, and what the next button leaves behind.
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "vending_fixture.h"
 
 namespace {

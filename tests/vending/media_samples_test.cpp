@@ -1,6 +1,8 @@
 // The paged scroll view and the tween samples, in the developers' "Samples" scene.
 #include <cmath>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/Basics.h"
 #include "game/media/ScrollSnapRect.h"
 #include "game/media/Sequences.h"

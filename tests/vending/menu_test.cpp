@@ -1,5 +1,6 @@
 // The vending menu: which machines are open, and where its buttons lead.
 #include "app/game.h"
+#include "engine/game_object.h"
 #include "vending_fixture.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The key a child picks stays off until the order is keyed in, but it must look chosen (its own
 // colours and a ring), never greyed like a broken key.
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "frontends/render/draw_list.h"
 #include "vending_fixture.h"
 

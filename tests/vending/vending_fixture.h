@@ -3,6 +3,8 @@
 // where it lies, waits of game time.
 #include <string>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
 #include "game/vending/vendingController_t.h"
 #include "support/game_test.h"
 

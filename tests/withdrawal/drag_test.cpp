@@ -1,5 +1,8 @@
 // Dragging the screwdriver, the cash bundle and the receipt roll: a release away from the
 // target sends the item home, and it can be taken again once there.
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/withdrawal/cashDrag.h"
 #include "game/withdrawal/rollDrag.h"
 #include "game/withdrawal/screwDriverDrag.h"

@@ -1,5 +1,8 @@
 // A whole run of the game on the withdrawal screen: out of cash, out of receipt paper, then
 // paying out; and what carries over between visits and runs.
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/shell/StaticVariables.h"
 #include "game/withdrawal/cashDrag.h"
 #include "game/withdrawal/screwDriverDrag.h"

@@ -1,5 +1,8 @@
 // The service door screws: turning counts only the right way, one step per pointer move, and
 // contacts the sequence does not expect leave it intact.
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/withdrawal/screwDriverDrag.h"
 #include "game/withdrawal/screwTie.h"
 #include "game/withdrawal/screwUntie.h"

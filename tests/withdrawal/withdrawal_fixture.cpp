@@ -1,5 +1,7 @@
 #include "withdrawal_fixture.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/withdrawal/cashDrag.h"
 #include "game/withdrawal/rollDrag.h"
 #include "game/withdrawal/screwDriverDrag.h"

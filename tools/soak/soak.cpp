@@ -23,6 +23,10 @@
 #include "game/shell/ParentalGate.h"
 #include "game/shell/StaticVariables.h"
 #if __has_include("game/media/MobAdsNetwork.h")
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/MobAdsNetwork.h"
 #define MM_SOAK_ADS 1
 #endif

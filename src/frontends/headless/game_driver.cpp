@@ -1,5 +1,8 @@
 #include "frontends/headless/game_driver.h"
 
+#include "engine/game_object.h"
+#include "engine/number_format.h"
+
 namespace mm {
 
 namespace fs = std::filesystem;

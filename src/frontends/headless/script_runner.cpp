@@ -12,7 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/collider.h"
 #include "engine/font_metrics.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "frontends/render/draw_list.h"
 
 namespace mm {

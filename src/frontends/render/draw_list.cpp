@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/font_metrics.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
 namespace render {
 
 using eng::Affine;

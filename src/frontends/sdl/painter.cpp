@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/sprite.h"
+
 namespace mmsdl {
 
 using eng::Affine;

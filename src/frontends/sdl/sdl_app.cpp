@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/number_format.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "frontends/render/draw_list.h"

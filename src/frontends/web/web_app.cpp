@@ -12,6 +12,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/game_object.h"
+#include "engine/number_format.h"
 #include "engine/ogg_decode.h"
 #include "frontends/web/web_audio.h"
 #include "frontends/web/web_bridge.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/game_object.h"
 #include "frontends/web/web_bridge.h"
 
 namespace mmweb {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprite.h"
 #include "frontends/web/web_bridge.h"
 
 namespace mmweb {

@@ -1,5 +1,8 @@
 #include "game/card/DownArrowEffect.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 using eng::anim::Params;
 
 namespace {

@@ -1,6 +1,8 @@
 #include "game/card/HintArrow.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/card/DownArrowEffect.h"
 
 void downArrow(float pX, float pY) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/card/DownArrowEffect.h"
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"

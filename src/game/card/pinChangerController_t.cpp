@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
 #include "game/card/HintArrow.h"
 
 class pinChangerController_t : public eng::Component, public HintArrowUser {

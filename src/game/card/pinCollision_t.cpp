@@ -1,5 +1,9 @@
 #include "game/card/pinCollision_t.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/card/HintArrow.h"
 #include "game/card/atm_pin_drag_t.h"
 #include "game/card/login_t.h"

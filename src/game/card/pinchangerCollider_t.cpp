@@ -1,5 +1,7 @@
 #include "game/card/pinchangerCollider_t.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
 #include "game/card/HintArrow.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/StaticVariables.h"

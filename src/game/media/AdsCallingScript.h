@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
 
 class AdsCallingScript : public eng::Component {
  public:

@@ -1,5 +1,7 @@
 #include "game/media/AdsConsent.h"
 
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "game/media/MobAdsNetwork.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class AdsConsent : public eng::Component {
  public:

@@ -1,5 +1,6 @@
 #include "game/media/AudioScript.h"
 
+#include "engine/game_object.h"
 #include "game/media/VoicePlayer.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/run_state.h"
 #include "game/media/SoundCues.h"
 
 class AudioScript : public eng::Component {

@@ -2,6 +2,8 @@
 // A sample of the tweening facility: four test objects, each doing one thing in a loop
 // without end (move back and forth, spin, grow and shrink, change colour).
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class Basics : public eng::Component {
  public:

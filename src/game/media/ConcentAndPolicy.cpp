@@ -1,5 +1,6 @@
 #include "game/media/ConcentAndPolicy.h"
 
+#include "engine/game_object.h"
 #include "game/media/MobAdsNetwork.h"
 
 namespace {

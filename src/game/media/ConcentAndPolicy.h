@@ -3,6 +3,8 @@
 // asks for consent itself. Either answer starts the ads manager; declining keeps every ad
 // request non-personalised.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class ConcentAndPolicy : public eng::Component {
  public:

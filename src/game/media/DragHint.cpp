@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 namespace {
 constexpr double kFade = 0.25, kFrame = 1.0 / 60.0;
 constexpr float kCircleRadius = 0.55f;

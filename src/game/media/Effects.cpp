@@ -1,5 +1,8 @@
 #include "game/media/Effects.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 using eng::anim::Params;
 
 void ArrowEffect::Start() {

@@ -1,5 +1,7 @@
 #include "game/media/IdleHint.h"
 
+#include "engine/game_object.h"
+
 void IdleHint::Start() {
   if (startWithScene) restart();
 }

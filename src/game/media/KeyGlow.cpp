@@ -1,5 +1,8 @@
 #include "game/media/KeyGlow.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 namespace {
 constexpr double kPulse = 0.35;  // one swell of the glow
 constexpr float kAround = 1.3f;  // the glow's size over the key's

@@ -4,6 +4,8 @@
 // screen asks for, then rests. It sits on the glow's own object, see-through between showings.
 #include <functional>
 
+#include "engine/game_object.h"
+#include "engine/references.h"
 #include "game/media/IdleHint.h"
 
 class KeyGlow : public IdleHint {

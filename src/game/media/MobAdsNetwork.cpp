@@ -1,5 +1,7 @@
 #include "game/media/MobAdsNetwork.h"
 
+#include "engine/game_object.h"
+
 void MobAdsNetwork::Awake() {
   if (instance && instance != this) {
     eng::Destroy(&gameObject());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/run_state.h"
 #include "platform/ads/ads_sdk.h"
 
 class MobAdsNetwork : public eng::Component {

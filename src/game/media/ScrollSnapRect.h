@@ -6,7 +6,10 @@
 // next buttons turn one page and click (sound cue 0).
 #include <vector>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class ScrollSnapRect : public eng::Component {
  public:

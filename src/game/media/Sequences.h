@@ -3,6 +3,8 @@
 // shrinks and turns white again, each step started by the end of the one before, and the
 // whole sequence starts over when it ends.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class Sequences : public eng::Component {
  public:

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+
 void Sparkle::play() {
   auto& o = gameObject();
   auto* face = o.GetComponent<eng::SpriteRenderer>();

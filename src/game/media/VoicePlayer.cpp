@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device_voice.h"
+#include "engine/game_object.h"
 #include "engine/money.h"
 #include "engine/ogg_length.h"
+#include "engine/sprite.h"
 #include "ui/kit.h"
 
 namespace {

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/run_state.h"
 #include "engine/spoken_amount.h"
+#include "engine/sprite.h"
 
 class VoicePlayer : public eng::Component {
  public:

@@ -1,5 +1,6 @@
 #include "game/media/WayBack.h"
 
+#include "engine/game_object.h"
 #include "game/media/AudioScript.h"
 #include "platform/rate/rate_prompt.h"
 

@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/card/HintArrow.h"
 
 namespace services {

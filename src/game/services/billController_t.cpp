@@ -1,5 +1,9 @@
 #include "game/services/billController_t.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/ChildMoney.h"

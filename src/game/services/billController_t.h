@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
 #include "game/services/TwoFieldEntry.h"
 
 class billController_t : public TwoFieldEntry {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
 #include "game/media/AudioScript.h"
 
 using eng::show;

@@ -1,6 +1,7 @@
 #pragma once
 // Funds transfer: press the transfer button, type any 4-digit account number and any 3-digit
 // amount; the slip comes out. Nothing is compared: every full entry is accepted.
+#include "engine/run_state.h"
 #include "game/services/TwoFieldEntry.h"
 
 class fundsController_t : public TwoFieldEntry {

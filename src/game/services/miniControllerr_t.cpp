@@ -1,5 +1,8 @@
 #include "game/services/miniControllerr_t.h"
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"

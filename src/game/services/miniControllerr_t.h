@@ -2,6 +2,9 @@
 // The balance inquiry and the statement: a hands-off transaction that ends with the slip. In
 // scene "BalanceInquiry" the slip tells the balance; in any other scene it is the statement.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
 
 class miniControllerr_t : public eng::Component {
  public:

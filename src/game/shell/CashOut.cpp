@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/sprite.h"
 #include "game/shell/StaticVariables.h"
 #include "ui/money_piece.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/LoadingScene.h"
 
+#include "engine/game_object.h"
 #include "game/media/MobAdsNetwork.h"
 
 void LoadingScene::Start() {

@@ -2,6 +2,8 @@
 // The loading overlay: its bar fills in one second of play time, then it asks the ads manager
 // for an interstitial and hides itself (with its children). It loads no scene.
 #include "engine/engine.h"
+#include "engine/references.h"
+#include "engine/ui.h"
 
 class LoadingScene : public eng::Component {
  public:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 
 namespace {

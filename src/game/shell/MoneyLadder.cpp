@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset_file.h"
+#include "engine/currency.h"
 #include "engine/engine.h"
 
 namespace ladder {

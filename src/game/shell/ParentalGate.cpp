@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/game_object.h"
 #include "game/media/AudioScript.h"
 
 namespace {

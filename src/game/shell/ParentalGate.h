@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 class ParentalGate : public eng::Component {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/references.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/parentsAreaController.h"
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
 #include "engine/money.h"
+#include "engine/references.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/ChildSkills.h"

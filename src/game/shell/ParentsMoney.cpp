@@ -1,6 +1,9 @@
 #include "game/shell/ParentsMoney.h"
 
+#include "engine/game_object.h"
 #include "engine/money.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/parentsAreaController.h"
 

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/currency.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 class parentsAreaController;
 

@@ -1,5 +1,6 @@
 #include "game/shell/PurseShow.h"
 
+#include "engine/game_object.h"
 #include "game/shell/ChildMoney.h"
 
 void PurseShow::Start() {

@@ -3,6 +3,9 @@
 // holds written in the currency; before that it is not there. Where the screen later opens
 // something over the purse's place (the login's keypad), the purse makes way for it.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
 
 class PurseShow : public eng::Component {
  public:

@@ -1,5 +1,7 @@
 #include "game/shell/SavesNotice.h"
 
+#include "engine/game_object.h"
+
 namespace savesNotice {
 
 Problem now(const eng::Settings& settings) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
 
 namespace savesNotice {
 

@@ -1,5 +1,7 @@
 #include "game/shell/atmOptionsController_t.h"
 
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/Sparkle.h"
 

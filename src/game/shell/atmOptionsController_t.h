@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class atmOptionsController_t : public eng::Component {
  public:

@@ -1,5 +1,6 @@
 #include "game/shell/finalControoler.h"
 
+#include "engine/game_object.h"
 #include "game/media/AudioScript.h"
 #include "game/media/MobAdsNetwork.h"
 

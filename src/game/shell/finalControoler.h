@@ -4,6 +4,11 @@
 // shows. In any other scene it only sets the camera and touch handling, and its buttons
 // (back to the menu, restart from mode selection, quit) still work.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/ui.h"
 
 class finalControoler : public eng::Component {
  public:

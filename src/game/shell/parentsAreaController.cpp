@@ -1,5 +1,8 @@
 #include "game/shell/parentsAreaController.h"
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GrownUpSettings.h"

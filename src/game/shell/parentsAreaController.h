@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 class parentsAreaController : public eng::Component {
  public:

@@ -2,6 +2,9 @@
 // Mode selection ("Selection"): the cash machine or, once the balance inquiry has unlocked it,
 // the vending machine; after a choice the loading bar fills and the chosen scene opens.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/ui.h"
 
 class selectionController_t : public eng::Component {
  public:

@@ -1,5 +1,6 @@
 #include "game/vending/CoinHint.h"
 
+#include "engine/game_object.h"
 #include "game/media/Effects.h"
 #include "game/vending/vendingController_t.h"
 

@@ -4,6 +4,8 @@
 // the arrow still pointing). Both go as soon as a coin is on its way and come back when the
 // machine waits for the next one. It only watches the controller.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class ScaleBtnEffect;
 class vendingController_t;

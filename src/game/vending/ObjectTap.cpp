@@ -1,5 +1,8 @@
 #include "game/vending/ObjectTap.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/vending/vendingController_t.h"
 

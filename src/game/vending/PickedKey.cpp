@@ -1,5 +1,8 @@
 #include "game/vending/PickedKey.h"
 
+#include "engine/game_object.h"
+#include "engine/ui.h"
+
 void PickedKey::Start() {
   ring->SetActive(false);
   Update();

@@ -4,6 +4,8 @@
 // off) and this shows a bright ring around it for as long as the key stays off. It only
 // watches the key's button, so it never changes what the controller does.
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
 
 class PickedKey : public eng::Component {
  public:

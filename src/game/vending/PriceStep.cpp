@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/currency.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 #include "game/media/VoicePlayer.h"

@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/currency.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
 #include "game/shell/SkillSteps.h"

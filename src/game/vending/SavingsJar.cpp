@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"

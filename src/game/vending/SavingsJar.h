@@ -6,7 +6,13 @@
 // it holds across days, restarts and copies.
 #include <vector>
 
+#include "engine/currency.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/shell/MoneyLedger.h"
 
 class SavingsJar : public eng::Component {

@@ -1,5 +1,6 @@
 #include "game/vending/VendingSteps.h"
 
+#include "engine/game_object.h"
 #include "game/vending/ObjectTap.h"
 #include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"

@@ -1,5 +1,11 @@
 #include "game/vending/vendingController_t.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"

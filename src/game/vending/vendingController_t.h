@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 
 class PriceStep;
 

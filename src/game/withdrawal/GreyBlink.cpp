@@ -1,5 +1,7 @@
 #include "game/withdrawal/GreyBlink.h"
 
+#include "engine/game_object.h"
+
 void startGreyBlink(eng::GameObject* obj) {
   if (!obj) return;
   eng::tween::cancel(obj);

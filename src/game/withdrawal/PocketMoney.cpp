@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/currency.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 

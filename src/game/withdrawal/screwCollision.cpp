@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
 #include "game/withdrawal/screwDriverDrag.h"
 #include "game/withdrawal/withDrawlController_t.h"
 

@@ -1,5 +1,8 @@
 #include "game/withdrawal/screwDriverDrag.h"
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/withdrawal/screwCollision.h"
 

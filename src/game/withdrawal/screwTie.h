@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/run_state.h"
 #include "game/withdrawal/screwTurn.h"
 
 // Tightens a screw: clockwise turning counts; two full turns report Tie.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/withdrawal/withDrawlController_t.h"
 #include "ui/kit.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/withdrawal/screwDriverDrag.h"
 #include "game/withdrawal/withDrawlController_t.h"

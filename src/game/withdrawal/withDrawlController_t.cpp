@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/money.h"
+#include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 #include "game/shell/GameManager.h"

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/references.h"
+#include "engine/run_state.h"
+#include "engine/sprite.h"
 #include "game/shell/CashOut.h"
 
 class withDrawlController_t : public eng::Component {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "ui/kit.h"
 
 namespace ads {

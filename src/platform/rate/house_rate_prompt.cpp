@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/run_state.h"
 #include "ui/kit.h"
 
 namespace rate {
