@@ -21,6 +21,7 @@
 
 #include "app/game.h"
 #include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"

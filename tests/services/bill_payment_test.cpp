@@ -1,5 +1,6 @@
 // Bill payment: the account number and the amount must match the picked bill.
 #include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite.h"
 #include "game/services/billController_t.h"
