@@ -25,6 +25,7 @@ constexpr int kPurseOrder = 6;
 void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
   auto* q = machine->gameObject().AddComponent<CashQuiz>();
   q->next = machine->nextbutton;
+  q->pad = machine->padButton;
   q->hint = machine->hint;
   // The purse beside the cash box, where the money goes.
   const auto shown = purse(s, "atmPurse", kPurseAt, kPurseOrder);
@@ -36,7 +37,6 @@ void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
                   q->panel, 5.0f)
                  ->GetComponent<eng::TextLabel>();
   q->words->bold = true;
-  q->pad = machine->padButton;
   q->treat = sprite(s, "quizTreat", "vend_choc_heart.svg", {0, 1.0f, 0}, {0.8f, 0.8f},
                     kQuizOrder + 1, q->panel);
   q->glow = sprite(s, "quizGlow", "vend_glow.svg", {0, kAmountY, 0}, {2.1f, 1.3f}, kQuizOrder + 1,

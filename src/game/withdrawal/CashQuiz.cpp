@@ -36,11 +36,10 @@ void CashQuiz::Start() {
   if (record_.task.step == 1) askEnough();
 }
 
-// The keypad comes up over the purse's place: rather than peek out from behind it, the purse
-// waits until the keypad has gone.
 void CashQuiz::Update() {
-  const bool shown = !pad->activeInHierarchy();
-  if (on_ && purse->activeSelf() != shown) purse->SetActive(shown);
+  // The purse makes way while the keypad is open over it.
+  const bool shown = on_ && !(pad && pad->activeInHierarchy());
+  if (purse->activeSelf() != shown) purse->SetActive(shown);
 }
 
 void CashQuiz::OnDestroy() { obj.retract(this); }

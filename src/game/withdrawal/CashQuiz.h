@@ -29,11 +29,11 @@ class CashQuiz : public eng::Component {
   eng::GameObject* treat = nullptr;       // the treat of Enough for it
   eng::GameObject* glow = nullptr;        // behind the right amount, when the help grows
   eng::GameObject* next = nullptr;        // the machine's next button, held back meanwhile
+  eng::GameObject* pad = nullptr;         // the amount keypad: it opens over the purse's place
   eng::GameObject* hint = nullptr;        // the machine's words under the amount
   eng::GameObject* purse = nullptr;       // the child's purse, as at the vending machines
   eng::TextLabel* purseTxt = nullptr;     // what it holds
   DragHint* hand = nullptr;
-  eng::GameObject* pad = nullptr;  // the machine's keypad, which stands where the purse lies
 
   void declareReferences(eng::References& r) const override {
     r.require("panel", panel);
@@ -46,7 +46,6 @@ class CashQuiz : public eng::Component {
     r.require("purse", purse);
     r.require("purseTxt", purseTxt);
     r.require("hand", hand);
-    r.require("pad", pad);
   }
   void Start() override;
   void Update() override;
