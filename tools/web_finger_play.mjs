@@ -116,6 +116,32 @@ const plays = [
     tap 1.55 0.95
     wait 10
     shot web_phone_fast_cash_paid`],
+  ['FundsTransfer', `
+    wait 1
+    tap 0.6 1.1
+    wait 0.5
+    tap -0.9 0.85
+    wait 0.5
+    tap -1.9 -2.1
+    tap 0.4 -1.3
+    tap -0.6 -1.05
+    tap -1.7 -1.3
+    tap 1.5 -3.7
+    wait 0.5
+    tap 0.8 -0.2
+    wait 0.5
+    tap -1.7 -1.1
+    tap -0.6 -1.3
+    tap -0.85 -2.35
+    tap 1.7 -3.9
+    wait 4
+    shot web_phone_transfer_sent`],
+  ...['Statement', 'BalanceInquiry'].map((lesson) => [lesson, `
+    wait 7.5
+    shot web_phone_${lesson.toLowerCase()}
+    tap 0.9 -2.4
+    wait 1
+    status`]),
   ['Chocolate', `
     wait 1
     tap 2.55 -0.3
