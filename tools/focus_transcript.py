@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Plays vending machines by keys or by two switches in a headless game, asking it through
-a pipe where the focus is, and writes the presses as a tools/xplay script for the real window.
+"""Plays vending machines by keys or by switches in a headless game, asking it through a pipe
+where the focus is, and writes the presses as a tools/xplay script for the real window.
 
-    tools/focus_transcript.py GAME DATA_DIR OUT.xplay keys|two MACHINE[,MACHINE...]
+    tools/focus_transcript.py GAME DATA_DIR OUT.xplay keys|two|one MACHINE[,MACHINE...]
 
 GAME is the money-machines program; DATA_DIR a folder whose settings.json the window will
 start from as well (a copy of it: the run changes it). Both start at the vending menu. Keys:
-Tab moves, Enter acts; two switches ("switchMode" 2 in the settings): Space moves, Enter acts.
-Waits are half as long again in the script, for a window that draws more slowly.
+Tab moves, Enter acts; two switches ("switchMode" 2 in the settings): Space moves, Enter acts;
+one switch ("switchMode" 1, "switchSeconds10" 20): the focus moves by itself and Space acts.
+Waits are half as long again in the script, for a window that draws more slowly, except with
+one switch, whose presses must fall while the focus is on their object.
 """
 import json
 import subprocess
@@ -20,6 +22,7 @@ BUTTONS = {'Chocolate': 'vendingButtons0', 'CupCake': 'vendingButtons1', 'Food':
 def main():
     program, data, out, mode, machines = sys.argv[1:6]
     move = 'space' if mode == 'two' else 'tab'
+    scale = 1.0 if mode == 'one' else 1.5
     game = subprocess.Popen([program, '--headless', '--data-dir', data, '--scene', 'VendingMenu',
                              '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             text=True)
@@ -33,7 +36,7 @@ def main():
 
     def wait(s):
         cmd(f'wait {s}')
-        lines.append(f'wait {s * 1.5:.2f}')
+        lines.append(f'wait {s * scale:.3f}')
 
     def key(k):
         cmd(f'key {k}')
@@ -41,6 +44,16 @@ def main():
         wait(0.25)
 
     def reach(name, tries=60):
+        if mode == 'one':
+            # The focus moves by itself every 2 s from the last press: the switch is pressed in
+            # the middle of the slot the focus spends on `name`.
+            for _ in range(200):
+                f = cmd('focus')
+                if f['focus'] == name:
+                    wait(0.7)
+                    return
+                wait(0.25)
+            raise SystemExit(f'the scanning never reached {name}: {f}')
         for _ in range(tries):
             f = cmd('focus')
             if f['focus'] == name:
@@ -53,7 +66,7 @@ def main():
 
     def act(name):
         reach(name)
-        key('enter')
+        key('space' if mode == 'one' else 'enter')
 
     wait(3)
     for m in machines.split(','):
@@ -67,7 +80,7 @@ def main():
             reach(code[1])
             if code == CODES[m][0]:
                 lines.append(f'shot {mode}_{m}_ring.png')
-            key('enter')
+            key('space' if mode == 'one' else 'enter')
             act('okButton')
             wait(2.5)  # the treat drops into the tray
             act(code)
