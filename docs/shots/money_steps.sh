@@ -39,4 +39,6 @@ shot money_change_carry Chocolate 0.1 2000 "$change" \
 saving='{"step":5,"streak":0,"misses":0,"help":0,"task":[5,false],"missed":false,"warmupDay":0,"mastered":[],"reached":[[5,20822]]}'
 shot money_jar VendingMenu 0.2 2000 "$saving" \
   'wait 0.5\ntap jarButton\nwait 0.3\npress jarPutIn\nmove jarPicture\nrelease\nwait 0.5\npress jarPutIn\nmove -1.6 1.2\n'
+# Pocket money refused: €25, over the day's €20.
+shot money_pocket_refused WithDrawal 0 0 "$fresh" 'wait 0.5\ntap key2\ntap key5\ntap keyEnter\nwait 1.5\n'
 shot money_purse_options AtmOptions 1 2000 "$fresh" 'wait 0.5\n'

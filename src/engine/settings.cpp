@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -13,6 +14,11 @@ namespace eng {
 namespace fs = std::filesystem;
 
 Settings::Settings(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
+  clock = [] {
+    using namespace std::chrono;
+    return static_cast<long long>(
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  };
   if (folder_.empty()) {
     writable_ = false;
     stopReason_ = "there is no folder to keep it in";
@@ -117,6 +123,11 @@ bool Settings::read(Values& into, bool starting) {
   }
   auto decoded = settings_json::decode(text);
   if (!decoded.readable) return keepAside("is damaged");
+  auto stamps = settings_json::takeStamps(decoded.values);
+  if (starting) {
+    sawStamps(stamps);
+    stamps_ = std::move(stamps);
+  }
   into = std::move(decoded.values);
   if (decoded.dropped.empty()) return true;
   // The good keys play on; the file as it was is kept, byte for byte, for whoever looks.
@@ -158,6 +169,7 @@ void Settings::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
   unsaved_.insert(key);
   unstored_.insert(key);
+  stamp(key);
   save();
 }
 
@@ -167,6 +179,7 @@ void Settings::SetInt(const std::string& key, int value) {
   values_[key] = value;
   unsaved_.insert(key);
   unstored_.insert(key);
+  stamp(key);
   save();
 }
 
@@ -219,17 +232,44 @@ void Settings::write(bool locked) {
   if (onSaved) onSaved();
 }
 
+void Settings::stamp(const std::string& key) {
+  lastStamp_ = std::max(lastStamp_ + 1, clock());
+  stamps_[key] = lastStamp_;
+}
+
+void Settings::sawStamps(const std::map<std::string, long long>& stamps) {
+  for (const auto& [key, t] : stamps) lastStamp_ = std::max(lastStamp_, t);
+}
+
+bool Settings::storedIsLater(const std::map<std::string, long long>& theirs,
+                             const std::string& key) const {
+  auto t = theirs.find(key);
+  if (t == theirs.end()) return false;
+  auto mine = stamps_.find(key);
+  return mine == stamps_.end() || t->second > mine->second;
+}
+
 std::string Settings::mergeStored(const std::string& stored, int transaction) {
-  // What this copy changed and has not seen committed wins over the stored value.
+  // What this copy changed and has not seen committed wins over the stored value, unless
+  // another tab stored a later change of the same key (this copy's waited for a retry).
   std::set<std::string> mine = unstored_;
   for (auto& [t, keys] : inFlight_) mine.insert(keys.begin(), keys.end());
   if (!stored.empty()) {
     auto decoded = settings_json::decode(stored);
-    if (decoded.readable) values_ = settings_json::merge(decoded.values, values_, mine);
+    if (decoded.readable) {
+      auto theirs = settings_json::takeStamps(decoded.values);
+      sawStamps(theirs);
+      std::erase_if(mine, [&](const std::string& k) { return storedIsLater(theirs, k); });
+      values_ = settings_json::merge(decoded.values, values_, mine);
+      for (auto& [k, t] : theirs)
+        if (!mine.count(k)) stamps_[k] = t;
+    }
   }
   inFlight_[transaction].insert(unstored_.begin(), unstored_.end());
   unstored_.clear();
-  auto text = settings_json::encode(values_);
+  Values withStamps = values_;
+  settings_json::putStamps(withStamps, stamps_);
+  auto text = settings_json::encode(withStamps);
   if (!text) return {};
   // The folder's file follows, so the next write of this copy starts from the merged values.
   std::string why;
@@ -247,16 +287,31 @@ std::string Settings::unstoredText() const {
     for (const auto& key : keys) keep(key);
   if (out.empty()) return {};
   keep(settings_json::kResetKey);
+  settings_json::putStamps(out, stamps_);
   return settings_json::encode(out).value_or("");
 }
 
 void Settings::mergeUnstored(const std::string& text) {
   auto decoded = settings_json::decode(text);
-  if (!decoded.readable || decoded.values.empty()) return;
+  if (!decoded.readable) return;
+  auto theirs = settings_json::takeStamps(decoded.values);
+  if (decoded.values.empty()) return;
+  sawStamps(theirs);
+  // The dead tab's change of a key wins unless what is kept here was changed later (a record
+  // from before changes were timed is older than any timed change).
   std::set<std::string> keys;
-  for (const auto& [key, value] : decoded.values) keys.insert(key);
+  for (const auto& [key, value] : decoded.values) {
+    auto kept = stamps_.find(key);
+    auto t = theirs.find(key);
+    if (kept == stamps_.end() || (t != theirs.end() && t->second >= kept->second)) keys.insert(key);
+  }
   values_ = settings_json::merge(values_, decoded.values, keys);
-  unstored_.insert(keys.begin(), keys.end());
+  for (const auto& [key, value] : decoded.values) {
+    if (auto it = values_.find(key); it == values_.end() || it->second != value)
+      continue;  // a later value is kept
+    unstored_.insert(key);
+    if (auto t = theirs.find(key); t != theirs.end() && keys.count(key)) stamps_[key] = t->second;
+  }
 }
 
 void Settings::storedDone(int transaction, bool committed) {

@@ -74,6 +74,9 @@ class Settings {
   void mergeUnstored(const std::string& text);
   // The browser's last write was refused (its storage full); the keys go with the next one.
   bool storedRefused() const { return storedRefused_; }
+  // The wall clock in milliseconds, which times each change for those merges: of two changes
+  // of one key the later wins, whichever tab's record brings it and however late.
+  std::function<long long()> clock;
 
  private:
   using Values = std::map<std::string, std::variant<std::string, int>>;
@@ -100,6 +103,12 @@ class Settings {
   std::set<std::string> unstored_;
   std::map<int, std::set<std::string>> inFlight_;
   bool storedRefused_ = false;
+  // When each value was changed, as the browser's records carry it (settings_json::kChangedKey).
+  std::map<std::string, long long> stamps_;
+  long long lastStamp_ = 0;  // the latest time seen: a clock set back still times changes after it
+  void stamp(const std::string& key);
+  void sawStamps(const std::map<std::string, long long>& stamps);
+  bool storedIsLater(const std::map<std::string, long long>& theirs, const std::string& key) const;
 };
 
 }  // namespace eng

@@ -170,6 +170,27 @@ std::optional<std::string> encode(const Values& values) {
   return text;
 }
 
+Stamps takeStamps(Values& values) {
+  Stamps out;
+  auto it = values.find(kChangedKey);
+  if (it == values.end()) return out;
+  if (auto* text = std::get_if<std::string>(&it->second)) {
+    auto j = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_object())
+      for (auto& [k, v] : j.items())
+        if (v.is_number_integer()) out[k] = v.get<long long>();
+  }
+  values.erase(it);
+  return out;
+}
+
+void putStamps(Values& values, const Stamps& stamps) {
+  json j = json::object();
+  for (auto& [k, t] : stamps)
+    if (values.count(k)) j[k] = t;
+  if (!j.empty()) values[kChangedKey] = j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 namespace {
 
 struct EntrySet {

@@ -45,6 +45,17 @@ inline constexpr const char* kResetKey = "progressReset";
 // before a reset comes back through a merge.
 Values merge(const Values& disk, const Values& mine, const std::set<std::string>& written);
 
+// When each value was last changed, in milliseconds: the browser's records (the game's, and
+// each tab's record of its changes) carry them under this key, as a JSON object from key to
+// time, so that of two changes of one key the later is kept even when a tab's record is only
+// merged at a later start. Records from before have none; neither have the desktop's files.
+inline constexpr const char* kChangedKey = "~changedAt";
+using Stamps = std::map<std::string, long long>;
+// Takes the times out of `values` (none when they are missing or unreadable).
+Stamps takeStamps(Values& values);
+// Puts the times of the keys that `values` holds into it.
+void putStamps(Values& values, const Stamps& stamps);
+
 // Keys starting with this hold a record of changes, each change an entry with an id of its
 // own: "<round>|<id>:<data> <id>:<data> ...". Two copies that each added changes must both
 // keep them, and a change both know must count once, so such a value merges as a set.

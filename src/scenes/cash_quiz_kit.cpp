@@ -25,6 +25,7 @@ constexpr int kPurseOrder = 6;
 void buildCashQuiz(Scene& s, withDrawlController_t* machine, DragHint* hand) {
   auto* q = machine->gameObject().AddComponent<CashQuiz>();
   q->next = machine->nextbutton;
+  q->pad = machine->padButton;
   q->hint = machine->hint;
   // The purse beside the cash box, where the money goes.
   const auto shown = purse(s, "atmPurse", kPurseAt, kPurseOrder);

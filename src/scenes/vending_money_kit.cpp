@@ -61,8 +61,11 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
   step->words->box = kWordsRoom;
   step->coinGlow =
       sprite(s, "coinGlow", "vend_glow.svg", {0, kCoinRowY, 0}, {1.3f, 1.3f}, kCoinGlowOrder);
-  // Where the coins go: the machine's coin slot.
-  auto* slot = step->slot = s.create("coinSlot", nullptr, {2.32f, -0.81f, 0});
+  // Where the coins go: the machine's coin slot. Nothing of its own is drawn there, but it has
+  // the slot's size, so that the focus ring shows it to the keys and switches.
+  auto* slot = step->slot =
+      sprite(s, "coinSlot", "vend_glow.svg", {2.32f, -0.81f, 0}, {0.95f, 0.95f}, kPriceOrder);
+  slot->GetComponent<eng::SpriteRenderer>()->color = eng::Color{1, 1, 1, 0};
   for (int i = 0; i < kMostCoins; ++i) {
     auto* coin = sprite(s, "purseCoin" + std::to_string(i), "coin.svg",
                         {kCoinRowLeft + kCoinGap * i, kCoinRowY, 0}, kCoinSize, kCoinOrder);

@@ -268,3 +268,109 @@ TEST(SettingsStore, AGrownUpsResetInOneCopyIsNotUndoneByAnother) {
   EXPECT_EQ(a.GetString("lvl2"), "false") << "a saw the reset as it wrote";
   EXPECT_EQ(settingsLines(log), "");
 }
+
+namespace {
+
+// A tab of the browser game: a store of its own (each tab has its own file system in memory),
+// started from the game's record as the page finds it, on a clock the test sets.
+struct Tab {
+  testing_support::TempDir dir;
+  Log log;
+  std::unique_ptr<Settings> s;
+  Tab(const std::string& record, const long long& now) {
+    if (!record.empty()) spit(dir.path() / "settings.json", record);
+    s = std::make_unique<Settings>(dir.path(), log);
+    s->clock = [&now] { return now; };
+  }
+  // One write of the page: this tab's changes merged into the record, committed.
+  void commit(std::string& record, bool committed = true) {
+    static int transaction = 0;
+    auto text = s->mergeStored(record, ++transaction);
+    s->storedDone(transaction, committed);
+    if (committed && !text.empty()) record = text;
+  }
+};
+
+// A text as the game wrote it before changes were timed.
+std::string untimed(const std::string& text) {
+  auto d = eng::settings_json::decode(text);
+  eng::settings_json::takeStamps(d.values);
+  return *eng::settings_json::encode(d.values);
+}
+
+}  // namespace
+
+TEST(SettingsTabs, ADeadTabsRecordNeverUndoesALaterChangeOfAKey) {
+  struct Case {
+    const char* what;
+    long long deadAt, liveAt;
+    bool deadTimed, recordTimed;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"a later change by a live tab stays", 100, 200, true, true, "GBP"},
+      {"the dead tab's change, made later, wins", 300, 200, true, true, "EUR"},
+      {"a dead tab's record from before times is older than any timed change", 300, 200, false,
+       true, "GBP"},
+      {"with neither timed, the dead tab's change wins as it did", 100, 200, false, false, "EUR"},
+  };
+  for (const auto& c : cases) {
+    long long now = 10;
+    std::string record, left;
+    Tab dead(record, now), live(record, now);
+    auto deadTab = [&] {
+      now = c.deadAt;
+      dead.s->SetString("currency", "EUR");
+      dead.s->SetString("lvl7", "true");
+      left = dead.s->unstoredText();  // kept at once; killed before its merge
+      if (!c.deadTimed) left = untimed(left);
+    };
+    auto liveTab = [&] {
+      now = c.liveAt;
+      live.s->SetString("currency", "GBP");
+      live.commit(record);
+      if (!c.recordTimed) record = untimed(record);
+    };
+    if (c.deadAt < c.liveAt) {
+      deadTab();
+      liveTab();
+    } else {
+      liveTab();
+      deadTab();
+    }
+    now += 1000;
+    Tab next(record, now);
+    next.s->mergeUnstored(left);
+    EXPECT_EQ(next.s->GetString("currency"), c.want) << c.what;
+    EXPECT_EQ(next.s->GetString("lvl7"), "true") << c.what << ": the lesson either way";
+    EXPECT_FALSE(next.s->HasKey(eng::settings_json::kChangedKey)) << c.what;
+    next.commit(record);
+    Tab after(record, now);
+    EXPECT_EQ(after.s->GetString("currency"), c.want) << c.what << ", once stored";
+    EXPECT_EQ(after.s->GetString("lvl7"), "true") << c.what << ", once stored";
+  }
+}
+
+TEST(SettingsTabs, AChangeWaitingForARetryGivesWayOnlyToALaterOneStored) {
+  long long now = 1000;
+  std::string record;
+  Tab a(record, now), b(record, now);
+  a.s->SetString("currency", "EUR");
+  a.s->SetString("lvl4", "true");
+  a.commit(record, /*committed=*/false);  // the storage refused it; tried again later
+  now = 2000;
+  b.s->SetString("currency", "GBP");
+  b.commit(record);
+  a.commit(record);
+  EXPECT_EQ(a.s->GetString("currency"), "GBP");
+  EXPECT_EQ(a.s->GetString("lvl4"), "true");
+  // A clock set back: the tab's next change still comes after every change it has seen.
+  now = 5;
+  a.s->SetString("currency", "JPY");
+  a.commit(record);
+  b.commit(record);
+  Tab after(record, now);
+  EXPECT_EQ(after.s->GetString("currency"), "JPY");
+  EXPECT_EQ(b.s->GetString("currency"), "JPY");
+  EXPECT_EQ(after.s->GetString("lvl4"), "true");
+}

@@ -359,8 +359,13 @@ TEST_F(MoneyPlay, AtTheCashMachineTheChildSaysHowMuchCameOutThenPicksWhatIsEnoug
     ADD_FAILURE() << a << " is not offered";
     return false;
   };
+  // While the keypad is open over its place the purse makes way; it is back for the payout.
+  open("WithDrawal");
+  EXPECT_TRUE(shown("padButton"));
+  EXPECT_FALSE(shown("atmPurse"));
   withdraw("5");
   ASSERT_TRUE(quiz());
+  EXPECT_TRUE(shown("atmPurse"));
   ASSERT_EQ(quiz()->asking(), CashQuiz::Asking::howMuch);
   EXPECT_FALSE(shown("nextbutton"));  // the answer first
   std::set<money::Amount> offered;

@@ -1,6 +1,7 @@
 // Debian's Chromium driven by puppeteer-core, headless, drawing WebGL in software, with no
 // network beyond 127.0.0.1; and the built web folder served on a free port.
 import puppeteer from 'puppeteer-core';
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -134,6 +135,17 @@ export function keepPrefsAtReady() {
 export const prefsAtReady = (page) => page.evaluate(() => window.mmPrefsAtReady);
 
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);
+
+// Through the grown-ups' gate into the parents' area, answering its question.
+export async function passGate(page) {
+  await command(page, 'scene ParentsArea');
+  await command(page, 'frames 2');
+  const q = (await command(page, 'dump gateQuestion')).objects[0].text;
+  for (const d of gateDigits(q)) await command(page, `tap gateKey${d}`);
+  await command(page, 'tap gateKeyOk');
+  await command(page, 'frames 2');
+  assert.deepEqual((await command(page, 'dump area')).objects.map((o) => o.active), [true]);
+}
 
 // The number words of the English grown-ups' gate ("fifty-three, eighteen, seventy-one") as its digits.
 export function gateDigits(question) {

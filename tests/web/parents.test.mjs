@@ -5,23 +5,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, gateDigits } from './browser.mjs';
+import { launch, siteForTests, openGame, command, passGate } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
 const env = siteForTests(before, after);
 
 const words = async (page, name) =>
   (await command(page, `dump ${name}`)).objects.filter((o) => o.active).map((o) => o.text);
-
-async function passGate(page) {
-  await command(page, 'scene ParentsArea');
-  await command(page, 'frames 2');
-  const q = (await command(page, 'dump gateQuestion')).objects[0].text;
-  for (const d of gateDigits(q)) await command(page, `tap gateKey${d}`);
-  await command(page, 'tap gateKeyOk');
-  await command(page, 'frames 2');
-  assert.deepEqual((await command(page, 'dump area')).objects.map((o) => o.active), [true]);
-}
 
 test('a browser that keeps no progress says so to a grown-up only', async () => {
   const browser = await launch(path.join(env.profiles, 'no-idb'));

@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { launch, siteForTests, openGame, command, pixels, killBrowser, keepPrefsAtReady,
-  prefsAtReady } from './browser.mjs';
+  prefsAtReady, passGate } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
@@ -221,6 +221,35 @@ test('lessons earned while the record is busy are kept, killed before their merg
         await settled(page);
         assert.deepEqual(await journals(page), []);
       });
+    });
+  }
+});
+
+test('a tab gone before its merge never undoes a later choice made in another tab', async () => {
+  const choose = async (page, code) => {
+    await command(page, 'tap moneyButton');
+    await command(page, `tap currency_${code}`);
+  };
+  await inBrowser('later-choice', async (browser) => {
+    const b = await openGame(browser, env.site.url, phone);  // before A has a record to find
+    const a = await openGame(browser, env.site.url, phone);
+    await passGate(a.page);
+    const hold = await holdTheRecord(browser, a.page);
+    await choose(a.page, 'EUR');
+    await until(a.page, () => window.moneyMachines.changesKept(), 'A\'s choice to be kept');
+    await a.page.close();  // its merge never ran: its record of the choice stays behind
+    await hold.release();
+    await b.page.bringToFront();
+    await passGate(b.page);
+    await choose(b.page, 'GBP');
+    await settled(b.page);
+    assert.equal((await prefs(b.page)).currency, 'GBP');
+  });
+  for (const when of ['from the first frame', 'once stored']) {
+    await restarted('later-choice', async (page, at) => {
+      assert.equal(at.currency, 'GBP', when);
+      await settled(page);
+      assert.deepEqual(await journals(page), [], when);
     });
   }
 });

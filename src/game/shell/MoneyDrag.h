@@ -14,7 +14,7 @@ class MoneyDrag : public eng::Component {
   static constexpr eng::RequiredCollider kRequires = eng::RequiredCollider::Box2D;
   static constexpr int kHeldOrder = 45;  // over the machine and the handfuls, under dialogs
   // A small hand is not precise: a drop counts this far around the place.
-  static constexpr float kReach = 0.45f;
+  static constexpr float kReach = 0.25f;
 
   eng::GameObject* place = nullptr;
   // How big it is while carried: a handful shrinks so that the purse still shows beside it.

@@ -36,6 +36,12 @@ void CashQuiz::Start() {
   if (record_.task.step == 1) askEnough();
 }
 
+void CashQuiz::Update() {
+  // The purse makes way while the keypad is open over it.
+  const bool shown = on_ && !(pad && pad->activeInHierarchy());
+  if (purse->activeSelf() != shown) purse->SetActive(shown);
+}
+
 void CashQuiz::OnDestroy() { obj.retract(this); }
 
 void CashQuiz::store() { eng::Prefs().SetString(childMoney::kAtmSteps, skills::encode(record_)); }

@@ -29,6 +29,7 @@ class CashQuiz : public eng::Component {
   eng::GameObject* treat = nullptr;       // the treat of Enough for it
   eng::GameObject* glow = nullptr;        // behind the right amount, when the help grows
   eng::GameObject* next = nullptr;        // the machine's next button, held back meanwhile
+  eng::GameObject* pad = nullptr;         // the amount keypad: it opens over the purse's place
   eng::GameObject* hint = nullptr;        // the machine's words under the amount
   eng::GameObject* purse = nullptr;       // the child's purse, as at the vending machines
   eng::TextLabel* purseTxt = nullptr;     // what it holds
@@ -47,6 +48,7 @@ class CashQuiz : public eng::Component {
     r.require("hand", hand);
   }
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   // The payout of `amount` reached the purse.

@@ -64,11 +64,6 @@ std::int64_t payOut(std::int64_t typed) {
   return 0;
 }
 
-void labelNote(eng::GameObject* note, std::int64_t typed) {
-  if (auto* value = note->findChild("value"))
-    if (auto* label = value->GetComponent<eng::TextLabel>()) label->text = std::to_string(typed);
-}
-
 void payWage() {
   const long long day = childMoney::today();
   childMoney::ledger().record(money::Change::wage, childMoney::scaled(kWage), day,

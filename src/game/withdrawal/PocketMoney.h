@@ -21,7 +21,6 @@ bool refuses(std::int64_t typed, eng::GameObject* hint);
 void showRoom(eng::GameObject* hint);
 // Account to purse; what reached the purse (0 when nothing did).
 std::int64_t payOut(std::int64_t typed);
-void labelNote(eng::GameObject* note, std::int64_t typed);
 // Servicing the machine pays a small wage, once a day.
 void payWage();
 
