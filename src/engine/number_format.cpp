@@ -7,10 +7,7 @@ namespace {
 class PlainNumberFormat final : public NumberFormat {
  public:
   std::string currency(const AmountStyle& style, Amount minorUnits) override {
-    auto text = decimalText(minorUnits, style.minorDigits);
-    if (style.fractionDigits == 0 && style.minorDigits > 0)
-      text.erase(text.size() - style.minorDigits - 1);
-    return style.code + " " + text;
+    return plainAmount(style, minorUnits);
   }
   std::string pluralCategory(const std::string&, Amount n) override {
     return n == 1 ? "one" : "other";
@@ -25,6 +22,13 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 }  // namespace
 
 std::shared_ptr<NumberFormat> plainNumberFormat() { return std::make_shared<PlainNumberFormat>(); }
+
+std::string plainAmount(const AmountStyle& style, Amount minorUnits) {
+  auto text = decimalText(minorUnits, style.minorDigits);
+  if (style.fractionDigits == 0 && style.minorDigits > 0)
+    text.erase(text.size() - style.minorDigits - 1);
+  return style.code + " " + text;
+}
 
 std::string normaliseAmountText(std::string text) {
   replaceAll(text, "\xE2\x80\x99", "'");  // U+2019 RIGHT SINGLE QUOTATION MARK

@@ -38,6 +38,10 @@ std::shared_ptr<NumberFormat> systemNumberFormat();
 // plural "one" for 1 only.
 std::shared_ptr<NumberFormat> plainNumberFormat();
 
+// The stand-in's amount text: also what a platform library's NumberFormat writes when the
+// library fails, so that every build falls back to the same words.
+std::string plainAmount(const AmountStyle& style, Amount minorUnits);
+
 // Where platform libraries of different ages write the same amount differently, the one form
 // the game shows: Swiss grouping with U+0027 (the newer CLDR data), not U+2019.
 std::string normaliseAmountText(std::string text);

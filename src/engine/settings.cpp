@@ -270,6 +270,8 @@ std::string Settings::mergeStored(const std::string& stored, int transaction) {
   Values withStamps = values_;
   settings_json::putStamps(withStamps, stamps_);
   auto text = settings_json::encode(withStamps);
+  if (!text)
+    text = settings_json::encode(values_);  // near the bound: the values before their times
   if (!text) return {};
   // The folder's file follows, so the next write of this copy starts from the merged values.
   std::string why;
@@ -287,7 +289,9 @@ std::string Settings::unstoredText() const {
     for (const auto& key : keys) keep(key);
   if (out.empty()) return {};
   keep(settings_json::kResetKey);
-  settings_json::putStamps(out, stamps_);
+  Values withStamps = out;
+  settings_json::putStamps(withStamps, stamps_);
+  if (auto text = settings_json::encode(withStamps)) return *text;
   return settings_json::encode(out).value_or("");
 }
 

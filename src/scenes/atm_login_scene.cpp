@@ -115,7 +115,7 @@ void buildAtmLogin(eng::Scene& s) {
   purseShown(s, {-1.6f, -2.3f, 0}, 6, pad.panel);
 
   // Back to the choice of machines.
-  login->nextButton = button(s, "nextButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,
+  login->homeButton = button(s, "homeButton", "btn_home.svg", kHomePlace, kHomeSize, kHomeOrder,
                              [login] { login->nextScene(); });
 
   hintArrow(s, {1.88f, -2.49f, 0});

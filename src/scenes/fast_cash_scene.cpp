@@ -107,7 +107,8 @@ void buildFastCash(Scene& s) {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
   hitBurst(s, {1.6f, -2.35f, 0});
-  purseShown(s, {2.0f, -1.95f, 0}, 6);  // under Cancel, clear of the payout
+  // Under Cancel; the slip comes out over its place after the payout, and the purse makes way.
+  purseShown(s, {2.0f, -1.95f, 0}, 6, slip);
   c->padButton = pad;
 }
 

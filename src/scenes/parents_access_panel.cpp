@@ -9,18 +9,14 @@ using namespace kit;
 
 eng::GameObject* accessPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
                              eng::Vec3 buttonAt, eng::Vec2 buttonSize) {
-  auto* a = s.create("accessChooser")->AddComponent<parentsAccess>();
-  a->area = c;
-  smallButton(
-      s, "accessButton", buttonAt, buttonSize, [a] { a->Show(); }, Msg{"parents.access"}, area);
+  auto* a = panelOpener<parentsAccess>(s, c, "accessChooser", area, "accessButton", buttonAt,
+                                       buttonSize, Msg{"parents.access"});
 
   constexpr float height = 8.1f;
   constexpr int order = kDialog + 3;
   eng::GameObject* card = nullptr;
-  a->panel = overCard(
-      s, "access", height, [a] { a->Close(); }, card);
-  screenText(s, "accessTitle", Msg{"parents.access"}, {0, height / 2 - 0.65f, 0}, 0.42f,
-             palette::navy, kDialog + 2, card, 5.6f, true);
+  a->panel = areaPanel(
+      s, c, "access", Msg{"parents.access"}, height, [a] { a->Close(); }, card);
   float y = height / 2 - 1.7f;
   a->motionValue = buttonRow(
       s, "motion", Msg{"parents.lessMotion"}, y, card, [a] { a->ToggleMotion(); },
@@ -36,7 +32,6 @@ eng::GameObject* accessPanel(eng::Scene& s, parentsAreaController* c, eng::GameO
       Msg{"parents.off"}, order);
   screenText(s, "accessNote", Msg{"parents.accessNote"}, {0, y - 1.05f, 0}, 0.24f, palette::navy,
              kDialog + 2, card, 5.7f);
-  c->panels.push_back(a->panel);
   return a->panel;
 }
 

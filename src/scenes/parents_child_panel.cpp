@@ -30,10 +30,9 @@ void pocketMoneyPanel(eng::Scene& s, parentsAreaController* c, parentsChild* p) 
   constexpr float height = 6.4f, top = height / 2;
   constexpr int order = kDialog + 3;
   eng::GameObject* card = nullptr;
-  p->moneyPanel = overCard(
-      s, "pocketMoney", height, [p] { p->CloseMoney(); }, card);
-  screenText(s, "pocketMoneyTitle", Msg{"parents.pocketMoney"}, {0, top - 0.65f, 0}, 0.4f,
-             palette::navy, kDialog + 2, card, 5.6f, true);
+  p->moneyPanel = areaPanel(
+      s, c, "pocketMoney", Msg{"parents.pocketMoney"}, height, [p] { p->CloseMoney(); }, card,
+      0.4f);
   float y = top - 1.7f;
   p->allowanceValue = stepperRow(
       s, "allowance", Msg{"parents.allowance"}, y, card, [p](int d) { p->ChangeAllowance(d); },
@@ -47,26 +46,21 @@ void pocketMoneyPanel(eng::Scene& s, parentsAreaController* c, parentsChild* p) 
       screenText(s, "pocketMoneyStatus", Msg{"parents.allowanceNote"}, {0, y - 0.95f, 0}, 0.24f,
                  palette::paperTeal, kDialog + 2, card, 5.7f, true)
           ->GetComponent<eng::TextLabel>();
-  c->panels.push_back(p->moneyPanel);
 }
 
 }  // namespace
 
 eng::GameObject* childPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,
                             eng::Vec3 buttonAt, eng::Vec2 buttonSize) {
-  auto* p = s.create("childPage")->AddComponent<parentsChild>();
-  p->area = c;
-  smallButton(
-      s, "childButton", buttonAt, buttonSize, [p] { p->Show(); }, Msg{"parents.childButton"}, area);
+  auto* p = panelOpener<parentsChild>(s, c, "childPage", area, "childButton", buttonAt, buttonSize,
+                                      Msg{"parents.childButton"});
 
   // Everything below the house banner's strip at the top of the screen.
   constexpr float height = 9.7f, top = height / 2, firstRow = top - 1.65f;
   constexpr int order = kDialog + 3;
   eng::GameObject* card = nullptr;
-  p->panel = overCard(
-      s, "child", height, [p] { p->Close(); }, card);
-  screenText(s, "childTitle", Msg{"parents.child"}, {0, top - 0.85f, 0}, 0.4f, palette::navy,
-             kDialog + 2, card, 5.6f, true);
+  p->panel = areaPanel(
+      s, c, "child", Msg{"parents.child"}, height, [p] { p->Close(); }, card, 0.4f, 0.85f);
   // What the child does and the curriculum line at the left, since when at the right.
   constexpr float left = -2.95f, split = 1.2f, stateLeft = 1.3f, right = 2.95f;
   for (int i = 0; i < kRows; ++i) {
@@ -97,7 +91,6 @@ eng::GameObject* childPanel(eng::Scene& s, parentsAreaController* c, eng::GameOb
   p->status = screenText(s, "childStatus", Msg{"parents.childNote"}, {0, 0.4f - top, 0}, 0.22f,
                          palette::paperTeal, kDialog + 2, card, 5.7f, true)
                   ->GetComponent<eng::TextLabel>();
-  c->panels.push_back(p->panel);
   pocketMoneyPanel(s, c, p);
   return p->panel;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/sprite.h"
+#include "game/shell/parentsAreaController.h"
 
 namespace scenes::parents {
 
@@ -72,6 +73,16 @@ eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
   button(s, name + "CloseButton", "btn_primary.svg",
          closeAt.value_or(eng::Vec3{0, 1.05f - height / 2, 0}), {closeWidth, kRowHeight}, 203,
          std::move(close), Msg{"parents.close"}, 0.36f, card);
+  return root;
+}
+
+eng::GameObject* areaPanel(eng::Scene& s, parentsAreaController* c, const std::string& name,
+                           const Msg& title, float height, std::function<void()> close,
+                           eng::GameObject*& card, float titleSize, float titleDrop) {
+  auto* root = overCard(s, name, height, std::move(close), card);
+  screenText(s, name + "Title", title, {0, height / 2 - titleDrop, 0}, titleSize, palette::navy,
+             kDialog + 2, card, 5.6f, true);
+  c->panels.push_back(root);
   return root;
 }
 

@@ -59,6 +59,28 @@ eng::GameObject* overCard(eng::Scene& s, const std::string& name, float height,
 // The words on a button.
 eng::TextLabel* labelOf(eng::GameObject* button);
 
+// A panel of its own file over the area: a card over the dimmed area with its title along the
+// top and Close at the foot, closed with the area's other panels (the back key). `card` is where
+// its rows go.
+eng::GameObject* areaPanel(eng::Scene& s, parentsAreaController* c, const std::string& name,
+                           const Msg& title, float height, std::function<void()> close,
+                           eng::GameObject*& card, float titleSize = 0.42f,
+                           float titleDrop = 0.65f);
+
+// A panel's controller on an object of its own, and the button in the area that opens it;
+// `buttonWords`, if given, gets that button's words.
+template <class Panel>
+Panel* panelOpener(eng::Scene& s, parentsAreaController* c, const std::string& name,
+                   eng::GameObject* area, const std::string& button, eng::Vec3 at, eng::Vec2 size,
+                   const Msg& label, eng::TextLabel** buttonWords = nullptr) {
+  auto* p = s.create(name)->AddComponent<Panel>();
+  p->area = c;
+  auto* b = smallButton(
+      s, button, at, size, [p] { p->Show(); }, label, area);
+  if (buttonWords) *buttonWords = labelOf(b);
+  return p;
+}
+
 // The panels over the area, each in a file of its own; each returns its panel's root, hidden
 // until its button in the area opens it.
 eng::GameObject* moneyPanel(eng::Scene& s, parentsAreaController* c, eng::GameObject* area,

@@ -104,16 +104,20 @@ TEST_F(Login, WrongPinShowsTheMessageAndTheRightOneStillLeadsOn) {
   EXPECT_TRUE(shown("error"));
   EXPECT_EQ(text("pinSterics"), "****") << "a wrong PIN changes nothing else";
 
+  // The hidden digits cannot be mended one by one: Clear after the message starts afresh.
   clearAll(1);
-  EXPECT_EQ(text("pinSterics"), "***");
-  EXPECT_EQ(text("pinTxt"), "123");
-  for (int d = 0; d <= 9; ++d) EXPECT_TRUE(interactable("key" + std::to_string(d)));
-  EXPECT_TRUE(shown("error")) << "Clear is still the key to tap";
-  clearAll(4);  // one more than there is to erase
   EXPECT_EQ(text("pinTxt"), "");
   EXPECT_EQ(text("pinSterics"), "");
+  for (int d = 0; d <= 9; ++d) EXPECT_TRUE(interactable("key" + std::to_string(d)));
   EXPECT_FALSE(shown("error")) << "nothing left to clear: the message goes";
   EXPECT_EQ(login_t::obj->numberOfClicks, 0);
+  // Without a mistake shown, Clear takes back the last digit.
+  type("12");
+  clearAll(1);
+  EXPECT_EQ(text("pinTxt"), "1");
+  EXPECT_EQ(text("pinSterics"), "*");
+  clearAll(2);  // one more than there is to erase
+  EXPECT_EQ(text("pinTxt"), "");
 
   type("739");
   driver->tap("keyEnter");  // too short is wrong too
@@ -186,7 +190,7 @@ TEST_F(Login, BackKeyGoesToModeSelectionAtAnyMoment) {
 
 TEST_F(Login, HomeButtonGoesToModeSelection) {
   startedClips();
-  ASSERT_TRUE(driver->tap("nextButton"));
+  ASSERT_TRUE(driver->tap("homeButton"));
   driver->frames(1);
   EXPECT_EQ(driver->sceneName(), "Selection");
 }

@@ -137,6 +137,7 @@ TEST_F(PinChange, DifferentEntriesStoreNothingAndTheSecondStartsAgain) {
   EXPECT_EQ(pref("pinNumber"), "1234");
   EXPECT_TRUE(shown("hidden2"));
   EXPECT_FALSE(shown("hint"));
+  EXPECT_EQ(alpha("Arrow"), 0.0f) << "nothing left to type: Next is the step";
 }
 
 // The keypad comes up at the foot, as on the other entry screens: the title, the instruction,

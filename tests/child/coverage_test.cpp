@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -20,10 +21,12 @@
 
 #include "app/game.h"
 #include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/headless/script_runner.h"
 #include "game/shell/GameManager.h"
+#include "support/grown_up.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -107,7 +110,8 @@ const char* const kPointers[] = {"Arrow", "coinHintArrow"};
 // covers above over words.
 bool meantToCover(const std::string& path, const std::vector<std::string>& held, bool target,
                   bool blocks) {
-  if (within(path, "hintHand") || within(path, "focusRing")) return true;
+  // The key glow rings the key to press next and lets its digit show through.
+  if (within(path, "hintHand") || within(path, "focusRing") || within(path, "keyGlow")) return true;
   for (auto& h : held)
     if (within(path, h)) return true;
   // A cover over a target hides what the finger would press, unless it takes the taps itself.
@@ -148,10 +152,12 @@ class Coverage {
           look();
         }
       } else {
-        // An ad or the rate prompt that came up meanwhile is closed first, as a child would.
-        if (cmd == "tap" || cmd == "press")
+        // An ad or the rate prompt that came up meanwhile is closed first, as a child would,
+        // unless the line answers it.
+        if ((cmd == "tap" || cmd == "press") && line.rfind("tap rate", 0) != 0 &&
+            line.rfind("tap ad", 0) != 0)
           for (const char* close : {"adCloseButton", "rateLaterButton"})
-            if (d_.find(close) && line != std::string("tap ") + close) {
+            if (d_.find(close)) {
               run(std::string("tap ") + close);
               run("wait 0.5");
             }
@@ -294,6 +300,9 @@ class Coverage {
 const char* const kApart[] = {
     // The screwdriver at rest at the machine's edge: only its tip shows, right of the bundle.
     "screwDriver (picture) over cash,",
+    // The purse the vending machine's coin button shows once the money is the child's own: its
+    // amount is written on it, as a button's own words.
+    "purseTxt (text) over coinButton,",
 };
 
 std::string report(const std::map<std::string, std::string>& faults) {
@@ -302,25 +311,154 @@ std::string report(const std::map<std::string, std::string>& faults) {
   return all;
 }
 
-class EveryLanguage : public ::testing::TestWithParam<std::string> {};
+// A stretch of play off the docs' walk: where it starts and what the child does there.
+struct Detour {
+  const char* scene;
+  const char* script;  // a file under docs/, or the lines themselves
+};
 
-TEST_P(EveryLanguage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
+// The moments the walk does not reach: the dialogs, the wrong moves with their bubbles and
+// crosses, the hints that come after idle seconds, and the parents' area with each panel.
+const Detour kDetours[] = {
+    // The exit question, the rate prompt and the grown-ups' gate behind its Yes.
+    {"MainMenu",
+     "wait 2\nwait 10\nback\nwait 1\ntap noButton\nwait 1\ntap rateButton\nwait 1\n"
+     "tap rateLaterButton\nwait 1\ntap rateButton\nwait 1\ntap rateYesButton\nwait 1\nback\n"
+     "wait 1\n"},
+    // After three minutes of play a finished lesson's Next brings the house panel (the minutes
+    // pass in one step: nothing is on the screen meanwhile but the menu).
+    {"MainMenu", "frames 10860\nscene Statement\nwait 7.5\ntap nextButton\nwait 2\n"},
+    {"Selection", "wait 10\n"},
+    // The card left lying, the keys left alone, three digits and Enter, then a wrong PIN.
+    {"AtmLogin",
+     "wait 10\npress atm_card\nmove card_slot\nrelease\nwait 3\nwait 10\ntap key1\ntap key2\n"
+     "tap key3\ntap keyEnter\nwait 2\ntap key4\ntap keyEnter\nwait 3\nwait 10\n"},
+    {"AtmOptions", "wait 10\n"},
+    {"WithDrawal", "wait 10\n"},
+    {"FastCash", "wait 10\n"},
+    {"FundsTransfer", "wait 10\ntap transferButton\nwait 10\n"},
+    // A wrong account for the bill.
+    {"BillsMenu",
+     "wait 10\ntap bill0\nwait 10\ntap newPin\ntap key9\ntap key9\ntap key9\ntap key9\n"
+     "tap keyEnter\nwait 10\n"},
+    // The two new PINs that do not match.
+    {"PinChange", "shots/pin_mismatch.script"},
+    {"PinChange", "wait 10\n"},
+    // The star that only sounds, then OK with no coin, a number alone, and idle hints.
+    {"VendingMenu", "wait 10\ntap rateButton\nwait 2\n"},
+    {"Chocolate",
+     "wait 10\ntap okButton\nwait 2\ntap A\ntap 1\ntap okButton\nwait 2\ntap coinButton\n"
+     "wait 2.6\nwait 10\ntap 1\ntap okButton\nwait 10\ntap B\nwait 10\n"},
+    // Past the gate, answered as a grown-up reads it: each panel.
+    {"ParentsArea",
+     "gate\nwait 1\ntap languageButton\nwait 1\ntap languageCloseButton\n"
+     "wait 1\ntap privacyButton\nwait 1\ntap privacyCloseButton\nwait 1\ntap moneyButton\n"
+     "wait 1\ntap moneyCloseButton\nwait 1\ntap childButton\nwait 1\ntap moreStepsButton\n"
+     "wait 1\ntap pocketMoneyButton\nwait 1\ntap pocketMoneyCloseButton\nwait 1\n"
+     "tap childCloseButton\nwait 1\ntap accessButton\nwait 1\ntap accessCloseButton\nwait 1\n"
+     "tap resetButton\nwait 1\ntap resetKeepButton\nwait 1\n"},
+    // The gate answered wrong twice, so it asks to wait (last: the wait is kept).
+    {"ParentsArea", "shots/parents_wait.script"},
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p);
+  EXPECT_TRUE(in) << p;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The script with the withdrawals' and the bill's amounts typed with `zeros` more.
+std::string scaled(std::string script, const std::string& zeros) {
+  for (const char* amount : {"tap key1\ntap key5\ntap key0\n", "tap key1\ntap key0\ntap key0\n"}) {
+    const std::string from = std::string(amount) + "tap keyEnter\n";
+    std::string to = amount;
+    for (char z : zeros) to += std::string("tap key") + z + "\n";
+    to += "tap keyEnter\n";
+    for (size_t at = script.find(from); at != std::string::npos;
+         at = script.find(from, at + to.size()))
+      script.replace(at, from.size(), to);
+  }
+  return script;
+}
+
+// Plays the whole game from a fresh start, then each detour on the progress it left, and
+// answers what lasted over a word or a target.
+std::map<std::string, std::string> playEverything(const std::string& language,
+                                                  const std::string& currency = "") {
   testing_support::TempDir dir;
-  mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .language = GetParam()});
-  Coverage c(d);
-  for (auto* s : {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
-                  "play_vending.script", "play_pin_change.script"})
-    c.play(s);
-  std::erase_if(c.faults, [](auto& f) {
+  std::map<std::string, std::string> faults;
+  auto open = [&](const char* scene) {
+    auto d = std::make_unique<mm::GameDriver>(mm::GameDriver::Options{
+        .game = app::game(), .dataDir = dir.path(), .scene = scene, .language = language});
+    if (!currency.empty()) d->engine().money().setCurrency(currency);
+    return d;
+  };
+  {
+    auto d = open("MainMenu");
+    Coverage c(*d);
+    // The amounts the lessons type are in the currency's main unit times its scale (150 is
+    // 15000 in yen), as the machine's hint asks for them.
+    const std::string zeros(
+        static_cast<size_t>(std::log10(d->engine().money().currency().scale) + 0.5), '0');
+    for (auto* s : {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
+                    "play_vending.script", "play_pin_change.script"}) {
+      std::istringstream in(scaled(readFile(kDocs / s), zeros));
+      c.play(in);
+    }
+    faults.merge(c.faults);
+  }
+  for (const Detour& t : kDetours) {
+    SCOPED_TRACE(std::string(t.scene) + ": " + t.script);
+    auto d = open(t.scene);
+    Coverage c(*d);
+    std::istringstream lines(t.script);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.ends_with(".script")) {
+        c.play(line);
+      } else if (line == "gate") {
+        std::istringstream keys;
+        std::string typed;
+        for (char digit : mm::test::readGate(mm::test::gateQuestion(*d), language))
+          typed += std::string("tap gateKey") + digit + "\n";
+        EXPECT_EQ(typed.size(), 6 * std::string("tap gateKey0\n").size()) << "the gate unread";
+        keys.str(typed + "tap gateKeyOk\n");
+        c.play(keys);
+      } else {
+        std::istringstream one(line);
+        c.play(one);
+      }
+    }
+    faults.merge(c.faults);
+  }
+  std::erase_if(faults, [](auto& f) {
     for (std::string_view apart : kApart)
       if (f.first.find(": " + std::string(apart)) != std::string::npos) return true;
     return false;
   });
-  EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " covered:" << report(c.faults);
+  return faults;
+}
+
+class EveryLanguage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLanguage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMachine) {
+  auto faults = playEverything(GetParam());
+  EXPECT_TRUE(faults.empty()) << faults.size() << " covered:" << report(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coverage, EveryLanguage,
                          ::testing::ValuesIn(eng::Catalog::languagesIn(mm::findAssets() / "lang")));
+
+// Money with long amounts: yen scaled a hundredfold, rupees grouped in lakhs.
+class EveryCurrency : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(EveryCurrency, NothingCoversAWordOrATargetInLongAmounts) {
+  auto faults = playEverything(GetParam().second, GetParam().first);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " covered:" << report(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coverage, EveryCurrency,
+                         ::testing::Values(std::pair{"JPY", "de"}, std::pair{"INR", "en"}),
+                         [](auto& i) { return std::string(i.param.first); });
 
 // The most notes a pay-out lays side by side, the leftmost beside the home button.
 TEST(Coverage, NothingCoversTheNotesOfTheWidestPayOut) {

@@ -17,30 +17,21 @@ namespace {
 
 struct Way {
   const char* scene;
-  const char* button;  // the home button (the login keeps its controller's name for it)
-  const char* home;    // where the home button leads: the choice of machines, or from there on
-  const char* back;    // where the back key leads: the screen above
+  const char* home;  // where the home button leads: the choice of machines, or from there on
+  const char* back;  // where the back key leads: the screen above
 };
 
 // Every scene of the build list but the main menu, whose back key asks whether to leave.
 const Way kWays[] = {
-    {"Selection", "homeButton", "MainMenu", "MainMenu"},
-    {"AtmLogin", "nextButton", "Selection", "Selection"},
-    {"AtmOptions", "homeButton", "Selection", "AtmLogin"},
-    {"WithDrawal", "homeButton", "Selection", "AtmOptions"},
-    {"BillsMenu", "homeButton", "Selection", "AtmOptions"},
-    {"FastCash", "homeButton", "Selection", "AtmOptions"},
-    {"Statement", "homeButton", "Selection", "AtmOptions"},
-    {"FundsTransfer", "homeButton", "Selection", "AtmOptions"},
-    {"BalanceInquiry", "homeButton", "Selection", "AtmOptions"},
-    {"PinChange", "homeButton", "Selection", "AtmOptions"},
-    {"VendingMenu", "homeButton", "MainMenu", "Selection"},
-    {"Chocolate", "homeButton", "Selection", "VendingMenu"},
-    {"CupCake", "homeButton", "Selection", "VendingMenu"},
-    {"Food", "homeButton", "Selection", "VendingMenu"},
-    {"Showcase", "homeButton", "MainMenu", "MainMenu"},
-    {"AdTest", "homeButton", "MainMenu", "MainMenu"},
-    {"Samples", "homeButton", "MainMenu", "MainMenu"},
+    {"Selection", "MainMenu", "MainMenu"},         {"AtmLogin", "Selection", "Selection"},
+    {"AtmOptions", "Selection", "AtmLogin"},       {"WithDrawal", "Selection", "AtmOptions"},
+    {"BillsMenu", "Selection", "AtmOptions"},      {"FastCash", "Selection", "AtmOptions"},
+    {"Statement", "Selection", "AtmOptions"},      {"FundsTransfer", "Selection", "AtmOptions"},
+    {"BalanceInquiry", "Selection", "AtmOptions"}, {"PinChange", "Selection", "AtmOptions"},
+    {"VendingMenu", "MainMenu", "Selection"},      {"Chocolate", "Selection", "VendingMenu"},
+    {"CupCake", "Selection", "VendingMenu"},       {"Food", "Selection", "VendingMenu"},
+    {"Showcase", "MainMenu", "MainMenu"},          {"AdTest", "MainMenu", "MainMenu"},
+    {"Samples", "MainMenu", "MainMenu"},
 };
 
 class WayBackTest : public ::testing::Test {
@@ -61,7 +52,7 @@ TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceToTheMachinesAndABackKeyO
   for (const Way& w : kWays) {
     SCOPED_TRACE(w.scene);
     open(w.scene);
-    auto* home = d->find(w.button);
+    auto* home = d->find("homeButton");
     ASSERT_NE(home, nullptr) << "no way back";
     EXPECT_NEAR(home->position().x, kit::kHomePlace.x, 1e-3);
     EXPECT_NEAR(home->position().y, kit::kHomePlace.y, 1e-3);
@@ -71,7 +62,7 @@ TEST_F(WayBackTest, EveryScreenHasAHomeButtonInOnePlaceToTheMachinesAndABackKeyO
     ASSERT_NE(speaker, nullptr);
     EXPECT_NEAR(speaker->position().x, VoicePlayer::kSpeakerAt.x, 1e-3);
     EXPECT_NEAR(speaker->position().y, VoicePlayer::kSpeakerAt.y, 1e-3);
-    ASSERT_TRUE(d->tap(w.button));
+    ASSERT_TRUE(d->tap("homeButton"));
     d->frames(1);
     EXPECT_EQ(d->sceneName(), w.home) << "the home button";
     open(w.scene);

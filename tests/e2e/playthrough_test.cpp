@@ -261,29 +261,37 @@ TEST(Playthrough, TheLoginScriptsTypeTheDefaultPin) {
 }
 
 #ifdef MM_GAME_BINARY
-TEST(Playthrough, FromAFreshFolderThePolicyPlayAndTheLoadingBarLeadToTheCardScreen) {
+// One stage of the game, played by the real program from the scene its script starts on.
+struct Stage {
+  const char* name;
+  const char* script;
+  const char* from;  // empty for a fresh start
+  const std::vector<std::string>& scenes;
+  void (*expect)(const Played&);
+};
+
+class PlaythroughStage : public testing::TestWithParam<Stage> {};
+
+TEST_P(PlaythroughStage, PlaysToItsEnd) {
+  const Stage& st = GetParam();
   testing_support::TempDir dir;
-  auto p = playProgram(dir.path(), {"play_fresh_to_login.script"});
+  auto p = playProgram(dir.path(), {st.script}, st.from);
   EXPECT_EQ(p.status, 0) << p.errors();
-  EXPECT_EQ(p.scenes(), kToLogin);
-  expectToLogin(p);
+  EXPECT_EQ(p.scenes(), st.scenes);
+  st.expect(p);
 }
 
-TEST(Playthrough, TheCardIntoTheSlotAndTheDefaultPinOpenTheOptions) {
-  testing_support::TempDir dir;
-  auto p = playProgram(dir.path(), {"play_login.script"}, "AtmLogin");
-  EXPECT_EQ(p.status, 0) << p.errors();
-  EXPECT_EQ(p.scenes(), kLogin);
-  expectLogin(p);
-}
-
-TEST(Playthrough, TheSixCashMachineLessonsInOrderEachOpenTheNextThenTheVendingMachine) {
-  testing_support::TempDir dir;
-  auto p = playProgram(dir.path(), {"play_atm_lessons.script"}, "AtmOptions");
-  EXPECT_EQ(p.status, 0) << p.errors();
-  EXPECT_EQ(p.scenes(), kLessons);
-  expectLessons(p);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Playthrough, PlaythroughStage,
+    testing::Values(
+        // From a fresh folder the policy, play and the loading bar lead to the card screen.
+        Stage{"FreshToLogin", "play_fresh_to_login.script", "", kToLogin, expectToLogin},
+        // The card into the slot and the default PIN open the options.
+        Stage{"Login", "play_login.script", "AtmLogin", kLogin, expectLogin},
+        // The six cash machine lessons in order, each opening the next, then the vending machine.
+        Stage{"CashMachineLessons", "play_atm_lessons.script", "AtmOptions", kLessons,
+              expectLessons}),
+    [](const testing::TestParamInfo<Stage>& i) { return std::string(i.param.name); });
 #endif
 
 TEST(Playthrough, TheThreeVendingMachinesInOrderFromTheModeSelection) {

@@ -374,3 +374,17 @@ TEST(SettingsTabs, AChangeWaitingForARetryGivesWayOnlyToALaterOneStored) {
   EXPECT_EQ(b.s->GetString("currency"), "JPY");
   EXPECT_EQ(after.s->GetString("lvl4"), "true");
 }
+
+TEST(SettingsTabs, SettingsJustUnderTheBoundAreStillStoredWithoutTheirTimes) {
+  using eng::settings_json::encode;
+  long long now = 1000;
+  std::string record;
+  Tab tab(record, now);
+  const size_t overhead = encode({{"big", std::string()}})->size();
+  const std::string big(eng::settings_json::kMaxBytes - overhead - 4, 'x');
+  tab.s->SetString("big", big);
+  ASSERT_FALSE(tab.s->unstoredText().empty()) << "what a kill now would lose";
+  tab.commit(record);
+  Tab after(record, now);
+  EXPECT_EQ(after.s->GetString("big"), big);
+}

@@ -1,5 +1,6 @@
 // Bill payment: the account number and the amount must match the picked bill.
 #include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite.h"
 #include "game/services/billController_t.h"
@@ -233,22 +234,29 @@ TEST_F(BillPayment, ASecondBillCanBePaidInTheSameVisit) {
   EXPECT_EQ(pref("lvl3"), "true");
 }
 
-// Every bill of the table is payable with the numbers printed on its picture.
+// Every bill of the table is payable with the numbers printed on its picture, also where the
+// amounts are scaled into more digits (100 is ¥10,000 and ₹1,000).
 TEST_F(BillPayment, EveryBillIsPaidWithTheNumbersOnItsPicture) {
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    auto* picture = d().findAny("arrayOfBill" + std::to_string(i));
-    // A child types the digits it reads ("$200" is 2, 0, 0).
-    auto numberOn = [&](const char* label) {
-      auto t = picture->findChild(label)->GetComponent<eng::TextLabel>()->text;
-      std::string digits;
-      for (char ch : t.substr(t.find(": ") + 2))
-        if (ch >= '0' && ch <= '9') digits += ch;
-      return digits;
-    };
-    pay(i, numberOn("billAccount"), numberOn("billAmount"));
-    EXPECT_TRUE(shown("nextButton"));
-    EXPECT_FALSE(shown("invalidAccountNumber"));
-    EXPECT_FALSE(shown("invalidAmount"));
+  for (const char* currency : {"", "JPY", "INR"}) {
+    if (*currency) {
+      ASSERT_TRUE(d().engine().money().setCurrency(currency));
+      open("BillsMenu");
+    }
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(std::string(currency) + " bill " + std::to_string(i));
+      auto* picture = d().findAny("arrayOfBill" + std::to_string(i));
+      // A child types the digits it reads ("$200" is 2, 0, 0).
+      auto numberOn = [&](const char* label) {
+        auto t = picture->findChild(label)->GetComponent<eng::TextLabel>()->text;
+        std::string digits;
+        for (char ch : t.substr(t.find(": ") + 2))
+          if (ch >= '0' && ch <= '9') digits += ch;
+        return digits;
+      };
+      pay(i, numberOn("billAccount"), numberOn("billAmount"));
+      EXPECT_TRUE(shown("nextButton"));
+      EXPECT_FALSE(shown("invalidAccountNumber"));
+      EXPECT_FALSE(shown("invalidAmount"));
+    }
   }
 }

@@ -474,4 +474,9 @@ TEST_F(MoneyPlay, ThePurseShowsWhatItHoldsOnTheCashMachinesScreens) {
     EXPECT_TRUE(shown("atmPurse")) << scene;
     EXPECT_EQ(text("atmPurseTxt"), childMoney::text(1250)) << scene;
   }
+  // Fast cash's slip comes out over the purse's place: the purse makes way for it.
+  ASSERT_TRUE(d().tap("amount10"));
+  d().wait(8);
+  EXPECT_TRUE(shown("slip"));
+  EXPECT_FALSE(shown("atmPurse"));
 }

@@ -22,7 +22,7 @@ class IcuNumberFormat final : public NumberFormat {
     auto text = fmt.formatDecimal(decimalText(minorUnits, style.minorDigits), status);
     std::string out;
     if (U_SUCCESS(status)) text.toString(status).toUTF8String(out);
-    return U_SUCCESS(status) ? out : plainNumberFormat()->currency(style, minorUnits);
+    return U_SUCCESS(status) ? out : plainAmount(style, minorUnits);
   }
 
   std::string pluralCategory(const std::string& language, Amount n) override {

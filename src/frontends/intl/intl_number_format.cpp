@@ -17,12 +17,12 @@ namespace {
 class IntlNumberFormat final : public NumberFormat {
  public:
   std::string currency(const AmountStyle& style, Amount minorUnits) override {
-    auto amount = decimalText(minorUnits, style.minorDigits);
     char out[128] = {};
-    if (mm_intl_currency(style.locale.c_str(), style.code.c_str(), amount.c_str(),
-                         style.fractionDigits, style.groupFromFive ? 1 : 0, out, sizeof out) > 0)
-      return out;
-    return plainNumberFormat()->currency(style, minorUnits);
+    const bool written =
+        mm_intl_currency(style.locale.c_str(), style.code.c_str(),
+                         decimalText(minorUnits, style.minorDigits).c_str(), style.fractionDigits,
+                         style.groupFromFive ? 1 : 0, out, sizeof out) > 0;
+    return written ? std::string(out) : plainAmount(style, minorUnits);
   }
 
   std::string pluralCategory(const std::string& language, Amount n) override {

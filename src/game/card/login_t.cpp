@@ -71,9 +71,18 @@ void login_t::EnterPin(int val) {
 
 void login_t::clear() {
   playCue(cue::keyBeep);
+  setKeysEnabled(true);
+  // After a wrong PIN the child cannot see which hidden digit was wrong: "Tap Clear and try
+  // again" empties the field in one tap, so that the next four digits are a whole new try.
+  if (error->activeSelf()) {
+    pinTxt->text.clear();
+    pinSterics->text.clear();
+    numberOfClicks = 0;
+    error->SetActive(false);
+    return;
+  }
   const std::string kept = pinTxt->text;
   numberOfClicks = std::max(0, numberOfClicks - 1);
-  setKeysEnabled(true);
   pinSterics->text.clear();
   std::string shorter;
   for (size_t i = 0; i + 1 < kept.size(); ++i) {
@@ -81,8 +90,6 @@ void login_t::clear() {
     pinSterics->text += "*";
   }
   pinTxt->text = shorter;
-  // "Tap Clear" is said to a full field; once it is empty there is nothing left to clear.
-  if (shorter.empty()) error->SetActive(false);
 }
 
 void login_t::Cancel() {

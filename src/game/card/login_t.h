@@ -18,7 +18,7 @@ class login_t : public eng::Component {
   eng::GameObject* prompt = nullptr;     // what to do first, gone while the keypad is up
   eng::GameObject* hint = nullptr;       // shown while the stored PIN is the default one
   eng::GameObject* hintChanged = nullptr;
-  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* homeButton = nullptr;  // to the choice of machines
   eng::GameObject* error = nullptr;
   std::vector<eng::GameObject*> ArrayOfPadButtons;  // the ten digit keys
   eng::TextLabel* pinCodeTxtHint = nullptr;  // inside hintChanged; the stored PIN is appended
@@ -36,7 +36,7 @@ class login_t : public eng::Component {
     r.require("padButton", padButton);
     r.require("hint", hint);
     r.require("hintChanged", hintChanged);
-    r.require("nextButton", nextButton);
+    r.require("homeButton", homeButton);
     r.require("error", error);
     r.require("ArrayOfPadButtons", ArrayOfPadButtons);
     r.require("pinCodeTxtHint", pinCodeTxtHint);

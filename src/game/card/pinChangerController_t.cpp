@@ -136,6 +136,7 @@ void pinChangerController_t::Enter() {
   numberOfClicks = 0;
   hidden2->SetActive(true);
   padButton->SetActive(false);
+  hideArrow();  // a mismatch typed again left it on the second field
   eng::Prefs().SetString("pinNumber", pinTxt->text);
   nextButton->SetActive(true);
   if (auto* hit = eng::Find("Hit"))

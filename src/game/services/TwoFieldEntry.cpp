@@ -26,7 +26,7 @@ void TwoFieldEntry::typeDigit(int val) {
   const bool account = StaticVariables::passwordNumber == 0;
   eng::TextLabel* digits = account ? pinTxt : pinTxt2;
   eng::TextLabel* shown = account ? pinSterics : pinSterics2;
-  const size_t limit = account ? kAccountDigits : kAmountDigits;
+  const size_t limit = account ? kAccountDigits : amountDigits;
   if (digits->text.size() < limit) {
     digits->text += std::to_string(val);
     shown->text = digits->text;

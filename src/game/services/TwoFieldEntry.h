@@ -42,6 +42,9 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
   eng::GameObject* accountTxt = nullptr;
   std::vector<eng::GameObject*> ArrayOfPadButtons;
   int numberOfClicks = 0;
+  // The digits the amount field takes: more where a currency's amounts are scaled (a bill of
+  // 100 is 10000 yen to type).
+  size_t amountDigits = kAmountDigits;
 
   void declareReferences(eng::References& r) const override {
     r.require("pinTxt", pinTxt);

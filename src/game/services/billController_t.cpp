@@ -24,8 +24,10 @@ void billController_t::OnDestroy() { obj.retract(this); }
 
 void billController_t::MenueButton(int buttonNumber) {
   StaticVariables::billNumber = buttonNumber;
-  if (buttonNumber >= 0 && static_cast<size_t>(buttonNumber) < arrayOfBill.size())
+  if (buttonNumber >= 0 && static_cast<size_t>(buttonNumber) < arrayOfBill.size()) {
     show(arrayOfBill[buttonNumber], true);
+    amountDigits = amountToType(buttonNumber).size();
+  }
   playCue(cue::click);
   show(nextButton, false);
   show(slip, false);
