@@ -4,10 +4,10 @@
     tools/make_voice.py [--lang CODE ...] [--out DIR] [--jobs N]
     tools/make_voice.py --table [--lang CODE ...]     the pace and loudness of the clips made
 
-Reads the instruction ids from assets/voice/spoken.json, their words from
-assets/lang/<code>.json and how each language is spoken from assets/voice/voices.json, and
-writes assets/voice/<code>/<id>.ogg (44.1 kHz mono, loudness evened to one level, silence
-trimmed). Running it again gives the same files byte for byte. A recorded human voice can
+Reads the instruction ids (and the names the voice gives the focus) from
+assets/voice/spoken.json, their words from assets/lang/<code>.json and how each language is
+spoken from assets/voice/voices.json, and writes assets/voice/<code>/<id>.ogg (44.1 kHz mono,
+loudness evened to one level, silence trimmed). Running it again gives the same files byte for byte. A recorded human voice can
 replace any clip: keep its file name.
 
 Voices (Debian's non-free section; tools/setup_voice.sh installs them), all female:
@@ -84,7 +84,9 @@ def clips(code):
     """(file stem, words) for every clip of a language."""
     words = catalog(code)
     with open(os.path.join(ASSETS, "voice", "spoken.json"), encoding="utf-8") as f:
-        ids = json.load(f)["instructions"]
+        listed = json.load(f)
+    # The names the voice gives the focus are said aside, from clips made the same way.
+    ids = list(dict.fromkeys(listed["instructions"] + listed.get("names", [])))
     out = []
     for mid in ids:
         for k, piece in enumerate(parts(words[mid])):

@@ -1,5 +1,7 @@
 #include "app/access_voice.h"
 
+#include <utility>
+
 #include "game/media/VoicePlayer.h"
 
 namespace app {
@@ -7,6 +9,10 @@ namespace app {
 namespace {
 // Words no message holds (a key's digit) are said through a message that is only them.
 constexpr const char* kWordsMessage = "focus.words";
+// The vending keys' letters and OK, which no message shows, have messages of their own to be
+// said by: a letter alone is said as the language names it, and a word is no digit.
+constexpr std::pair<const char*, const char*> kKeyWords[] = {
+    {"A", "focus.key.A"}, {"B", "focus.key.B"}, {"C", "focus.key.C"}, {"OK", "focus.key.OK"}};
 }  // namespace
 
 void installAccessVoice(eng::Engine& engine) {
@@ -14,10 +20,10 @@ void installAccessVoice(eng::Engine& engine) {
   route.sayName = [&engine](const eng::SpokenName& name) {
     if (name.text.empty()) return;
     VoicePlayer& voice = VoicePlayer::of(engine);
-    if (!name.messageId.empty())
-      voice.say(name.messageId, name.args);
-    else
-      voice.say(kWordsMessage, {{"words", name.text}});
+    if (!name.messageId.empty()) return voice.sayAside(name.messageId, name.args);
+    for (const auto& [words, id] : kKeyWords)
+      if (name.text == words) return voice.sayAside(id);
+    voice.sayAside(kWordsMessage, {{"words", name.text}});
   };
   route.instruction = [&engine] {
     std::string out;

@@ -16,7 +16,8 @@ std::string helpFooter() {
   focus            what the keys reach, in their order, their names, and what has the focus
   scan S           one-switch scanning: the focus moves on every S seconds (0: as the
                    settings "switchMode" and "switchSeconds10" say)
-  setting KEY N    stores a whole-number setting ("setting switchMode 2")
+  setting KEY N    stores a whole-number setting ("setting switchMode 2"), or a text one
+                   in double quotes, without spaces ("setting lvl3 \"true\"")
   dump [NAME]      the scene's objects, or one object
   status           the scene, the frame and the game time
   prefs            the stored settings

@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 #include "engine/money.h"
 #include "engine/sprite.h"
+#include "game/media/VoicePlayer.h"
 #include "game/services/fastCashController_t.h"
 #include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
@@ -29,10 +30,12 @@ GameObject* amountButton(Scene& s, fastCashController_t* c, int amount, Vec3 at,
     size = {2.4f, 2.4f * real.y / real.x};
   }
   const std::string digits = std::to_string(amount * money.scale);
+  // A message of the amount alone, so that the voice naming the focus says it as money.
   auto* b = button(
       s, "amount" + std::to_string(amount), picture, at, size, 6,
-      [c, digits] { c->EnterPin(digits); }, eng::MoneyText(money.gameAmount(amount)), 0.55f, pad,
-      palette::navy);
+      [c, digits] { c->EnterPin(digits); },
+      Msg{"fastCash.amount", VoicePlayer::moneyArgs("amount", money.gameAmount(amount))}, 0.55f,
+      pad, palette::navy);
   b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
   return b;
 }

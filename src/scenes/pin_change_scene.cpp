@@ -75,13 +75,16 @@ void buildPinChange(eng::Scene& s) {
   // Between the second field and the keypad, which stays up for the second try.
   pc->hint = sprite(s, "hint", "atm_bubble.svg", {0, -0.21f, 0}, {5.6f, 0.72f}, 20);
   pc->hint->setLayer(Layer::UI);
-  auto* mismatch = screenText(s, "hintText", Msg{"pinChange.mismatch"}, {0, 0.15f, 0}, 0.3f,
-                              palette::navy, 21, pc->hint, 5.2f);
-  mismatch->GetComponent<eng::TextLabel>()->box = {5.2f, 0.34f};
-  screenText(s, "hintAgain", Msg{"pinChange.typeAgain"}, {0, -0.17f, 0}, 0.3f, palette::navy, 21,
-             pc->hint, 5.2f)
+  // The words keep to the right of the cross that marks the mismatch as a wrong answer.
+  constexpr float kWordsX = 0.3f, kWordsWidth = 4.6f;
+  auto* mismatch = screenText(s, "hintText", Msg{"pinChange.mismatch"}, {kWordsX, 0.15f, 0}, 0.3f,
+                              palette::navy, 21, pc->hint, kWordsWidth);
+  mismatch->GetComponent<eng::TextLabel>()->box = {kWordsWidth, 0.34f};
+  screenText(s, "hintAgain", Msg{"pinChange.typeAgain"}, {kWordsX, -0.17f, 0}, 0.3f, palette::navy,
+             21, pc->hint, kWordsWidth)
       ->GetComponent<eng::TextLabel>()
       ->bold = true;
+  wrongMark(s, pc->hint, {-2.45f, 0, 0});
   pc->hint->SetActive(false);
 
   // Success covers the mismatch message: a corrected second entry may still have it shown.

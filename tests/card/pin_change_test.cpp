@@ -113,6 +113,7 @@ TEST_F(PinChange, NewPinThenALoginThatNeedsItAndShowsIt) {
 TEST_F(PinChange, DifferentEntriesStoreNothingAndTheSecondStartsAgain) {
   change("1234", "1235");
   EXPECT_TRUE(shown("hint"));
+  EXPECT_TRUE(shown("wrongMark")) << "a wrong answer shows its cross, not only its words";
   EXPECT_TRUE(shown("padButton")) << "the child types it again at once";
   EXPECT_EQ(pref("pinNumber"), "");
   EXPECT_EQ(text("pinTxt"), "1234") << "the first entry stays";
@@ -141,7 +142,8 @@ TEST_F(PinChange, DifferentEntriesStoreNothingAndTheSecondStartsAgain) {
 }
 
 // The keypad comes up at the foot, as on the other entry screens: the title, the instruction,
-// both fields and the mismatch message stay in view above it, and the speaker clear of it.
+// both fields and the mismatch message stay in view above it, and the speaker clear of it; the
+// mismatch's cross sits beside its words.
 TEST_F(PinChange, TheKeypadCoversNothingToReadOrTap) {
   struct Box {
     float l, r, b, t;
@@ -166,6 +168,8 @@ TEST_F(PinChange, TheKeypadCoversNothingToReadOrTap) {
     EXPECT_TRUE(apart(pad, box(above))) << above << " under the keypad";
   EXPECT_GT(obj("title")->position().y, box("howTo").t);
   EXPECT_TRUE(apart(box("hint"), box("RePin")));
+  for (const char* words : {"hintText", "hintAgain"})
+    EXPECT_TRUE(apart(box("wrongMark"), box(words))) << "the cross over " << words;
 }
 
 TEST_F(PinChange, LeadingZeroIsKept) {

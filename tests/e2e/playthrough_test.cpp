@@ -450,13 +450,14 @@ TEST(ReducedMotion, NoHintMovesAndNoConfettiFliesFromTheMenuToTheLastVendingMach
 
 // Played by keys from the menu to the last vending machine with the voice naming the focus:
 // everything the focus can reach on every screen has a name in the game's language (what the
-// page's screen-reader copy shows), and each new focus is what the voice says next.
+// page's screen-reader copy shows), and each new focus is what the voice says next, aside, from
+// a clip the voice tool makes in every language.
 TEST(NamedFocus, EveryObjectTheKeysReachHasANameAndTheVoiceSaysEachNewFocus) {
   testing_support::TempDir dir;
   mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
   d.engine().settings().SetInt(eng::FocusRoute::kSayFocus, 1);
   std::set<std::string> unnamed, unsaid;
-  std::set<std::string> named;
+  std::set<std::string> named, messages;
   const eng::GameObject* last = nullptr;
   long frame = 0;
   d.afterStep = [&] {
@@ -474,10 +475,12 @@ TEST(NamedFocus, EveryObjectTheKeysReachHasANameAndTheVoiceSaysEachNewFocus) {
     const eng::SpokenName name = route.nameOf(*now);
     named.insert(name.text);
     if (name.text.empty()) unnamed.insert(e.sceneName() + "/" + now->name());
-    const std::string want = name.messageId.empty() ? "focus.words" : name.messageId;
-    if (!VoicePlayer::instance || VoicePlayer::instance->current().empty() ||
-        VoicePlayer::instance->current().front().first != want)
-      unsaid.insert(e.sceneName() + "/" + now->name() + " (" + want + ")");
+    // Said aside at once, from clips: a name without them would be silence.
+    const auto* aside = VoicePlayer::instance ? VoicePlayer::instance->aside() : nullptr;
+    if (aside && (name.messageId.empty() || aside->first == name.messageId))
+      messages.insert(aside->first);
+    else
+      unsaid.insert(e.sceneName() + "/" + now->name() + " (" + name.text + ")");
   };
   std::vector<std::string> problems;
   auto p = playBy(mm::test::Route::Keys, d,
@@ -491,4 +494,14 @@ TEST(NamedFocus, EveryObjectTheKeysReachHasANameAndTheVoiceSaysEachNewFocus) {
   EXPECT_TRUE(unsaid.empty()) << testing::PrintToString(unsaid);
   for (const char* n : {"Play", "Your card", "Card slot", "7", "Screwdriver", "Screw", "Receipt"})
     EXPECT_TRUE(named.count(n)) << n << " in " << testing::PrintToString(named);
+  std::ifstream in(d.engine().asset("voice/spoken.json"));
+  const json spoken = json::parse(in);
+  std::set<std::string> listed;
+  for (const char* list : {"instructions", "names"})
+    for (const auto& id : spoken[list]) listed.insert(id.get<std::string>());
+  std::set<std::string> unlisted;
+  for (const auto& id : messages)
+    if (!listed.count(id)) unlisted.insert(id);
+  EXPECT_TRUE(unlisted.empty()) << "names without clips in spoken.json's lists: "
+                                << testing::PrintToString(unlisted);
 }

@@ -1,5 +1,6 @@
-// Every instruction has its clips in every language: the words of the message (in parts where
-// it has placeholders) and the ten digits, each a short 44.1 kHz OGG.
+// Every instruction, and every name the voice gives the focus, has its clips in every language:
+// the words of the message (in parts where it has placeholders) and the ten digits, each a
+// short 44.1 kHz OGG.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -39,8 +40,10 @@ TEST(VoiceClips, EveryInstructionHasItsClipsInEveryLanguage) {
   const fs::path assets = mm::findAssets();
   std::ifstream in(assets / "voice" / "spoken.json");
   auto list = nlohmann::json::parse(in);
-  const auto& ids = list["instructions"];
+  // The names the voice gives the focus are said from clips of their own as well.
+  auto ids = list["instructions"];
   ASSERT_GT(ids.size(), 20u);
+  for (const auto& id : list.value("names", nlohmann::json::array())) ids.push_back(id);
   for (const auto& code : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     std::map<std::string, std::string> words;
     std::string why;

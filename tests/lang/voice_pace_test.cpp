@@ -115,7 +115,10 @@ TEST(VoicePace, TheWordCountTheClipsAreMeasuredBy) {
 
 TEST(VoicePace, EveryClipSpeaksAtAChildsPaceAndSaysNoDigits) {
   const fs::path assets = mm::findAssets();
-  const auto ids = readJson(assets / "voice" / "spoken.json")["instructions"];
+  // The instructions and the names the voice gives the focus, said aside.
+  const auto lists = readJson(assets / "voice" / "spoken.json");
+  auto ids = lists["instructions"];
+  for (const auto& id : lists.value("names", json::array())) ids.push_back(id);
   const auto voices = readJson(assets / "voice" / "voices.json")["languages"];
   for (const auto& code : eng::Catalog::languagesIn(mm::findAssets() / "lang")) {
     ASSERT_TRUE(voices.contains(code)) << code << " has no voice settings in voices.json";

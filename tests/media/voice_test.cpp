@@ -34,6 +34,7 @@ void probe(eng::Scene& s) {
   kit::text(s, "later", Msg{"withdrawal.noCash"}, {0, 0, 0}, 0.5f, kit::palette::navy, 1)
       ->SetActive(false);
   kit::text(s, "notSpoken", Msg{"common.next"}, {0, -2, 0}, 0.5f, kit::palette::navy, 1);
+  kit::button(s, "nextButton", "btn_next.svg", {0, -3.2f, 0}, {1.6f, 0.8f}, 5, [] {});
 }
 
 class Voice : public GameSceneTest {
@@ -122,6 +123,41 @@ TEST_F(Voice, OnTheNextScreenTheSpeakerSaysThatScreensInstructionNotTheLastOnes)
   ASSERT_TRUE(driver->tap("speakerButton"));
   driver->wait(12);
   EXPECT_TRUE(voices(driver->takeSounds()).empty());
+}
+
+// With the voice naming the focus, the name is said aside: it cuts the voice off as a new
+// word does, but the step stays the instruction on the screen, so the speaker, the repeat
+// after a quiet while and the page's live line go on saying that, never the name.
+TEST_F(Voice, AFocusNameIsSaidAsideAndTheStepStaysTheInstruction) {
+  engine().settings().SetInt(eng::FocusRoute::kSayFocus, 1);
+  driver->takeSounds();
+  const std::string instruction = engine().catalog().text("withdrawal.howMuch", {});
+  auto& route = engine().focus();
+  for (int press = 0; press < 3; ++press) {
+    driver->key(eng::Key::Tab);
+    ASSERT_TRUE(route.focused());
+    const std::string name = route.nameOf(*route.focused()).messageId;
+    ASSERT_FALSE(name.empty()) << route.focused()->name();
+    auto events = driver->takeSounds();
+    if (press == 0)
+      EXPECT_EQ(voices(events, false), std::vector<std::string>{"withdrawal.howMuch"});
+    EXPECT_EQ(voices(events), std::vector<std::string>{name});
+    ASSERT_EQ(voice().currentStep().size(), 1u);
+    EXPECT_EQ(voice().currentStep()[0].first, "withdrawal.howMuch");
+    EXPECT_EQ(route.instruction(), instruction);
+    ASSERT_TRUE(voice().aside());
+    EXPECT_EQ(voice().aside()->first, name);
+  }
+  while (voice().speaking()) driver->frames(1);
+  driver->takeSounds();
+  ASSERT_TRUE(driver->tap("speakerButton"));
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
+  EXPECT_FALSE(voice().aside());
+  // The next name cuts the instruction off; a quiet while after it, the instruction again.
+  driver->key(eng::Key::Tab);
+  driver->takeSounds();
+  driver->wait(VoicePlayer::kIdleRepeat + 4);
+  EXPECT_EQ(voices(driver->takeSounds()), std::vector<std::string>{"withdrawal.howMuch"});
 }
 
 TEST_F(Voice, TheSettingTurnsTheVoiceAndItsButtonOff) {

@@ -94,12 +94,13 @@ TEST(ScriptMode, BadLinesPrintAnErrorAndTheRunGoesOnWithStatusOne) {
                  "tap nobodyHere\n"
                  "press x 2\n"
                  "scene Nowhere\n"
+                 "setting unlock yes\n"
                  "status\n",
                  &status);
   EXPECT_EQ(status, 1);
-  ASSERT_EQ(out.size(), 9u);
-  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(out[i].contains("error")) << out[i].dump();
-  EXPECT_EQ(out[8]["scene"], "Showcase");
+  ASSERT_EQ(out.size(), 10u);
+  for (size_t i = 0; i < 9; ++i) EXPECT_TRUE(out[i].contains("error")) << out[i].dump();
+  EXPECT_EQ(out[9]["scene"], "Showcase");
 }
 
 TEST(ScriptMode, PrefsAndSoundsReportWhatTheGameDid) {
@@ -107,11 +108,14 @@ TEST(ScriptMode, PrefsAndSoundsReportWhatTheGameDid) {
   mm::GameDriver d({.game = app::game(), .dataDir = dir.path(), .scene = "Showcase"});
   d.engine().settings().SetString("lvl2", "true");
   d.engine().settings().SetInt("unlock", 1);
-  auto out = run(d, "sounds\ntap playButton\nsounds\nprefs\nquit\nstatus\n");
+  auto out = run(d,
+                 "sounds\ntap playButton\nsounds\nsetting lvl3 \"true\"\nsetting holdStep -1\n"
+                 "prefs\nquit\nstatus\n");
   ASSERT_EQ(out.size(), 3u);  // nothing after quit
   EXPECT_EQ(out[0]["sounds"], json::parse(R"([{"start":"bgMusic"}])"));
   EXPECT_EQ(out[1]["sounds"], json::parse(R"([{"start":"buttonClick"}])"));
-  EXPECT_EQ(out[2]["prefs"], json::parse(R"({"lvl2":"true","unlock":1})"));
+  EXPECT_EQ(out[2]["prefs"],
+            json::parse(R"({"lvl2":"true","lvl3":"true","holdStep":-1,"unlock":1})"));
 }
 
 TEST(ScriptMode, LinksReportsEachLinkOnceAndOnlyAfterTheGrownUpsGate) {

@@ -2,11 +2,12 @@
 // gives it to one (CDP Accessibility.getFullAXTree): every usable object is a button named in
 // the game's language, the page's lang follows the game, a live line says the instruction, and
 // the first cash machine lesson is played from a fresh start by pressing those buttons alone,
-// as a screen reader presses them (the element's own click, no pointer anywhere).
+// as a screen reader presses them (the element's own click, no pointer anywhere), and so are
+// fast cash and the chocolate machine.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command } from './browser.mjs';
+import { launch, siteForTests, openGame, command, textChanges } from './browser.mjs';
 
 const env = siteForTests(before, after);
 const screen = { width: 400, height: 600, dpr: 1, touch: false };
@@ -18,10 +19,12 @@ async function buttons(cdp) {
     .map((n) => ({ name: n.name?.value ?? '', node: n.backendDOMNodeId }));
 }
 
+// `name`: the button's name, or a pattern it matches.
 async function waitForButton(cdp, name, seconds = 12) {
   const until = Date.now() + seconds * 1000;
+  const fits = (b) => (name instanceof RegExp ? name.test(b.name) : b.name === name);
   for (;;) {
-    const found = (await buttons(cdp)).find((b) => b.name === name);
+    const found = (await buttons(cdp)).find(fits);
     if (found) return found;
     if (Date.now() > until) return null;
     await new Promise((r) => setTimeout(r, 100));
@@ -50,24 +53,25 @@ function player(cdp, page) {
       }
       for (const other of await buttons(cdp)) if (!other.name) unnamed.add((await command(page, 'status')).scene);
       await press(cdp, b);
-      pressed.push(name);
+      pressed.push(b.name);
     },
     async presses(names) {
       for (const n of names) await self.press(n);
     },
-    // The screwdriver onto each screw, each screw turned until it is done, until no screw or
-    // screwdriver is left to press.
-    async screws() {
-      let quiet = Date.now();
-      while (Date.now() - quiet < 3000) {
+    // The screwdriver onto each screw, each screw turned until it is done, until `next` (what
+    // comes after the screws) is listed: a state to wait for, not a quiet while that a busy
+    // machine can outlast.
+    async screws(next) {
+      const until = Date.now() + 90000;
+      for (;;) {
         const names = (await buttons(cdp)).map((b) => b.name);
+        if (names.includes(next)) return;
+        if (Date.now() > until) throw new Error(`the screws never let "${next}" come: ${JSON.stringify(names)}`);
         if (names.includes('Screwdriver')) {
           await self.press('Screwdriver');
           await self.press('Screw');
-          quiet = Date.now();
         } else if (names.includes('Screw')) {
           await self.press('Screw');
-          quiet = Date.now();
         }
         await new Promise((r) => setTimeout(r, 150));
       }
@@ -98,10 +102,10 @@ test('a screen reader lists every usable object by name and plays the first less
     // Out of cash: the screws out, the cash in, the screws back.
     await p.presses(['1', '5', '0', 'Enter']);
     await waitForButton(cdp, 'Screwdriver', 15);
-    await p.screws();
+    await p.screws('Your money');
     await p.presses(['Your money', 'Cash box']);
     await waitForButton(cdp, 'Screwdriver', 15);
-    await p.screws();
+    await p.screws('1');
     // Out of receipt paper: the roll in.
     await p.presses(['1', '0', '0', 'Enter']);
     await p.press('Receipt', 15);
@@ -115,6 +119,53 @@ test('a screen reader lists every usable object by name and plays the first less
     assert.deepEqual([...p.unnamed], [], 'screens with a button that has no name');
     assert.ok(p.pressed.filter((n) => n === 'Screw').length >= 16, p.pressed.join(', '));
     // The game's own focus followed the reader's presses: the ring is on what was pressed.
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// Past the first lesson: fast cash from the card on, then the chocolate machine's three treats,
+// each screen's buttons all named.
+test('a screen reader plays fast cash and the chocolate machine', async () => {
+  const browser = await launch(path.join(env.profiles, 'reader-more'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, screen);
+    const cdp = await page.createCDPSession();
+    const p = player(cdp, page);
+    await p.press('I agree', 20);
+    // The lessons before fast cash done.
+    for (const key of ['lvl2', 'lvl3']) await command(page, `setting ${key} "true"`);
+    await command(page, 'scene AtmLogin');
+    await p.press('Your card', 20);
+    await p.press('Card slot');
+    await p.presses(['7', '3', '9', '5', 'Enter', 'Fast cash']);
+    // Each amount is named by the money it brings, as the screen writes it.
+    await p.press(/^\$20$/, 15);
+    await p.press('Next', 20);
+    await page.waitForFunction(async () =>
+      (await window.moneyMachines.command('status')).scene === 'AtmLogin', { timeout: 15000 });
+    assert.equal((await command(page, 'prefs')).prefs.lvl4, 'true', 'fast cash is done');
+
+    await command(page, 'scene VendingMenu');
+    await p.press('Chocolate', 20);
+    await page.waitForFunction(async () =>
+      (await window.moneyMachines.command('status')).scene === 'Chocolate', { timeout: 15000 });
+    for (const [letter, number, treat] of [['A', '1', 'Red chocolate bar'], ['B', '2', 'Truffle'],
+      ['C', '1', 'Lollipop']]) {
+      // The next coin goes in once the last treat has been shown off and the keys are free.
+      await waitForButton(cdp, 'A', 15);
+      const money = (await command(page, 'dump moneyTxt')).objects[0].text;
+      await p.press('Purse');
+      await textChanges(page, 'moneyTxt', money);  // the coin is in
+      await p.presses([letter, number, 'OK']);
+      await p.press(treat, 15);
+    }
+    await p.press('Next', 20);
+    await page.waitForFunction(async () =>
+      (await window.moneyMachines.command('status')).scene === 'VendingMenu', { timeout: 15000 });
+    assert.equal((await command(page, 'prefs')).prefs.lvl9, 'true', 'the chocolate machine is done');
+    assert.deepEqual([...p.unnamed], [], 'screens with a button that has no name');
     assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
   } finally {
     await browser.close();

@@ -136,6 +136,18 @@ export const prefsAtReady = (page) => page.evaluate(() => window.mmPrefsAtReady)
 
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);
 
+// Until the shown text of the object `name` is no longer `from` (a vending machine's money
+// after a coin has gone in); the new text.
+export async function textChanges(page, name, from, seconds = 15) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = (await command(page, `dump ${name}`)).objects?.[0]?.text;
+    if (now !== undefined && now !== from) return now;
+    if (Date.now() > until) throw new Error(`${name} still shows ${JSON.stringify(from)}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // Through the grown-ups' gate into the parents' area, answering its question.
 export async function passGate(page) {
   await command(page, 'scene ParentsArea');

@@ -322,8 +322,11 @@ bool ScriptRunner::runLine(const std::string& raw) {
       e.focus().scanning.every = s;
   } else if (cmd == "setting" && args == 2) {
     double v;
-    if (!parseNumber(words[2], v) || v != std::floor(v) || std::fabs(v) > 1e9)
-      error("malformed whole number '" + words[2] + "'");
+    const std::string& value = words[2];
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      e.settings().SetString(words[1], value.substr(1, value.size() - 2));
+    else if (!parseNumber(value, v) || v != std::floor(v) || std::fabs(v) > 1e9)
+      error("malformed whole number '" + value + "'");
     else
       e.settings().SetInt(words[1], static_cast<int>(v));
   } else if (cmd == "focus" && args == 0) {

@@ -112,7 +112,7 @@ void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
   // Asked for while it is being said (it came with the screen, and then its step began): it
   // goes on whole rather than starting again, and it alone is the step's.
   const size_t of = part_ < parts_.size() ? parts_[part_].of : current_.size();
-  const bool onDevice = onDevice_ && current_.size() == 1;
+  const bool onDevice = onDevice_ && !asideNow_ && current_.size() == 1;
   if ((of < current_.size() || onDevice) && current_[onDevice ? 0 : of] == Instruction{id, args}) {
     std::vector<Part> rest;
     for (size_t k = part_; k < parts_.size(); ++k)
@@ -124,6 +124,19 @@ void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
     return;
   }
   speak({{id, args}}, {true});
+}
+
+void VoicePlayer::sayAside(const std::string& id, const eng::TextArgs& args) {
+  stop();
+  aside_ = {{id, args}};
+  asideNow_ = true;
+  lastHeard_ = gameObject().engine().time();
+  if (!enabled()) return;
+  if (!speakOnDevice(aside_)) speakClips();
+}
+
+const std::vector<VoicePlayer::Instruction>& VoicePlayer::saying() const {
+  return asideNow_ ? aside_ : current_;
 }
 
 void VoicePlayer::sayAmount(long long minorUnits, const std::string& currency) {
@@ -287,14 +300,15 @@ void VoicePlayer::stop() {
   if (onDevice_) {
     onDevice_ = false;
     if (auto* device = eng::deviceVoice()) device->cancel();
-    if (!current_.empty())
-      gameObject().engine().reportSound({false, "", current_[0].first, "device"});
+    if (!saying().empty())
+      gameObject().engine().reportSound({false, "", saying()[0].first, "device"});
   }
   // Also when the clip's time is up: a clip fetched and decoded on demand starts late and may
   // still be sounding after the time its length gave it.
   if (source_) source_->Stop();
   parts_.clear();
   part_ = 0;
+  asideNow_ = false;
 }
 
 void VoicePlayer::speak(std::vector<Instruction> group, std::vector<bool> asked) {
@@ -306,22 +320,23 @@ void VoicePlayer::speak(std::vector<Instruction> group, std::vector<bool> asked)
   repeated_ = false;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
-  if (!speakOnDevice()) speakClips();
+  if (!speakOnDevice(current_)) speakClips();
 }
 
 void VoicePlayer::speakClips() {
   parts_.clear();
   part_ = 0;
-  for (size_t k = 0; k < current_.size(); ++k) {
+  const auto& group = saying();
+  for (size_t k = 0; k < group.size(); ++k) {
     const size_t first = parts_.size();
-    addParts(current_[k]);
-    for (size_t p = first; p < parts_.size(); ++p) parts_[p].of = k;
+    addParts(group[k]);
+    for (size_t p = first; p < parts_.size(); ++p) parts_[p].of = asideNow_ ? kAsidePart : k;
   }
   startPart();
 }
 
 // The whole group as one utterance, its placeholders' digits one by one as the clips say them.
-bool VoicePlayer::speakOnDevice() {
+bool VoicePlayer::speakOnDevice(const std::vector<Instruction>& group) {
   auto* device = eng::deviceVoice();
   auto& engine = gameObject().engine();
   if (!device || engine.settings().GetString(kBySetting) != "device") return false;
@@ -331,7 +346,7 @@ bool VoicePlayer::speakOnDevice() {
       found != device_.end() ? found->second : DeviceSettings{catalog.language(), 1.0f};
   if (!device->has(settings.tag)) return false;
   std::string words;
-  for (const auto& [id, args] : current_) {
+  for (const auto& [id, args] : group) {
     if (id.empty()) {  // an amount on its own
       for (const auto& [name, value] : args)
         if (name == kAmountSuffix) words += (words.empty() ? "" : " ") + amountWords(value);
@@ -364,7 +379,7 @@ bool VoicePlayer::speakOnDevice() {
   }
   device->speak(words, settings.tag, settings.rate);
   onDevice_ = true;
-  for (const auto& what : current_) engine.reportSound({true, "", what.first, "device"});
+  for (const auto& what : group) engine.reportSound({true, "", what.first, "device"});
   return true;
 }
 

@@ -44,6 +44,14 @@ class VoicePlayer : public eng::Component {
   // Speaks one instruction now; placeholders are read out digit by digit, or as amounts of
   // money where amountArgs() made them.
   void say(const std::string& id, const eng::TextArgs& args = {});
+  // Says a short word beside the step (the name of what the focus is on): it cuts the voice
+  // off as a new instruction does, but the step stays what it was, so the speaker button, the
+  // repeat after a quiet while and the page's live line go on saying the instruction.
+  void sayAside(const std::string& id, const eng::TextArgs& args = {});
+  // The word being said aside now; null when none is.
+  const std::pair<std::string, eng::TextArgs>* aside() const {
+    return asideNow_ && speaking() ? &aside_.front() : nullptr;
+  }
   // Speaks an amount (in the currency's minor units) in words with the currency's names, as
   // one utterance: "fifty euros", "one pound fifty".
   void sayAmount(long long minorUnits, const std::string& currency);
@@ -82,10 +90,12 @@ class VoicePlayer : public eng::Component {
   };
   using Instruction = std::pair<std::string, eng::TextArgs>;
   void speak(std::vector<Instruction> group, std::vector<bool> asked = {});
+  // What the clips or the device are saying: the step, or the word aside.
+  const std::vector<Instruction>& saying() const;
   std::vector<Instruction> stepNow(std::vector<bool>* asked) const;
   void inSceneOrder(std::vector<const eng::TextLabel*>& labels) const;
   void speakClips();
-  bool speakOnDevice();
+  bool speakOnDevice(const std::vector<Instruction>& group);
   void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
@@ -105,6 +115,10 @@ class VoicePlayer : public eng::Component {
   std::set<std::string> once_;      // said when their screen opens, not when they come back on it
   std::set<std::string> saidHere_;  // instructions said since the scene loaded
   std::vector<Part> parts_;
+  // Parts of the word aside belong to no instruction of current_.
+  static constexpr size_t kAsidePart = static_cast<size_t>(-1);
+  std::vector<Instruction> aside_;  // the word aside said last, alone
+  bool asideNow_ = false;           // the clips or the device say it, not the step
   size_t part_ = 0;
   double partEnds_ = 0, lastHeard_ = 0, nextLook_ = 0;
   double wake_ = -1;  // when the screen is woken next for the voice
