@@ -7,8 +7,12 @@
 // - first frame: navigation start to the first whole frame, against a page that draws one
 //   textured quad;
 // - still screen: frames drawn and engine steps over 3 s with nothing moving;
+// - a hint on a still screen: the CPU of every process of the browser (the GPU process's
+//   compositing included) in the seconds it animates, against a page changing one small
+//   square of a WebGL canvas every frame; and how many seconds animate in all;
 // - frame cost: step and draw of the showcase and a vending machine, drawn every frame, with
-//   and without CPU throttling (Emulation.setCPUThrottlingRate 4).
+//   and without CPU throttling (Emulation.setCPUThrottlingRate 4), and what every process of
+//   the browser spends a frame.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -21,6 +25,54 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const tick = 1000 / 100;  // ms of CPU in a clock tick (USER_HZ)
+
+// CPU ms spent so far by every process of a browser (it leads its own process group), in all
+// and by its GPU process.
+function browserCpu(browser) {
+  const group = browser.process().pid;
+  let all = 0, gpu = 0;
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    let stat, cmd;
+    try {
+      stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch {
+      continue;  // gone meanwhile
+    }
+    const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (Number(f[2]) !== group) continue;  // the fields after the name: state, ppid, pgrp, ...
+    const ms = (Number(f[11]) + Number(f[12])) * tick;
+    all += ms;
+    if (cmd.includes('--type=gpu-process')) gpu += ms;
+  }
+  return { all, gpu };
+}
+
+// Samples a page for `seconds`: the seconds in which it drew frames, and the CPU of the whole
+// browser in those seconds and in the others, in per cent of one core.
+async function animatedCpu(browser, page, framesDrawn, seconds) {
+  const step = 100;
+  let frames = await page.evaluate(framesDrawn), cpu = browserCpu(browser), at = Date.now();
+  let moving = 0, still = 0, movingCpu = 0, movingGpu = 0, stillCpu = 0, drawn = 0;
+  for (const end = at + seconds * 1000; Date.now() < end;) {
+    await sleep(step);
+    const f = await page.evaluate(framesDrawn), c = browserCpu(browser), now = Date.now();
+    if (f > frames) {
+      moving += now - at;
+      movingCpu += c.all - cpu.all;
+      movingGpu += c.gpu - cpu.gpu;
+      drawn += f - frames;
+    } else {
+      still += now - at;
+      stillCpu += c.all - cpu.all;
+    }
+    frames = f, cpu = c, at = now;
+  }
+  const pc = (ms, over) => (over > 0 ? (100 * ms) / over : 0);
+  return { movingS: moving / 1000, drawn, moving: pc(movingCpu, moving), gpu: pc(movingGpu, moving),
+    still: pc(stillCpu, still) };
+}
 
 // Download.
 const firstVisit = ['index.html', 'page.js', 'page.css', 'game-data.js', 'mm-web.js', 'mm-web.wasm', 'game.data',
@@ -90,6 +142,45 @@ for (let i = 0; i < runs; ++i) {
 console.log(`first frame: game ${median(gameMs).toFixed(0)} ms, one textured quad ${median(emptyMs).toFixed(0)} ms, ` +
   `ratio ${(median(gameMs) / median(emptyMs)).toFixed(2)} (medians of ${runs}; game ${gameMs.map(Math.round)}, empty ${emptyMs.map(Math.round)})`);
 
+// A hint on a still screen: the login's card hint shows when the scene starts and once more
+// after a few idle seconds, then rests; against the floor page's square, changing all along.
+const hintSeconds = 20;
+{
+  const rect = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-rect-'));
+  fs.copyFileSync(path.join(here, 'rect.html'), path.join(rect, 'index.html'));
+  const host = await serve(rect, 0);
+  const floor = [], floorStill = [], hint = [];
+  for (let i = 0; i < Math.max(1, Math.min(runs, 3)); ++i) {
+    for (const which of ['floor', 'still']) {
+      const fb = await launch(path.join(profiles, `${which}${i}`));
+      const fp = await fb.newPage();
+      await fp.setViewport({ width: 400, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+      await fp.goto(`http://127.0.0.1:${host.address().port}/${which === 'still' ? '?still' : ''}`);
+      await sleep(1500);
+      const r = await animatedCpu(fb, fp, () => window.framesDrawn, 5);
+      (which === 'floor' ? floor : floorStill).push(which === 'floor' ? r : r.still);
+      await fb.close();
+    }
+    const gb = await launch(path.join(profiles, `hint${i}`));
+    const { page: gp } = await openGame(gb, game.url, phone);
+    await command(gp, 'scene AtmLogin');
+    hint.push(await animatedCpu(gb, gp, () => window.moneyMachines.framesDrawn(), hintSeconds));
+    await gb.close();
+  }
+  host.close();
+  fs.rmSync(rect, { recursive: true, force: true });
+  const m = (v, k) => median(v.map((r) => r[k]));
+  const f = m(floor, 'moving'), g = m(hint, 'moving');
+  console.log(`hint on a still screen (AtmLogin, medians of ${hint.length}; % of a core, every process of the browser):`);
+  console.log(`  game: ${g.toFixed(0)} % while it animates (GPU process ${m(hint, 'gpu').toFixed(0)} %), ` +
+    `${m(hint, 'movingS').toFixed(1)} s of ${hintSeconds} s animated (${m(hint, 'drawn')} frames), ` +
+    `${m(hint, 'still').toFixed(1)} % still`);
+  console.log(`  one square changing: ${f.toFixed(0)} % (GPU process ${m(floor, 'gpu').toFixed(0)} %); ` +
+    `the same page still ${median(floorStill).toFixed(1)} %`);
+  console.log(`  ratio ${(g / f).toFixed(2)} (goal <= 1.2; runs ${hint.map((r) => r.moving.toFixed(0))} ` +
+    `against ${floor.map((r) => r.moving.toFixed(0))})`);
+}
+
 // Still screen and frame cost on one browser.
 const b = await launch(path.join(profiles, 'frames'));
 const { page } = await openGame(b, game.url, phone);
@@ -111,11 +202,15 @@ for (const scene of ['Showcase', 'Chocolate']) {
     await sleep(1000);
     await page.evaluate(() => window.moneyMachines.frameStats(true));
     await page.evaluate(() => window.moneyMachines.redrawEveryFrame(true));
+    const c0 = browserCpu(b);
     await sleep(3000);
     const st = await page.evaluate(() => window.moneyMachines.frameStats(true));
+    const c1 = browserCpu(b);
     await page.evaluate(() => window.moneyMachines.redrawEveryFrame(false));
     console.log(`frame cost ${scene}, CPU x${rate}: ${st.frames} frames, step ${(st.stepMs / st.frames).toFixed(2)} ms, ` +
-      `draw ${(st.drawMs / st.frames).toFixed(2)} ms, slowest ${st.maxMs.toFixed(1)} ms a frame (mean)`);
+      `draw ${(st.drawMs / st.frames).toFixed(2)} ms, slowest ${st.maxMs.toFixed(1)} ms a frame (mean); ` +
+      `every process ${((c1.all - c0.all) / st.frames).toFixed(1)} ms CPU a frame, the GPU process ` +
+      `${((c1.gpu - c0.gpu) / st.frames).toFixed(1)} ms`);
   }
 }
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });

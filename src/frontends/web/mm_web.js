@@ -499,7 +499,7 @@ var LibraryMoneyMachines = {
     var canvas = document.getElementById('canvas');
     var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
                                                      premultipliedAlpha: true,
-                                                     preserveDrawingBuffer: false}) ||
+                                                     preserveDrawingBuffer: true}) ||
                         canvas.getContext('experimental-webgl'));
     if (!gl) return 0;
     MM.gl = gl;
@@ -621,10 +621,18 @@ var LibraryMoneyMachines = {
 
   // Vertices of 8 floats (x, y, u, v, r, g, b, a); batches of (page, vertex count).
   mm_draw__deps: ['$MM'],
-  mm_draw: function(verts, count, batches, nBatches, w, h) {
+  mm_draw: function(verts, count, batches, nBatches, w, h, area) {
     var gl = MM.gl;
     if (MM.contextLost) return;
     gl.viewport(0, 0, w, h);
+    // The canvas keeps its last frame: only the part that changed is drawn again.
+    var aw = HEAP32[(area >> 2) + 2], ah = HEAP32[(area >> 2) + 3];
+    if (aw > 0 && ah > 0) {
+      gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(HEAP32[area >> 2], h - HEAP32[(area >> 2) + 1] - ah, aw, ah);
+    } else {
+      gl.disable(gl.SCISSOR_TEST);
+    }
     gl.clearColor(1, 1, 1, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.useProgram(MM.prog);

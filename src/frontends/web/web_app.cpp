@@ -273,7 +273,7 @@ bool WebApp::drawIfChanged() {
   render::buildDrawList(*engine_, list_);
   if (!gate_.toDraw(list_) && drawnComplete_ && !redrawAlways) return true;
   stats_.drawn += 1;
-  drawnComplete_ = painter_->draw(list_);
+  drawnComplete_ = painter_->draw(list_, redrawAlways);
   gate_.shown();
   mm_frame_drawn(drawnComplete_ ? 1 : 0);
   return drawnComplete_;
@@ -286,6 +286,7 @@ void WebApp::onVisible(bool visible) {
   if (visible) {
     lastMs_ = -1;  // the hidden time is not game time
     drawnComplete_ = false;
+    if (painter_) painter_->forgetLastFrame();
     requestFrame();
   } else if (engine_->pointerHeld()) {
     engine_->pointerUp();

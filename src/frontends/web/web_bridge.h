@@ -10,7 +10,9 @@ void mm_fit_canvas(float* out);
 int mm_picture(const char* file, int w, int h, int disabled, float* out);
 int mm_text(const char* text, int lineHeight, int bold, float wrapPixels, int align, float* out);
 int mm_atlas_reset();
-void mm_draw(const void* vertices, int count, const int32_t* batches, int batchCount, int w, int h);
+// `area`: x, y, w, h in canvas pixels from the top left, the only part drawn (w 0: all of it).
+void mm_draw(const void* vertices, int count, const int32_t* batches, int batchCount, int w, int h,
+             const int32_t* area);
 void mm_audio_start(int id, const char* clip, int loop, float volume);
 void mm_audio_stop(int id);
 void mm_audio_volume(int id, float volume);

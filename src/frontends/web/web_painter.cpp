@@ -172,9 +172,63 @@ void WebPainter::placeholder(const DrawItem& it) {
   }
 }
 
-bool WebPainter::draw(const render::DrawList& list) {
+bool WebPainter::changedArea(const render::DrawList& list, int32_t area[4]) {
+  now_.clear();
+  size_t from = 0;
+  for (auto [end, page] : itemEnds_) {
+    // FNV-1a over the item's vertices and the atlas page they sample.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+      for (size_t i = 0; i < n; ++i)
+        h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+    };
+    mix(verts_.data() + from, (end - from) * sizeof(Vertex));
+    mix(&page, sizeof page);
+    Drawn d{h, 1e9f, 1e9f, -1e9f, -1e9f};
+    for (size_t i = from; i < end; ++i) {
+      d.x0 = std::min(d.x0, verts_[i].x), d.y0 = std::min(d.y0, verts_[i].y);
+      d.x1 = std::max(d.x1, verts_[i].x), d.y1 = std::max(d.y1, verts_[i].y);
+    }
+    now_.push_back(d);
+    from = end;
+  }
+  const bool comparable =
+      drawn_.size() == now_.size() && lastW_ == list.screenW && lastH_ == list.screenH;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto add = [&](const Drawn& d) {
+    if (d.x1 < d.x0) return;  // nothing drawn
+    x0 = std::min(x0, d.x0), y0 = std::min(y0, d.y0);
+    x1 = std::max(x1, d.x1), y1 = std::max(y1, d.y1);
+  };
+  if (comparable) {
+    for (size_t i = 0; i < now_.size(); ++i) {
+      if (now_[i].look == drawn_[i].look) continue;
+      add(now_[i]);
+      add(drawn_[i]);
+    }
+  }
+  std::swap(drawn_, now_);
+  lastW_ = list.screenW, lastH_ = list.screenH;
+  if (!comparable) return false;
+  area[0] = area[1] = area[2] = area[3] = 0;
+  if (x1 <= x0 || y1 <= y0) return true;  // nothing to draw again
+  // Padded for smoothing and whole-pixel snapping.
+  constexpr float kPad = 2;
+  int ax0 = std::max(0, static_cast<int>(std::floor(x0 - kPad)));
+  int ay0 = std::max(0, static_cast<int>(std::floor(y0 - kPad)));
+  int ax1 = std::min(static_cast<int>(list.screenW), static_cast<int>(std::ceil(x1 + kPad)));
+  int ay1 = std::min(static_cast<int>(list.screenH), static_cast<int>(std::ceil(y1 + kPad)));
+  if (ax1 <= ax0 || ay1 <= ay0) return true;
+  area[0] = ax0, area[1] = ay0, area[2] = ax1 - ax0, area[3] = ay1 - ay0;
+  // Past half the canvas, drawing it whole costs no more.
+  return static_cast<float>(area[2]) * static_cast<float>(area[3]) <=
+         0.5f * list.screenW * list.screenH;
+}
+
+bool WebPainter::draw(const render::DrawList& list, bool whole) {
   verts_.clear();
   batches_.clear();
+  itemEnds_.clear();
   complete_ = true;
   page_ = 0;
   for (const DrawItem& it : list.items) {
@@ -190,14 +244,24 @@ bool WebPainter::draw(const render::DrawList& list) {
         text(it);
         break;
     }
+    itemEnds_.push_back({verts_.size(), page_});
   }
   // The bars go on last: whatever lies outside the view is covered.
-  for (const auto& b : list.bars)
+  for (const auto& b : list.bars) {
     solid(Affine{b.w, 0, 0, -b.h, b.x + b.w / 2, b.y + b.h / 2}, kLetterBox);
-  if (mm_atlas_reset()) return false;  // rasters of this frame were pushed out: draw again
+    itemEnds_.push_back({verts_.size(), page_});
+  }
+  if (mm_atlas_reset()) {  // rasters of this frame were pushed out: draw again, whole
+    drawn_.clear();
+    return false;
+  }
+  int32_t area[4] = {0, 0, 0, 0};
+  const bool part = changedArea(list, area) && !whole;
+  if (part && (area[2] <= 0 || area[3] <= 0)) return complete_;  // the canvas shows it already
+  if (!part) area[2] = area[3] = 0;
   mm_draw(verts_.data(), static_cast<int>(verts_.size()), batches_.data(),
           static_cast<int>(batches_.size() / 2), static_cast<int>(list.screenW),
-          static_cast<int>(list.screenH));
+          static_cast<int>(list.screenH), area);
   // Objects come and go; forgetting their sizes now and then only costs one stepped raster.
   if (++frames_ % 600 == 0) lastSize_.clear();
   return complete_;

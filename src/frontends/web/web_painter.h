@@ -13,8 +13,12 @@ namespace mmweb {
 class WebPainter {
  public:
   // Draws the list; false when some picture was still loading or the atlas was rebuilt during
-  // the frame (the frame should be drawn again soon).
-  bool draw(const render::DrawList& list);
+  // the frame (the frame should be drawn again soon). The canvas keeps its last frame, so only
+  // the rectangle where items changed is drawn again (a hint pulsing on a still screen costs
+  // the browser's compositor its own square); `whole` draws all of it.
+  bool draw(const render::DrawList& list, bool whole = false);
+  // The canvas lost its picture (shown again, a new context): the next frame is drawn whole.
+  void forgetLastFrame() { drawn_.clear(); }
 
  private:
   // As the page's script writes it: eight floats.
@@ -35,7 +39,18 @@ class WebPainter {
   void usePage(int page);
   bool steady(const PartKey& key, float size);
 
+  // What an item's vertices were, to tell where the frame changed.
+  struct Drawn {
+    uint64_t look;
+    float x0, y0, x1, y1;
+  };
+  // Where the items of this frame differ from the last frame's; false: draw it whole.
+  bool changedArea(const render::DrawList& list, int32_t area[4]);
+
   std::vector<Vertex> verts_;
+  std::vector<std::pair<size_t, int>> itemEnds_;  // by item, bars too: its vertices' end, page
+  std::vector<Drawn> drawn_, now_;
+  float lastW_ = 0, lastH_ = 0;
   std::vector<int32_t> batches_;  // page, vertex count
   int page_ = 0;
   bool complete_ = true;
