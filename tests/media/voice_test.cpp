@@ -139,8 +139,9 @@ TEST_F(Voice, AFocusNameIsSaidAsideAndTheStepStaysTheInstruction) {
     const std::string name = route.nameOf(*route.focused()).messageId;
     ASSERT_FALSE(name.empty()) << route.focused()->name();
     auto events = driver->takeSounds();
-    if (press == 0)
+    if (press == 0) {
       EXPECT_EQ(voices(events, false), std::vector<std::string>{"withdrawal.howMuch"});
+    }
     EXPECT_EQ(voices(events), std::vector<std::string>{name});
     ASSERT_EQ(voice().currentStep().size(), 1u);
     EXPECT_EQ(voice().currentStep()[0].first, "withdrawal.howMuch");
