@@ -122,9 +122,14 @@ Played playHere(mm::GameDriver& d, const std::string& script) {
   return parse(out.str(), status);
 }
 
-// The scripts played one after another in this process by another route than the pointer's.
-Played playBy(mm::test::Route route, mm::GameDriver& d, const std::vector<std::string>& scripts,
-              std::vector<std::string>& problems) {
+// The docs/ play-throughs that together play the whole game from a fresh start.
+const std::vector<std::string> kWholeGame{"play_fresh_to_login.script", "play_login.script",
+                                          "play_atm_lessons.script", "play_vending.script"};
+
+// The scripts played one after another in this process by another route than the pointer's;
+// whatever the route could not do is a failure of the test.
+Played playBy(mm::test::Route route, mm::GameDriver& d,
+              const std::vector<std::string>& scripts = kWholeGame) {
   std::ostringstream out;
   int status = 0;
   mm::test::RoutePlayer player(d, out, route);
@@ -133,7 +138,7 @@ Played playBy(mm::test::Route route, mm::GameDriver& d, const std::vector<std::s
     EXPECT_TRUE(in) << s;
     status |= player.run(in);
   }
-  problems = player.problems;
+  for (auto& what : player.problems) ADD_FAILURE() << what;
   // For playing the same presses to the real window with tools/xplay.
   if (const char* to = std::getenv("MM_KEY_TRANSCRIPT"); to && route == mm::test::Route::Keys)
     std::ofstream(to) << player.transcript;
@@ -309,8 +314,7 @@ TEST(Playthrough, TheThreeVendingMachinesInOrderFromTheModeSelection) {
 #ifdef MM_GAME_BINARY
 TEST(Playthrough, TheWholeGameInOneRunThenARestartKeepsEverythingEarned) {
   testing_support::TempDir dir;
-  const std::vector<std::string> scripts{"play_fresh_to_login.script", "play_login.script",
-                                         "play_atm_lessons.script", "play_vending.script"};
+  const auto& scripts = kWholeGame;
   auto p = playProgram(dir.path(), scripts);
   EXPECT_EQ(p.status, 0) << p.errors();
   // Each script checks where it stands first, so the joins show up twice.
@@ -355,11 +359,8 @@ class OtherRoutes : public testing::TestWithParam<mm::test::Route> {};
 TEST_P(OtherRoutes, TheWholeGameFromAFreshStartToTheLastVendingMachine) {
   testing_support::TempDir dir;
   mm::GameDriver d({.game = app::game(), .dataDir = dir.path()});
-  const std::vector<std::string> scripts{"play_fresh_to_login.script", "play_login.script",
-                                         "play_atm_lessons.script", "play_vending.script"};
-  std::vector<std::string> problems;
-  auto p = playBy(GetParam(), d, scripts, problems);
-  for (auto& what : problems) ADD_FAILURE() << what;
+  const auto& scripts = kWholeGame;
+  auto p = playBy(GetParam(), d);
   EXPECT_EQ(p.status, 0) << p.errors();
   EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending}));
   std::vector<Played> part;
@@ -429,13 +430,8 @@ TEST(ReducedMotion, NoHintMovesAndNoConfettiFliesFromTheMenuToTheLastVendingMach
         last[o] = now;
       }
     };
-    std::vector<std::string> problems;
-    auto p = playBy(mm::test::Route::Keys, d,
-                    {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
-                     "play_vending.script"},
-                    problems);
+    auto p = playBy(mm::test::Route::Keys, d);
     d.afterStep = nullptr;
-    for (auto& what : problems) ADD_FAILURE() << what;
     EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending})) << "the steps are kept";
     if (less) {
       EXPECT_TRUE(moving.empty()) << "moving: " << testing::PrintToString(moving);
@@ -482,13 +478,8 @@ TEST(NamedFocus, EveryObjectTheKeysReachHasANameAndTheVoiceSaysEachNewFocus) {
     else
       unsaid.insert(e.sceneName() + "/" + now->name() + " (" + name.text + ")");
   };
-  std::vector<std::string> problems;
-  auto p = playBy(mm::test::Route::Keys, d,
-                  {"play_fresh_to_login.script", "play_login.script", "play_atm_lessons.script",
-                   "play_vending.script"},
-                  problems);
+  auto p = playBy(mm::test::Route::Keys, d);
   d.afterStep = nullptr;
-  for (auto& what : problems) ADD_FAILURE() << what;
   EXPECT_EQ(p.scenes(), join({kToLogin, kLogin, kLessons, kVending}));
   EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
   EXPECT_TRUE(unsaid.empty()) << testing::PrintToString(unsaid);
