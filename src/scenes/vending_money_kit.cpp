@@ -56,6 +56,7 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
     if (root->name() == "coinButton") purseButton = root;
   // What it holds is written on it, as the button's own words.
   step->purseTxt = purseAmount(s, "purseTxt", {0, 0, 0}, kPurseTextOrder, purseButton);
+  step->purse = purseButton;
   // On the machine's own display, above the tray.
   step->words = text(s, "moneyWords", "", {-0.56f, -2.86f, 0}, kReadableText, palette::yellow,
                      kPriceOrder, nullptr, kWordsRoom.x)

@@ -187,6 +187,41 @@ TEST_F(MoneyPlay, ACoinGoesInByDragTapThenSlotOrKeysAndALooseDropGlidesBack) {
   EXPECT_EQ(purse(), 2000);  // nothing is spent before OK
 }
 
+// While a treat is served and shown off the purse pays nothing, and so it is not offered:
+// the keys and switches skip it and its coins, a finger's tap or drag moves no coin; once the
+// treat has gone they are back.
+TEST_F(MoneyPlay, WhileATreatIsServedThePurseIsNotOfferedAndTakesNoCoin) {
+  childWith(2000);
+  machine();
+  auto offered = [&] {
+    std::set<std::string> names;
+    for (auto* o : engine().focus().reachable())
+      if (o->name() == "coinButton" || o->name().rfind("purseCoin", 0) == 0)
+        names.insert(o->name());
+    return names;
+  };
+  const std::set<std::string> purseAndCoin{"coinButton", "purseCoin0"};
+  EXPECT_EQ(offered(), purseAndCoin);
+  const auto price = step().price("A1");
+  choose("A1");
+  pay(price);
+  ASSERT_TRUE(d().tap("okButton"));
+  d().wait(2.1);
+  d().press(kTray);
+  d().release();
+  d().wait(1.5);  // the treat is in the middle, shown off
+  EXPECT_EQ(offered(), std::set<std::string>{});
+  d().tap("coinButton");
+  dragCoin(0, obj("coinSlot")->position());
+  d().wait(1.0);
+  EXPECT_EQ(step().inSlot(), 0);
+  EXPECT_EQ(purse(), 2000 - price);
+  d().wait(3.6);
+  EXPECT_EQ(offered(), purseAndCoin);
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), 100);
+}
+
 TEST_F(MoneyPlay, MistakesNeverTakeACoinTheHelpGrowsAndTwoInARowStepBack) {
   skills::Record onMake;
   onMake.step = 1;
