@@ -177,8 +177,9 @@ TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
       (&by == &small ? bySmall : byMain) += n > 2;
       every.draw(list);
       SDL_RenderFlush(whole.renderer);
-      if (n == 59 || n == 60 || n == 119)
+      if (n == 59 || n == 60 || n == 119) {
         EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40) << "frame " << n;
+      }
     }
     EXPECT_GT(bySmall, 60);
     EXPECT_GE(byMain, 2);
