@@ -16,6 +16,8 @@ var LibraryMoneyMachines = {
     scratchCtx: null,
     resetThisFrame: false,
     contextLost: false,
+    glWaits: false,  // the browser's graphics are not ready yet: the context would wait for them
+    glOpen: 0,       // mm_gl_open's answer once it has one
     restores: 0,
     fontRatio: 0.8,
     audio: null,
@@ -37,6 +39,15 @@ var LibraryMoneyMachines = {
       MM.voices = new Map();   // source id -> {node, token, sounding}
       MM.speech = {state: 0, token: 0, watch: 0};  // the device voice's last utterance
       MM.warned = new Set();
+      // Once the browser's graphics are ready (the page's script asked a worker to wait for
+      // them); else after this script, so that the game's code is compiling meanwhile.
+      var warm = window['mmGlWarm'];
+      if (warm) MM.glWaits = true;
+      (warm || Promise.resolve()).then(function() {
+        MM.glWaits = false;
+        MM.startGl();
+        MM.wake();
+      });
       var unlock = function() {
         var fresh = !MM.audio;
         var ctx = MM.openAudio();
@@ -64,9 +75,22 @@ var LibraryMoneyMachines = {
       if (Module['_mm_web_wake']) Module['_mm_web_wake']();
     },
 
-    // The program, its buffer and attributes, the blending and a first atlas page: made when
-    // the context opens, and again when a lost one comes back with nothing in it.
-    buildGl: function() {
+    // The context, its program and a first atlas page, asked for as soon as the browser's
+    // graphics are ready, whatever the game is doing then. The program's link is not waited
+    // for here (asking whether it linked would wait); finishGl asks, before the first frame.
+    startGl: function() {
+      if (MM.gl) return;
+      var canvas = document.getElementById('canvas');
+      var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
+                                                       premultipliedAlpha: true,
+                                                       preserveDrawingBuffer: true}) ||
+                          canvas.getContext('experimental-webgl'));
+      if (!gl) return;
+      MM.gl = gl;
+      MM.makeProgram();
+    },
+
+    makeProgram: function() {
       var gl = MM.gl;
       var vs = 'attribute vec2 p;attribute vec2 t;attribute vec4 c;uniform vec2 s;' +
                'varying vec2 vt;varying vec4 vc;void main(){vt=t;vc=vec4(c.rgb*c.a,c.a);' +
@@ -86,8 +110,15 @@ var LibraryMoneyMachines = {
       gl.bindAttribLocation(prog, 1, 't');
       gl.bindAttribLocation(prog, 2, 'c');
       gl.linkProgram(prog);
-      if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return false;
       MM.prog = prog;
+      MM.pages = [];
+      MM.newPage();
+    },
+
+    // The program in use, its buffer and attributes and the blending, once it has linked.
+    finishGl: function() {
+      var gl = MM.gl, prog = MM.prog;
+      if (!prog || !gl.getProgramParameter(prog, gl.LINK_STATUS)) return false;
       MM.sizeUniform = gl.getUniformLocation(prog, 's');
       MM.buffer = gl.createBuffer();
       gl.useProgram(prog);
@@ -102,7 +133,6 @@ var LibraryMoneyMachines = {
       gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
       gl.uniform1i(gl.getUniformLocation(prog, 'u'), 0);
       gl.activeTexture(gl.TEXTURE0);
-      MM.newPage();
       return true;
     },
 
@@ -493,17 +523,17 @@ var LibraryMoneyMachines = {
     },
   },
 
+  // 1: the drawing is set up; 0: not yet (the page wakes the game when it can be); -1: this
+  // browser cannot draw the game.
   mm_gl_open__deps: ['$MM'],
   mm_gl_open: function() {
+    if (MM.glOpen) return MM.glOpen;
+    if (MM.glWaits) return 0;
     performance.mark('mm-gl-open');
+    MM.startGl();  // made already, unless the page's script could not
+    MM.glOpen = MM.gl && MM.finishGl() ? 1 : -1;
+    if (MM.glOpen < 0) return -1;
     var canvas = document.getElementById('canvas');
-    var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
-                                                     premultipliedAlpha: true,
-                                                     preserveDrawingBuffer: true}) ||
-                        canvas.getContext('experimental-webgl'));
-    if (!gl) return 0;
-    MM.gl = gl;
-    if (!MM.buildGl()) return 0;
     // Phones and tablets take the context away in normal use (another app, the screen off, a
     // driver reset): asking to have it back, then everything the drawing needs made anew.
     canvas.addEventListener('webglcontextlost', function(e) {
@@ -514,9 +544,9 @@ var LibraryMoneyMachines = {
     });
     canvas.addEventListener('webglcontextrestored', function() {
       MM.contextLost = false;
-      MM.pages = [];
       MM.entries.clear();
-      if (!MM.buildGl()) {
+      MM.makeProgram();
+      if (!MM.finishGl()) {
         MM.warnOnce('gl', 'the drawing could not be set up again after the graphics were lost');
         return;
       }
@@ -550,6 +580,10 @@ var LibraryMoneyMachines = {
     HEAPF32[(out >> 2) + 4] = r.left + window.scrollX;
     HEAPF32[(out >> 2) + 5] = r.top + window.scrollY;
   },
+
+  // A picture the first frame shows starts loading before the drawing is set up.
+  mm_picture_prefetch__deps: ['$MM'],
+  mm_picture_prefetch: function(fileP) { MM.image(UTF8ToString(fileP)); },
 
   // 1: ready (out filled), 0: still loading, -1: cannot be drawn.
   mm_picture__deps: ['$MM'],

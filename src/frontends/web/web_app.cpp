@@ -127,10 +127,6 @@ WebApp::~WebApp() {
 }
 
 bool WebApp::start() {
-  if (!mm_gl_open()) {
-    mm_no_webgl();
-    return false;
-  }
   if (o_.game.resetProcessState) o_.game.resetProcessState();
   eng::EngineConfig cfg;
   cfg.dataDir = o_.dataDir;
@@ -172,6 +168,10 @@ bool WebApp::start() {
   o_.game.install(*engine_);
   engine_->loadSceneNow(0);
   engine_->step(0);  // the first scene's components start before it is drawn
+  // The first frame's pictures load while the browser's graphics get ready (the first frame
+  // waits for both).
+  render::buildDrawList(*engine_, list_);
+  WebPainter::prefetch(list_);
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
@@ -227,6 +227,18 @@ void WebApp::sleepUntilDue() {
 void WebApp::onFrame(double now) {
   framePending_ = false;
   if (!visible_ || over_) return;
+  if (!glOpen_) {
+    // No game time passes before the first frame can be drawn.
+    int gl = mm_gl_open();
+    if (gl == 0) return;  // woken once the browser's graphics are ready
+    if (gl < 0) {
+      over_ = true;
+      audio_->pause(true);
+      mm_no_webgl();
+      return;
+    }
+    glOpen_ = true;
+  }
   if (timeout_) {
     emscripten_clear_timeout(timeout_);
     timeout_ = 0;
