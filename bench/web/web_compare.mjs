@@ -134,23 +134,30 @@ if (parts.has('wire')) {
     `${distinct.size} distinct files ${(files / 1e6).toFixed(3)} MB, ratio ${(wire / files).toFixed(3)} (goal <= 1.05; ${load()})`);
 }
 
-// First frame, alternating the two pages, each on a fresh profile.
+// First frame, alternating the pages, each on a fresh profile (a browser just started). With
+// MM_WEB_BEFORE=FOLDER (another build's site, say main's) that one takes its turn too.
 if (parts.has('first')) {
-  const gameMs = [], emptyMs = [];
+  const before = process.env.MM_WEB_BEFORE ? await startSite({ folder: process.env.MM_WEB_BEFORE }) : null;
+  const urls = { empty: emptyUrl, game: game.url, ...(before ? { before: before.url } : {}) };
+  const ms = Object.fromEntries(Object.keys(urls).map((k) => [k, []]));
   for (let i = 0; i < runs; ++i) {
-    for (const which of ['empty', 'game']) {
+    for (const which of Object.keys(urls)) {
       const b = await launch(path.join(profiles, `${which}${i}`));
       const page = await b.newPage();
       await page.setViewport({ width: 400, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-      await page.goto(which === 'game' ? game.url : emptyUrl);
-      const at = which === 'game' ? 'Module.firstFrameAt' : 'window.firstFrameAt';
+      await page.goto(urls[which]);
+      const at = which === 'empty' ? 'window.firstFrameAt' : 'Module.firstFrameAt';
       await page.waitForFunction(at, { timeout: 60000 });
-      (which === 'game' ? gameMs : emptyMs).push(await page.evaluate(at));
+      ms[which].push(await page.evaluate(at));
       await b.close();
     }
   }
-  console.log(`first frame: game ${median(gameMs).toFixed(0)} ms, one textured quad ${median(emptyMs).toFixed(0)} ms, ` +
-    `ratio ${(median(gameMs) / median(emptyMs)).toFixed(2)} (medians of ${runs}; game ${gameMs.map(Math.round)}, empty ${emptyMs.map(Math.round)}; ${load()})`);
+  const floor = median(ms.empty);
+  for (const which of Object.keys(urls).filter((k) => k !== 'empty'))
+    console.log(`first frame${which === 'before' ? ' (MM_WEB_BEFORE)' : ''}: game ${median(ms[which]).toFixed(0)} ms, ` +
+      `one textured quad ${floor.toFixed(0)} ms, ratio ${(median(ms[which]) / floor).toFixed(2)} (goal <= 1.15; ` +
+      `medians of ${runs}; game ${ms[which].map(Math.round)}, quad ${ms.empty.map(Math.round)}; ${load()})`);
+  before?.server.close();
 }
 
 // A hint on a still screen: the login's card hint shows when the scene starts and once more
