@@ -168,8 +168,7 @@ bool WebApp::start() {
   o_.game.install(*engine_);
   engine_->loadSceneNow(0);
   engine_->step(0);  // the first scene's components start before it is drawn
-  // The first frame's pictures load while the browser's graphics get ready (the first frame
-  // waits for both).
+  // The first frame's pictures load while the browser's graphics get ready.
   render::buildDrawList(*engine_, list_);
   WebPainter::prefetch(list_);
 
@@ -228,9 +227,14 @@ void WebApp::onFrame(double now) {
   framePending_ = false;
   if (!visible_ || over_) return;
   if (!glOpen_) {
-    // No game time passes before the first frame can be drawn.
-    int gl = mm_gl_open();
-    if (gl == 0) return;  // woken once the browser's graphics are ready
+    // No game time passes before the first frame can be drawn. Until then its rasters are
+    // made as its pictures come in; once all are, nothing is left but to wait for the graphics.
+    fitCanvas();
+    render::buildDrawList(*engine_, list_);
+    bool rastersMade = painter_->draw(list_);
+    painter_->forgetLastFrame();
+    int gl = mm_gl_open(rastersMade ? 1 : 0);
+    if (gl == 0) return;  // woken by each picture that loads, and once the graphics are ready
     if (gl < 0) {
       over_ = true;
       audio_->pause(true);

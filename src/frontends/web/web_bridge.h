@@ -4,7 +4,8 @@
 
 extern "C" {
 // 1: the drawing is set up; 0: not yet (the game is woken when it can be); -1: no WebGL.
-int mm_gl_open();
+// `wait`: nothing else to do, so wait for the browser's graphics now.
+int mm_gl_open(int wait);
 // Out: css width, height; pixel width, height; page left, top.
 void mm_fit_canvas(float* out);
 // 1: ready (out: page, u0, v0, u1, v1, w, h, line height), 0: still loading, -1: cannot be drawn.
