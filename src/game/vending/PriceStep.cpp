@@ -19,6 +19,8 @@ namespace {
 constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
 constexpr double kCoinSeconds = 0.6;
 constexpr float kTagAside = 0.45f;
+// A coin of the purse while the purse pays nothing.
+constexpr eng::Color kCoinOff{0.6f, 0.6f, 0.6f, 1};
 // The coins of a handful of change, a little apart, within the handful's plate.
 constexpr float kHandfulScale = 0.75f, kHandfulGap = 0.08f, kHandfulRoom = 3.5f;
 }  // namespace
@@ -78,8 +80,12 @@ void PriceStep::Update() {
   if (auto* b = purse->GetComponent<eng::Button>(); b && b->interactable != takes)
     b->interactable = takes;
   for (auto* coin : coins)
-    if (auto* box = coin->GetComponent<eng::Collider2D>(); box && box->enabled() != takes)
+    if (auto* box = coin->GetComponent<eng::Collider2D>(); box && box->enabled() != takes) {
       box->setEnabled(takes);
+      // Greyed as the purse is, so the coins do not look as if they could be taken.
+      if (auto* look = coin->GetComponent<eng::SpriteRenderer>())
+        look->color = takes ? eng::Color::white() : kCoinOff;
+    }
 }
 
 void PriceStep::store() { eng::Prefs().SetString(kRecordKey, skills::encode(record_)); }
