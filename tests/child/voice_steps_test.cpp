@@ -44,25 +44,42 @@ struct LockedSound : eng::AudioSink {
   bool audible() override { return open; }
 };
 
-TEST_F(VoiceSteps, TheBillMenuQuestionIsNotAskedOnceABillIsPickedOrPaid) {
+// The bill menu's question is asked once, when the screen opens. After that the voice says
+// what to type next, and once a bill is paid the title and the voice offer another bill or
+// Next, never the question behind the child.
+TEST_F(VoiceSteps, TheBillScreenSaysTheStepOfThePaymentNotTheMenuQuestion) {
   open("BillsMenu");
+  const std::vector<std::string> account{"bills.typeAccount"}, amount{"bills.typeAmount"};
+  auto title = [&] { return d().find("menuTitle")->GetComponent<eng::TextLabel>()->messageId; };
   EXPECT_EQ(heardOver(5), std::vector<std::string>{"bills.title"});
   ASSERT_TRUE(d().tap("bill0"));
-  // The idle repeat has nothing of the menu left to say.
-  EXPECT_EQ(heardOver(12), std::vector<std::string>{});
+  EXPECT_EQ(heardOver(3), account);
+  // The repeat after a quiet while says the same step, once.
+  EXPECT_EQ(heardOver(9), account);
+  ASSERT_TRUE(d().tap("newPin"));
+  type("1244");
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(3), std::vector<std::string>{"entry.wrongAccount"});
+  // Clearing the mistake goes back to the step it interrupted.
+  ASSERT_TRUE(d().tap("keyClear"));
+  EXPECT_EQ(heardOver(3), account);
+  ASSERT_TRUE(d().tap("keyCancel"));
   ASSERT_TRUE(d().tap("newPin"));
   type("1243");
   ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(3), amount);
   ASSERT_TRUE(d().tap("RePin"));
   type("100");
   ASSERT_TRUE(d().tap("keyEnter"));
-  auto paying = heardOver(20);
-  EXPECT_TRUE(has(paying, "bills.paying"));
-  // The menu is back for another bill, but the child is not asked again.
+  auto paying = heardOver(6);
+  EXPECT_TRUE(has(paying, "bills.paying")) << testing::PrintToString(paying);
+  EXPECT_TRUE(has(paying, "bills.another")) << testing::PrintToString(paying);
   EXPECT_FALSE(has(paying, "bills.title")) << testing::PrintToString(paying);
-  // Picking and paying a second bill on the same visit is as quiet about the menu.
+  EXPECT_EQ(title(), "bills.another");
+  EXPECT_EQ(heardOver(9), std::vector<std::string>{"bills.another"});
+  // A second bill on the same visit has its own steps again.
   ASSERT_TRUE(d().tap("bill1"));
-  EXPECT_FALSE(has(heardOver(12), "bills.title"));
+  EXPECT_EQ(heardOver(3), account);
 }
 
 // On the card screen the PIN is said once and whole, even when the card goes in while it is
