@@ -82,6 +82,28 @@ TEST_F(VoiceSteps, TheBillScreenSaysTheStepOfThePaymentNotTheMenuQuestion) {
   EXPECT_EQ(heardOver(3), account);
 }
 
+// Left alone on a screen, the child hears its step when it opens and once more after the quiet
+// while, the same words whole, and then the voice rests: no loop, no other line.
+TEST_F(VoiceSteps, EveryScreenLeftAloneSaysItsStepOnceMore) {
+  for (const char* scene :
+       {"Selection", "AtmLogin", "AtmOptions", "WithDrawal", "FastCash", "FundsTransfer",
+        "BillsMenu", "PinChange", "VendingMenu", "Chocolate", "CupCake", "Food"}) {
+    SCOPED_TRACE(scene);
+    open(scene);
+    std::vector<std::pair<double, std::string>> said;
+    while (now() < 40) {
+      d().frames(1);
+      for (auto& v : heard()) said.emplace_back(now(), v);
+    }
+    ASSERT_FALSE(said.empty()) << "a silent screen";
+    ASSERT_EQ(said.size() % 2, 0u) << testing::PrintToString(said);
+    const size_t half = said.size() / 2;
+    for (size_t i = 0; i < half; ++i) EXPECT_EQ(said[i].second, said[half + i].second);
+    // The repeat comes after the quiet while, not as the first words end.
+    EXPECT_GE(said[half].first - said[half - 1].first, 8.0) << testing::PrintToString(said);
+  }
+}
+
 // On the card screen the PIN is said once and whole, even when the card goes in while it is
 // being said; and after a wrong PIN is cleared away the repeat says the PIN, the step the
 // child is on, not the card's prompt that the keypad has replaced.
