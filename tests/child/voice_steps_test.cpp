@@ -82,6 +82,23 @@ TEST_F(VoiceSteps, TheBillScreenSaysTheStepOfThePaymentNotTheMenuQuestion) {
   EXPECT_EQ(heardOver(3), account);
 }
 
+// The transfer takes any account number, which nothing on the screen says: the voice does, and
+// then asks for the amount; the repeat says the field being typed, not the screen's subtitle.
+TEST_F(VoiceSteps, TheTransferSaysWhatToTypeInEachField) {
+  open("FundsTransfer");
+  EXPECT_EQ(heardOver(5), std::vector<std::string>{"transfer.subtitle"});
+  ASSERT_TRUE(d().tap("transferButton"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAccount"});
+  ASSERT_TRUE(d().tap("newPin"));
+  type("4321");
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAmount"});
+  EXPECT_EQ(heardOver(9), std::vector<std::string>{"transfer.typeAmount"});
+  ASSERT_TRUE(d().tap("RePin"));
+  ASSERT_TRUE(d().tap("keyCancel"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAccount"});
+}
+
 // Left alone on a screen, the child hears its step when it opens and once more after the quiet
 // while, the same words whole, and then the voice rests: no loop, no other line.
 TEST_F(VoiceSteps, EveryScreenLeftAloneSaysItsStepOnceMore) {

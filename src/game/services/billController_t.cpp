@@ -6,18 +6,10 @@
 #include "engine/particle_burst.h"
 #include "game/card/pinchangerCollider_t.h"
 #include "game/media/AudioScript.h"
-#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
-
-namespace {
-// The voice says what to type next: the bill's picture has the title's place while it shows.
-void sayStep(const char* id) {
-  if (VoicePlayer::instance) VoicePlayer::instance->say(id);
-}
-}  // namespace
 
 void billController_t::Start() {
   StaticVariables::passwordNumber = 0;
