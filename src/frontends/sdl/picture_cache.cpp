@@ -84,6 +84,12 @@ PictureCache::Piece PictureCache::get(const std::string& file, int w, int h, boo
   return keep(file, p, {&file, w, h, disabled, exact}, s, ms);
 }
 
+void PictureCache::touch(const std::string& file, int w, int h, bool disabled, bool exact) {
+  auto found = pictures_.find(file);
+  if (found == pictures_.end()) return;
+  if (Raster* r = find(found->second, w, h, disabled, exact)) r->lastUsed = frame_;
+}
+
 void PictureCache::prepare(const std::vector<Request>& wanted) {
   struct Job {
     Request r;

@@ -36,6 +36,8 @@ class PictureCache {
   // drawn pixel for pixel, unturned, and is sampled without smoothing (the cheapest and
   // sharpest way); the others are smoothed, as they are drawn turned or scaled.
   Piece get(const std::string& file, int w, int h, bool disabled, bool exact = false);
+  // Marks the raster used in this frame when it is kept; makes none.
+  void touch(const std::string& file, int w, int h, bool disabled, bool exact);
   // Small rasters made from now on share pages (see atlas.h).
   void useAtlas(bool on) {
     if (on && !atlas_) atlas_ = std::make_unique<Atlas>(renderer_);
