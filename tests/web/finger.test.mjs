@@ -1,6 +1,7 @@
 // A child's finger on a phone as a test: the plays of finger_plays.mjs (loose touches, wrong
-// taps first, real touch events) on the card screen, the cash machine's servicing and the
-// chocolate machine, each checked at its marked moments and at its end.
+// taps first, real touch events) on the card screen, the withdrawal (the machine serviced, out
+// of paper, then paying out) and the chocolate machine, each checked at its marked moments and
+// at its end.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -40,12 +41,20 @@ const moments = {
     await poll(async () => (await one(page, 'padButton'))?.active, 'the keypad back');
     assert.ok(near(await one(page, 'door'), 0.1, -1.8));
   },
+  web_phone_wrong_amount: async (page) => assert.ok((await one(page, 'hint'))?.active),
+  web_phone_no_paper: async (page) => assert.ok((await one(page, 'outofRecepit'))?.active),
+  web_phone_paper_in: (page) =>
+    poll(async () => (await one(page, 'padButton'))?.active, 'the keypad back after the paper'),
+  web_phone_payout: async (page) => {
+    await poll(async () => (await one(page, 'nextbutton'))?.active, 'Next after the payout');
+    assert.ok((await one(page, 'slip'))?.active);
+  },
   web_phone_vend_no_letter: async (page) => assert.ok((await one(page, 'pickCode'))?.active),
   web_phone_vend_three: (page) =>
     poll(async () => (await one(page, 'nextButton'))?.active, 'Next after three treats'),
 };
 
-for (const [scene, ends] of [['AtmLogin', 'AtmOptions'], ['WithDrawal', 'WithDrawal'],
+for (const [scene, ends] of [['AtmLogin', 'AtmOptions'], ['WithDrawal', 'AtmLogin'],
   ['Chocolate', 'VendingMenu']]) {
   test(`a finger plays ${scene} on a phone, loose touches and wrong taps included`, async () => {
     const browser = await launch(path.join(env.profiles, `finger-${scene}`));

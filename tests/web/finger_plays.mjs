@@ -209,7 +209,16 @@ export const plays = [
     ...screwsIn.flatMap(([x, y], i) => [...toScrew(x, y, i < 2 ? x + 0.45 : x + 1.07 + 0.35),
       ...(i === 0 ? ['shot web_phone_screw_in_handle_drop'] : []),
       `circle ${x} ${y} 0.45 -2.2`, 'wait 2.2']),
-    'wait 2', 'shot web_phone_serviced'].join('\n')],
+    'wait 2', 'shot web_phone_serviced',
+    // 7 is no amount the machine pays: the hint shows the amounts it does, Clear takes it back.
+    'tap -1.75 -2.35', 'tap 1.45 -2.75', 'wait 1', 'shot web_phone_wrong_amount', 'tap 1.6 -1.25',
+    // 100 finds the machine out of paper: the roll let go off its place's middle.
+    'tap -1.7 -0.2', 'tap -0.75 -3.25', 'tap -0.9 -3.35', 'tap 1.45 -2.6', 'wait 4.6',
+    'shot web_phone_no_paper', 'press 1.85 -0.25', 'move 0.5 -0.8', 'move -1.2 -1.2',
+    'move -1.7 -1.3', 'release', 'wait 4.7', 'shot web_phone_paper_in',
+    // 150 pays out: the notes and the slip, then Next.
+    'tap -1.75 -0.3', 'tap -0.65 -1.2', 'tap -0.8 -3.25', 'tap 1.55 -2.8', 'wait 7',
+    'shot web_phone_payout', 'tap 2.35 -3.25', 'wait 1'].join('\n')],
 ];
 
 // A finger turning: pressed on the circle's right, round it in 48 steps a turn.
