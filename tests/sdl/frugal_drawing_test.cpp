@@ -175,6 +175,7 @@ TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
       mmsdl::Painter& by = pair.draw(list, lost);
       output.present(by, lost);
       (&by == &small ? bySmall : byMain) += n > 2;
+      if (n == 2) pair.makeReady(list);
       every.draw(list);
       SDL_RenderFlush(whole.renderer);
       if (n == 59 || n == 60 || n == 119) {
@@ -189,7 +190,8 @@ TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
 
 TEST_F(FrugalDrawing, APainterTakingOverSeesWhatChangedWhileTheOtherDrew) {
   // A large box changes (the main painter's frame) together with a small one, which then goes
-  // back to how the small painter last drew it: only the frames it did not draw say so.
+  // back to how the small painter last drew it: only the frames it did not draw say so. And
+  // the main painter made ready unseen takes over the picture on screen.
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -224,21 +226,25 @@ TEST_F(FrugalDrawing, APainterTakingOverSeesWhatChangedWhileTheOtherDrew) {
       const mmsdl::Painter* by;
     };
     // A changed item is drawn again in the frame after it too (see Painter::changedArea), so
-    // each change is followed by a frame at rest.
+    // each change is followed by a frame at rest. Until the main painter is ready, the small
+    // one draws every frame.
     const Frame frames[] = {
-        {red, blue, 100, &main},     // the first: whole
-        {red, blue, 100, &main},     // at rest
-        {red, blue, 104, &small},    // the small box moves
-        {red, blue, 104, &small},    // at rest
-        {green, gold, 104, &main},   // both change: much of the view
-        {green, gold, 104, &main},   // at rest
-        {green, blue, 104, &small},  // the small box is as the small painter last drew it
+        {red, blue, 100, &small},     // the first: whole
+        {green, green, 100, &small},  // much changes, but the main one is not ready yet
+        {red, blue, 100, &main},      // ready: every item has just been drawn new
+        {red, blue, 100, &main},      // at rest
+        {red, blue, 104, &small},     // the small box moves
+        {red, blue, 104, &small},     // at rest
+        {green, gold, 104, &main},    // both change: much of the view
+        {green, gold, 104, &main},    // at rest
+        {green, blue, 104, &small},   // the small box is as the small painter last drew it
     };
     for (const Frame& f : frames) {
       list.items = {box(360, 300, 700, 560, f.large), box(f.smallX, 1000, 40, 40, f.small)};
       mmsdl::Painter& by = pair.draw(list, false);
       EXPECT_EQ(&by, f.by);
       output.present(by, false);
+      if (&f == &frames[1]) pair.makeReady(list);
       every.draw(list);
       SDL_RenderFlush(whole.renderer);
       EXPECT_EQ(whole.differences(SDL_GetWindowSurface(window)), 0);
