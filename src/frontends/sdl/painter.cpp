@@ -61,6 +61,11 @@ float Painter::pendingShare(const render::DrawList& list) {
   return std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
 }
 
+void Painter::releaseCaches() {
+  pictures_.dropRasters();
+  texts_.clear();
+}
+
 void Painter::takeOver(const Painter& other) {
   drawn_ = other.drawn_;
   lastPicture_ = other.lastPicture_;
