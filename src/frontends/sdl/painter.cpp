@@ -64,6 +64,10 @@ float Painter::pendingShare(const render::DrawList& list) {
 void Painter::releaseCaches() {
   pictures_.dropRasters();
   texts_.clear();
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  targetW_ = targetH_ = 0;
+  targetCurrent_ = false;
 }
 
 void Painter::takeOver(const Painter& other) {
