@@ -28,10 +28,11 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
   const float downLeft = -0.75f, barLeft = downLeft + kRowHeight + 0.2f;
   const float barRight = kControlRight - kRowHeight - 0.2f, barX = (barLeft + barRight) / 2;
   const eng::Vec2 barSize{barRight - barLeft, 0.42f};
-  rowLabel(s, key + "Label", words, y, parent, downLeft);
-  smallButton(
-      s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(-1); }, "\u2212", parent);
+  const auto* row = rowLabel(s, key + "Label", words, y, parent, downLeft);
+  namedByRow(smallButton(
+                 s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
+                 [change] { change(-1); }, "\u2212", parent),
+             row, kLessName);
   auto* track =
       sprite(s, key + "Track", "shell_bar_track.svg", {barX, y, 0}, barSize, kOrder, parent);
   track->setLayer(eng::Layer::UI);
@@ -44,9 +45,10 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
   value = screenText(s, key + "Value", "", {barX, y, 0}, 0.26f, palette::navy, kOrder + 2, parent,
                      0, true)
               ->GetComponent<eng::TextLabel>();
-  smallButton(
-      s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(1); }, "+", parent);
+  namedByRow(smallButton(
+                 s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0},
+                 {kRowHeight, kRowHeight}, [change] { change(1); }, "+", parent),
+             row, kMoreName);
 }
 
 eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
@@ -74,9 +76,11 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
   const float voiceY = height / 2 - 1.7f - 1.1f * static_cast<float>(rows);
   auto* label = screenText(s, "voiceByLabel", Msg{"parents.voiceBy"}, {-1.95f, voiceY, 0}, kLabel,
                            palette::navy, kDialog + 3, card, 1.6f);
-  auto* value = smallButton(
-      s, "voiceByButton", {0.85f, voiceY, 0}, {3.6f, kRowHeight}, [c] { c->ToggleVoiceBy(); },
-      Msg{"parents.voiceGame"}, card, kDialog + 3);
+  auto* value =
+      namedByRow(smallButton(
+                     s, "voiceByButton", {0.85f, voiceY, 0}, {3.6f, kRowHeight},
+                     [c] { c->ToggleVoiceBy(); }, Msg{"parents.voiceGame"}, card, kDialog + 3),
+                 label->GetComponent<eng::TextLabel>());
   c->voiceByValue = value->findChild("label")->GetComponent<eng::TextLabel>();
   label->SetActive(deviceVoice);
   value->SetActive(deviceVoice);

@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, textChanges } from './browser.mjs';
+import { launch, siteForTests, openGame, command, textChanges, gateDigits } from './browser.mjs';
 
 const env = siteForTests(before, after);
 const screen = { width: 400, height: 600, dpr: 1, touch: false };
@@ -189,6 +189,209 @@ test('in another language the buttons, the page and the live line speak it', asy
     await waitForButton(cdp, 'Abbrechen');
     const names = (await buttons(cdp)).map((b) => b.name);
     for (const n of ['Abbrechen', 'Löschen', 'OK']) assert.ok(names.includes(n), JSON.stringify(names));
+  } finally {
+    await browser.close();
+  }
+});
+
+// Everything the page's copy reads out: the buttons and the words shown beside them.
+async function words(cdp) {
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  return nodes.filter((n) => !n.ignored && n.role?.value === 'StaticText')
+    .map((n) => n.name?.value ?? '');
+}
+
+async function waitForWords(cdp, pattern, seconds = 12) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const found = (await words(cdp)).find((w) => pattern.test(w));
+    if (found) return found;
+    if (Date.now() > until) throw new Error(`no words like ${pattern}: ${JSON.stringify(await words(cdp))}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+async function waitUntilGone(cdp, name, seconds = 12) {
+  const until = Date.now() + seconds * 1000;
+  while ((await buttons(cdp)).some((b) => b.name === name)) {
+    if (Date.now() > until) throw new Error(`"${name}" is still listed`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// Every button listed now has a name of its own: none empty, no two alike (a grown-up with a
+// screen reader cannot tell two "+" apart).
+async function namedApart(cdp, where) {
+  const names = (await buttons(cdp)).map((b) => b.name);
+  assert.deepEqual(names.filter((n) => !/[\p{L}\p{N}]/u.test(n)), [], `${where}: ${JSON.stringify(names)}`);
+  assert.deepEqual(names.filter((n, i) => names.indexOf(n) !== i), [], `${where}: ${JSON.stringify(names)}`);
+  return names;
+}
+
+// The dialogs a grown-up meets and the parents' area behind its gate, read and worked by a
+// screen reader alone: each question is read out as words, each button is named apart from
+// the others, and pressing one does what it says.
+test('a screen reader reads and works the dialogs and the parents\' area', async () => {
+  const browser = await launch(path.join(env.profiles, 'reader-grown-up'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, screen);
+    const cdp = await page.createCDPSession();
+    const p = player(cdp, page);
+    // The privacy question on a first visit: its words are there to read before agreeing.
+    await waitForWords(cdp, /keeps a few things on this device/, 20);
+    await p.press('I agree', 20);
+
+    // The exit question (the back key on the menu).
+    await waitForButton(cdp, 'Play', 15);
+    await command(page, 'back');
+    await waitForWords(cdp, /^Do you want to leave the game\?$/);
+    const exit = await namedApart(cdp, 'exit');
+    assert.ok(['No', 'Yes'].every((n) => exit.includes(n)), JSON.stringify(exit));
+    await p.press('No');
+    await waitUntilGone(cdp, 'Yes');
+
+    // The rate prompt.
+    await p.press('Rate us');
+    await waitForWords(cdp, /Does your child enjoy Money Machines\?/);
+    const rate = await namedApart(cdp, 'rate');
+    assert.ok(['Later', 'No thanks', 'Rate it'].every((n) => rate.includes(n)), JSON.stringify(rate));
+    await p.press('Later');
+    await waitUntilGone(cdp, 'Later');
+
+    // The gate: its numbers are read from its words, typed on its named keys.
+    await p.press('Grown-ups');
+    const question = await waitForWords(cdp, /^Type these numbers: /);
+    await namedApart(cdp, 'gate');
+    for (const d of gateDigits(question)) await p.press(d);
+    await p.press('OK');
+
+    // The area: each control named by the row it sets.
+    await waitForButton(cdp, 'Done', 15);
+    const area = await namedApart(cdp, 'area');
+    for (const n of ['Music, Less', 'Music, More', 'Sound effects, Less', 'Spoken instructions, On',
+      'Language, English', 'Your child', 'Accessibility', 'Privacy', 'Reset all progress'])
+      assert.ok(area.includes(n), `${n} in ${JSON.stringify(area)}`);
+    await waitForWords(cdp, /^Parents' area$/);
+
+    // Each panel: its words read, its buttons apart, its Close back to the area.
+    for (const [opener, title, close] of [
+      [/^Language, /, /^Language$/, 'Close'], [/^Money: /, /^Money$/, 'Close'],
+      ['Your child', /^What your child can do$/, 'Close'], ['Accessibility', /^Accessibility$/, 'Close'],
+      ['Privacy', /The game sends nothing anywhere/, 'Close'],
+      ['Reset all progress', /^Reset all progress\? Every lesson locks again/, 'Keep it']]) {
+      await p.press(opener);
+      await waitForWords(cdp, title);
+      await namedApart(cdp, String(opener));
+      if (opener === 'Accessibility') {
+        // A setting pressed by its name changes, and its name says so.
+        await p.press('Less motion, Off');
+        await waitForButton(cdp, 'Less motion, On');
+        assert.equal((await command(page, 'prefs')).prefs.reduceMotion, 1);
+        await p.press('Less motion, On');
+        await waitForButton(cdp, 'Less motion, Off');
+      }
+      await p.press(close);
+      await waitForButton(cdp, 'Done');
+    }
+
+    // The area in German: the page and every name follow the language chosen.
+    await p.press(/^Language, /);
+    await p.press('Deutsch');
+    await waitForButton(cdp, 'Musik, Mehr');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    const german = await namedApart(cdp, 'area in German');
+    assert.deepEqual(german.filter((n) => area.includes(n)), [], 'names left in English');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// The settings as an earlier visit left them, written into the site's storage from a page of
+// the site that is not the game, before the game is opened.
+async function storedBefore(browser, settings) {
+  const page = await browser.newPage();
+  await page.goto(env.site.url + 'icon.svg', { waitUntil: 'load' });
+  await page.evaluate(async (text) => {
+    const db = await new Promise((resolve, reject) => {
+      const req = indexedDB.open('money-machines', 1);
+      req.onupgradeneeded = () => req.result.createObjectStore('saves');
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => reject(req.error);
+    });
+    const t = db.transaction('saves', 'readwrite');
+    t.objectStore('saves').put(text, 'settings.json');
+    await new Promise((resolve, reject) => {
+      t.oncomplete = resolve;
+      t.onerror = () => reject(t.error);
+    });
+    db.close();
+  }, JSON.stringify(settings));
+  await page.close();
+}
+
+// The money steps by a screen reader: the price and the purse read as words, a coin carried
+// to the slot by pressing the coin and then the slot, the change's handfuls named by what is
+// in them and the right one put in the purse, and the savings jar filled.
+test('a screen reader plays the money steps: counting, change and the jar', async () => {
+  const browser = await launch(path.join(env.profiles, 'reader-money'));
+  try {
+    // A purse of €300 from the cash machine, the jar's step reached; the step played each
+    // time is the grown-up's "Stay on step".
+    await storedBefore(browser, {
+      currency: 'EUR', language: 'en', lvl9: 'true', lvl10: 'true', unlock: 1, PolicyOff: 'true',
+      holdStep: 0, 'ledger.EUR': '0|open:o:600000:20800 w1:w:30000:20800',
+      'skills.vending': JSON.stringify({ step: 5, streak: 0, misses: 0, help: 0, task: [5, false],
+        missed: false, warmupDay: -1, mastered: [], reached: [[5, 20800]] }),
+    });
+    const { page, lines } = await openGame(browser, env.site.url, screen);
+    const cdp = await page.createCDPSession();
+    const p = player(cdp, page);
+    const money = async () => (await command(page, 'dump moneyTxt')).objects[0].text;
+
+    // Counting: a €1 treat paid with the purse's €1 coin.
+    await command(page, 'scene Chocolate');
+    await waitForWords(cdp, /^€1(\.00)?$/, 20);  // a price
+    await p.presses(['A', '1']);
+    const before = await money();
+    await p.press('€1');
+    await p.press('Coin slot');
+    assert.notEqual(await textChanges(page, 'moneyTxt', before), before);
+    assert.deepEqual([...p.unnamed], []);
+
+    // The change: a €5 coin for a dearer treat, then the handful that is the change.
+    await command(page, 'setting holdStep 4');
+    await command(page, 'scene Chocolate');
+    await waitForButton(cdp, '€5', 20);
+    await p.presses(['A', '1']);
+    const paying = await money();
+    await p.press('€5');
+    await p.press('Coin slot');
+    await textChanges(page, 'moneyTxt', paying);
+    await p.press('OK');
+    const handful = /^€[\d.]+( €[\d.]+)*$/;
+    await waitForButton(cdp, handful, 15);
+    const price = await command(page, 'dump priceA1');
+    const due = 500 - Math.round(parseFloat(price.objects[0].text.replace(/[^0-9.]/g, '')) * 100);
+    const offered = (await buttons(cdp)).filter((b) => handful.test(b.name) && b.name.includes(' '));
+    const sum = (n) => n.split(' ').reduce((a, w) => a + Math.round(parseFloat(w.slice(1)) * 100), 0);
+    const right = offered.find((b) => sum(b.name) === due);
+    assert.ok(right, `no handful makes ${due}: ${JSON.stringify(offered.map((b) => b.name))}`);
+    await p.press(right.name);
+    await p.press('Purse');
+    await waitUntilGone(cdp, right.name, 15);
+
+    // The jar: two coins put in, read by the words beside the coin; the jar's words say so.
+    await command(page, 'scene VendingMenu');
+    await p.press('Savings jar', 20);
+    await waitForWords(cdp, /^Put in €1(\.00)?$/);
+    for (let i = 0; i < 2; ++i) {
+      await p.press(/^€1(\.00)?$/);
+      await p.press('Savings jar');
+      await waitForWords(cdp, i ? /^In the jar: €2(\.00)?$/ : /^In the jar: €1(\.00)?$/);
+    }
+    assert.deepEqual([...p.unnamed], [], 'screens with a button that has no name');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
   } finally {
     await browser.close();
   }

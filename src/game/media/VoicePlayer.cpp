@@ -127,8 +127,12 @@ void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
 }
 
 void VoicePlayer::sayAside(const std::string& id, const eng::TextArgs& args) {
+  sayAside({{id, args}});
+}
+
+void VoicePlayer::sayAside(std::vector<std::pair<std::string, eng::TextArgs>> words) {
   stop();
-  aside_ = {{id, args}};
+  aside_ = std::move(words);
   asideNow_ = true;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;

@@ -48,9 +48,15 @@ class VoicePlayer : public eng::Component {
   // off as a new instruction does, but the step stays what it was, so the speaker button, the
   // repeat after a quiet while and the page's live line go on saying the instruction.
   void sayAside(const std::string& id, const eng::TextArgs& args = {});
+  // Several messages aside as one utterance (a setting's row, then its value).
+  void sayAside(std::vector<std::pair<std::string, eng::TextArgs>> words);
   // The word being said aside now; null when none is.
   const std::pair<std::string, eng::TextArgs>* aside() const {
     return asideNow_ && speaking() ? &aside_.front() : nullptr;
+  }
+  // Every message of what is said aside now; empty when nothing is.
+  std::vector<std::pair<std::string, eng::TextArgs>> asideWords() const {
+    return asideNow_ && speaking() ? aside_ : std::vector<std::pair<std::string, eng::TextArgs>>{};
   }
   // Speaks an amount (in the currency's minor units) in words with the currency's names, as
   // one utterance: "fifty euros", "one pound fifty".
