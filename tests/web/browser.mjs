@@ -136,16 +136,36 @@ export const prefsAtReady = (page) => page.evaluate(() => window.mmPrefsAtReady)
 
 export const command = (page, line) => page.evaluate((l) => window.moneyMachines.command(l), line);
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Until `check()` gives something truthy; what it gave. Tests wait for a state, never for a fixed
+// time that is just enough: a loaded machine is slow and a tab in the background runs its timers
+// and frames seldom, so the bound is only there to end a hang.
+export async function poll(check, what, { every = 20, ms = 120_000 } = {}) {
+  for (const end = Date.now() + ms; ;) {
+    const got = await check();
+    if (got) return got;
+    if (Date.now() > end) throw new Error(`waited ${ms / 1000} s for ${what}`);
+    if (every) await sleep(every);
+  }
+}
+
+// Until `fn`, run in the page with `arg`, gives something truthy. Asked from here, not with
+// puppeteer's waitForFunction: under the host's policy a page may not make functions from text.
+// `reloads`: the page may be navigating meanwhile, so a failed evaluation means "not yet".
+export function until(page, fn, what, { arg, reloads = false, ...timing } = {}) {
+  const ask = () => page.evaluate(fn, arg);
+  return poll(reloads ? () => ask().catch(() => null) : ask, what, timing);
+}
+
 // Until the shown text of the object `name` is no longer `from` (a vending machine's money
 // after a coin has gone in); the new text.
 export async function textChanges(page, name, from, seconds = 15) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
+  const shown = await poll(async () => {
     const now = (await command(page, `dump ${name}`)).objects?.[0]?.text;
-    if (now !== undefined && now !== from) return now;
-    if (Date.now() > until) throw new Error(`${name} still shows ${JSON.stringify(from)}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
+    return now !== undefined && now !== from && { now };
+  }, `${name} to show other than ${JSON.stringify(from)}`, { every: 100, ms: seconds * 1000 });
+  return shown.now;
 }
 
 // Through the grown-ups' gate into the parents' area, answering its question.

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, startSite, site, command } from './browser.mjs';
+import { launch, startSite, site, command, until } from './browser.mjs';
 import { Finger } from './replay.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
@@ -15,16 +15,8 @@ let scratch;
 before(() => { scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-host-')); });
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
-// Polled from here: under the policy the page may not make functions from text, which
-// puppeteer's waitForFunction does.
-async function until(page, fn, arg, what, ms = 60000) {
-  for (const end = Date.now() + ms; ;) {
-    const got = await page.evaluate(fn, arg).catch(() => null);
-    if (got) return got;
-    if (Date.now() > end) throw new Error(`waited ${ms} ms for ${what}`);
-    await sleep(50);
-  }
-}
+// Its pages reload and change versions under a wait: a failed look is "not yet".
+const looks = { reloads: true, every: 50, ms: 60000 };
 
 // A page that notes every breach of the policy, and the game on it.
 async function open(browser, url) {
@@ -43,7 +35,7 @@ async function open(browser, url) {
 }
 async function load(page, url) {
   await page.goto(url, { waitUntil: 'load' });
-  await until(page, () => window.moneyMachines && window.moneyMachines.ready, null, 'the game');
+  await until(page, () => window.moneyMachines && window.moneyMachines.ready, 'the game', looks);
 }
 
 // A touch to let sound start, the card screen, and its spoken instruction heard.
@@ -54,12 +46,13 @@ async function hearTheCardScreen(page) {
   await finger.touch('touchEnd', p);
   await command(page, 'scene AtmLogin');
   await until(page, () => window.moneyMachines.audioState().playing
-    .some((s) => s.clip === 'voice/en/login.prompt'), null, 'the voice on the card screen', 20000);
+    .some((s) => s.clip === 'voice/en/login.prompt'), 'the voice on the card screen',
+    { ...looks, ms: 20000 });
 }
 const controlled = (page) => until(page, async () => {
   await navigator.serviceWorker.ready;
   return !!navigator.serviceWorker.controller;
-}, null, 'the service worker');
+}, 'the service worker', looks);
 
 test('under the strict policy the page draws, speaks and keeps its offline copy, breaching nothing', async () => {
   const host = await startSite({ policy: true });
@@ -110,7 +103,7 @@ test('a voice heard online is heard offline, after a new version too, and one re
       const reg = await navigator.serviceWorker.getRegistration();
       await reg.update();
       return !!reg.waiting;
-    }, null, 'the new version to wait');
+    }, 'the new version to wait', looks);
     assert.ok(await page.evaluate(() => window.moneyMachines.ready), 'the running game was left alone');
     // The browser lets the new version in once the old one's last page has gone, which may
     // be a moment after the close: a page opened before then is the old one's again.
@@ -121,7 +114,7 @@ test('a voice heard online is heard offline, after a new version too, and one re
       await sleep(500);
       ({ page, lines } = await open(browser, host.url));
       try {
-        await until(page, newAlone, null, 'the new version alone', 10000);
+        await until(page, newAlone, 'the new version alone', { ...looks, ms: 10000 });
         break;
       } catch (err) {
         if (tries === 5) throw err;
@@ -142,7 +135,7 @@ test('a voice heard online is heard offline, after a new version too, and one re
       const kept = await (await caches.open('money-machines-voices'))
         .match('assets/voice/en/login.prompt.ogg');
       return kept && (await kept.arrayBuffer()).byteLength === size;
-    }, other.length, 'the replaced clip');
+    }, 'the replaced clip', { ...looks, arg: other.length });
     assert.deepEqual(lines.filter((l) => /pageerror/.test(l)), []);
   } finally {
     await browser.close();

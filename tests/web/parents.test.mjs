@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, passGate } from './browser.mjs';
+import { launch, siteForTests, openGame, command, passGate, poll } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 2, touch: true };
 const env = siteForTests(before, after);
@@ -57,20 +57,15 @@ test('a write the storage refuses is told while it lasts, and the money chosen f
     await command(page, 'tap moneyButton');
     await command(page, 'tap currency_JPY');
     // The refusal comes back from the storage a while after the write: the notice is looked at
-    // until it says so (or a generous while has passed), never after a fixed number of frames.
-    const notice = async (wanted) => {
-      let line = '';
-      for (const end = Date.now() + 15000; Date.now() < end;) {
-        await command(page, 'frames 2');
-        line = (await words(page, 'savesNotice'))[0] ?? '';
-        if (wanted(line)) break;
-      }
-      return line;
-    };
-    assert.match(await notice((l) => /refused to save/.test(l)), /refused to save/);
+    // until it says so, never after a fixed number of frames.
+    const notice = (wanted, what) => poll(async () => {
+      await command(page, 'frames 2');
+      return wanted((await words(page, 'savesNotice'))[0] ?? '');
+    }, what, { every: 0, ms: 15000 });
+    await notice((l) => /refused to save/.test(l), 'the notice that the device refused to save');
     await page.evaluate(() => { window.refuseSaves = false; });
     await page.waitForFunction(() => !window.moneyMachines.savesPending(), { timeout: 10000 });
-    assert.equal(await notice((l) => l === ''), '');
+    await notice((l) => l === '', 'the notice to go once saves are taken again');
 
     await command(page, 'scene BalanceInquiry');
     await command(page, 'wait 7.5');

@@ -3,12 +3,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, pixels, killBrowser, keepPrefsAtReady,
+import { launch, siteForTests, openGame, command, pixels, killBrowser, keepPrefsAtReady, until,
   prefsAtReady, passGate } from './browser.mjs';
 
 const phone = { width: 400, height: 600, dpr: 1, touch: true };
 const env = siteForTests(before, after);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A browser on one of this file's profiles, closed whatever happens.
 async function inBrowser(profile, fn) {
@@ -30,16 +29,6 @@ const restarted = (profile, fn) => inBrowser(profile, async (browser) => {
 const assertEarned = (prefs, keys, what) => {
   for (const k of keys) assert.equal(prefs[k], 'true', `${what}: ${k}`);
 };
-
-// Until `fn` holds in the page, asked from here: a tab in the background runs its own timers
-// and frames seldom, and a loaded machine is slow, so the bound is only there to end a hang.
-async function until(page, fn, what, { every = 20, arg } = {}) {
-  for (const end = Date.now() + 120_000; ;) {
-    if (await page.evaluate(fn, arg)) return;
-    if (Date.now() > end) throw new Error(`waited two minutes for ${what}`);
-    if (every) await sleep(every);
-  }
-}
 
 test('a command line of any length is answered with an error and the game plays on', async () => {
   await inBrowser('long-lines', async (browser) => {
