@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command, textChanges, gateDigits } from './browser.mjs';
+import { launch, siteForTests, openGame, command, textChanges, gateDigits, poll } from './browser.mjs';
 
 const env = siteForTests(before, after);
 const screen = { width: 400, height: 600, dpr: 1, touch: false };
@@ -201,23 +201,13 @@ async function words(cdp) {
     .map((n) => n.name?.value ?? '');
 }
 
-async function waitForWords(cdp, pattern, seconds = 12) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
-    const found = (await words(cdp)).find((w) => pattern.test(w));
-    if (found) return found;
-    if (Date.now() > until) throw new Error(`no words like ${pattern}: ${JSON.stringify(await words(cdp))}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+const waitForWords = (cdp, pattern, seconds = 12) =>
+  poll(async () => (await words(cdp)).find((w) => pattern.test(w)), `words like ${pattern}`,
+    { every: 100, ms: seconds * 1000 });
 
-async function waitUntilGone(cdp, name, seconds = 12) {
-  const until = Date.now() + seconds * 1000;
-  while ((await buttons(cdp)).some((b) => b.name === name)) {
-    if (Date.now() > until) throw new Error(`"${name}" is still listed`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+const waitUntilGone = (cdp, name, seconds = 12) =>
+  poll(async () => !(await buttons(cdp)).some((b) => b.name === name), `"${name}" to go`,
+    { every: 100, ms: seconds * 1000 });
 
 // Every button listed now has a name of its own: none empty, no two alike (a grown-up with a
 // screen reader cannot tell two "+" apart).
