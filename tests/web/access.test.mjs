@@ -58,6 +58,14 @@ function player(cdp, page) {
     async presses(names) {
       for (const n of names) await self.press(n);
     },
+    // Presses `name` if it is listed within a short while; false if it is not.
+    async tryPress(name, seconds = 2) {
+      const b = await waitForButton(cdp, name, seconds);
+      if (!b) return false;
+      await press(cdp, b);
+      pressed.push(b.name);
+      return true;
+    },
     // The screwdriver onto each screw, each screw turned until it is done, until `next` (what
     // comes after the screws) is listed: a state to wait for, not a quiet while that a busy
     // machine can outlast.
@@ -67,11 +75,12 @@ function player(cdp, page) {
         const names = (await buttons(cdp)).map((b) => b.name);
         if (names.includes(next)) return;
         if (Date.now() > until) throw new Error(`the screws never let "${next}" come: ${JSON.stringify(names)}`);
+        // What was listed may have moved on meanwhile (the driver already on its way to a
+        // screw on a slow frame): each press is tried, and the screen looked at again.
         if (names.includes('Screwdriver')) {
-          await self.press('Screwdriver');
-          await self.press('Screw');
+          if (await self.tryPress('Screwdriver')) await self.tryPress('Screw');
         } else if (names.includes('Screw')) {
-          await self.press('Screw');
+          await self.tryPress('Screw');
         }
         await new Promise((r) => setTimeout(r, 150));
       }
@@ -359,17 +368,21 @@ test('a screen reader plays the money steps: counting, change and the jar', asyn
     await p.press('Coin slot');
     await textChanges(page, 'moneyTxt', paying);
     await p.press('OK');
-    const handful = /^€[\d.]+( €[\d.]+)*$/;
-    await waitForButton(cdp, handful, 15);
+    await waitForButton(cdp, /^€[\d.]+ €[\d.]+/, 15);  // the handfuls are offered
     const price = await command(page, 'dump priceA1');
     const due = 500 - Math.round(parseFloat(price.objects[0].text.replace(/[^0-9.]/g, '')) * 100);
-    const offered = (await buttons(cdp)).filter((b) => handful.test(b.name) && b.name.includes(' '));
+    // Which listed buttons are the handfuls: the page lists them in the game's focus order.
+    const focus = await command(page, 'focus');
+    const listed = await buttons(cdp);
+    assert.deepEqual(listed.map((b) => b.name), focus.names);
+    const offered = listed.filter((b, i) => focus.reachable[i].startsWith('handful'));
     const sum = (n) => n.split(' ').reduce((a, w) => a + Math.round(parseFloat(w.slice(1)) * 100), 0);
     const right = offered.find((b) => sum(b.name) === due);
     assert.ok(right, `no handful makes ${due}: ${JSON.stringify(offered.map((b) => b.name))}`);
-    await p.press(right.name);
+    await press(cdp, right);
     await p.press('Purse');
-    await waitUntilGone(cdp, right.name, 15);
+    await poll(async () => !(await command(page, 'focus')).reachable.some((n) => n.startsWith('handful')),
+      'the handfuls to go', { every: 100, ms: 15000 });
 
     // The jar: two coins put in, read by the words beside the coin; the jar's words say so.
     await command(page, 'scene VendingMenu');
