@@ -323,6 +323,10 @@ SpokenName FocusRoute::nameOf(const GameObject& o) const {
     out.text = catalog.text(named->messageId);
   } else {
     out = shownWords(o);
+    if (named && !named->saidAs.empty() && !out.text.empty()) {
+      out.messageId = named->saidAs;
+      out.args = named->saidArgs;
+    }
   }
   if (named && named->row && !out.text.empty()) {
     const SpokenName row = shownWords(*named->row);

@@ -33,10 +33,14 @@ class Focusable : public Copyable<Focusable> {
 
 // Words that tell what an object is for where its own cannot: the label of the row it sets,
 // said first ("Music" before "+"), and a message said instead of a sign that is no word.
+// `saidAs`: what the voice says for words it has no clip of, which stay the name on the page
+// (a language's own name, said in that language).
 class FocusName : public Copyable<FocusName> {
  public:
   const GameObject* row = nullptr;
   std::string messageId;
+  std::string saidAs;
+  TextArgs saidArgs;
 };
 
 // A thing the child drags to a place. Tapped (or acted on through the focus), it is carried;

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "engine/device_voice.h"
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"
@@ -71,6 +73,10 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
         s, "language_" + code, {i % 2 ? 1.4f : -1.4f, height / 2 - 1.7f - 1.1f * (i / 2), 0},
         {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); },
         parentsAreaController::languageName(catalog, code), card, kDialog + 3);
+    // Each language's name is said in that language, as it is written.
+    auto* said = b->AddComponent<eng::FocusName>();
+    said->saidAs = "language.name";
+    said->saidArgs = {{VoicePlayer::kSaidIn, code}};
     c->languages.push_back({code, b->GetComponent<eng::Button>()});
   }
   const float voiceY = height / 2 - 1.7f - 1.1f * static_cast<float>(rows);

@@ -36,6 +36,11 @@ class ParentsFocus : public ShellTest {
     const json spoken = json::parse(in);
     for (const char* list : {"instructions", "names"})
       for (const auto& id : spoken[list]) listed.insert(id.get<std::string>());
+    // The word list's words (a currency's name) have their clips too.
+    std::ifstream wordsIn(mm::findAssets() / "voice" / "words.json");
+    const json wordList = json::parse(wordsIn);
+    for (const auto& [lang, words] : wordList.items())
+      for (const auto& [id, text] : words.items()) listed.insert(id);
   }
 
   // Tab once round everything the keys reach, hearing each name as the focus lands on it
@@ -65,7 +70,8 @@ class ParentsFocus : public ShellTest {
       const std::string where = lang() + " " + screen + "/" + on->name() + " (" + name.text + ")";
       EXPECT_FALSE(said.empty()) << where << " is not said";
       for (const auto& [id, args] : said) {
-        EXPECT_TRUE(listed.count(id)) << where << ": " << id << " has no clips in spoken.json";
+        EXPECT_TRUE(listed.count(id))
+            << where << ": " << id << " has no clips in spoken.json or words.json";
         // Words no message holds are said by their digits alone: anything else is silence.
         if (id == "focus.words") {
           EXPECT_TRUE(std::all_of(name.text.begin(), name.text.end(), ::isdigit)) << where;
@@ -77,7 +83,8 @@ class ParentsFocus : public ShellTest {
   // Opens a panel with its button, walks it, closes it with its Close.
   void panel(const std::string& opener, const std::string& close) {
     ASSERT_TRUE(d().tap(opener)) << opener;
-    d().frames(2);
+    // A panel's title is said as it opens (the voice looks ten times a second), before a key.
+    d().wait(0.3);
     walk(opener);
     ASSERT_TRUE(d().tap(close)) << close;
     d().frames(2);
@@ -103,10 +110,10 @@ class ParentsFocus : public ShellTest {
     run("ParentsArea");
     engine().settings().SetInt(eng::FocusRoute::kSayFocus, heard ? 1 : 0);
     d().frames(1);
+    drain();
     walk("gate");
     ASSERT_TRUE(mm::test::passGate(d()));
     d().frames(2);
-    drain();
     const std::vector<std::string> languages = engine().catalog().languages();
     for (const std::string& code : languages) {
       if (code != lang()) {
@@ -127,6 +134,14 @@ class ParentsFocus : public ShellTest {
 
 TEST_F(ParentsFocus, EveryControlIsNamedInWordsThatSayWhatItSetsInEveryLanguage) {
   everyLanguage();
+}
+
+TEST_F(ParentsFocus, EveryNameIsSaidFromClipsWhenAGrownUpHasTheFocusNamed) {
+  heard = true;
+  everyLanguage();
+  // A clip that is missing says so in the log, once for each.
+  for (const std::string& line : d().takeLog())
+    EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
 }
 
 }  // namespace

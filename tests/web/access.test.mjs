@@ -399,3 +399,86 @@ test('a screen reader plays the money steps: counting, change and the jar', asyn
     await browser.close();
   }
 });
+
+// The rest of the cash machine and the last vending machine by a screen reader: a bill paid
+// with the account and the amount read from the bill's own words, the statement and the
+// balance read when they print, money sent, and the food machine's three treats.
+test('a screen reader pays a bill, reads the statement and the balance, sends money and plays the food machine', async () => {
+  const browser = await launch(path.join(env.profiles, 'reader-rest'));
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, screen);
+    const cdp = await page.createCDPSession();
+    const p = player(cdp, page);
+    await p.press('I agree', 20);
+    const done = async (lesson) => poll(async () => (await command(page, 'prefs')).prefs[lesson] === 'true',
+      `${lesson} to be done`, { every: 100, ms: 20000 });
+    const card = async (option) => {
+      await command(page, 'scene AtmLogin');
+      // The copy may still list the card of the screen before for a frame: pressed until the
+      // card is carried and its slot is offered.
+      await poll(async () => (await p.tryPress('Your card')) && waitForButton(cdp, 'Card slot', 2),
+        'the card to be taken', { every: 100, ms: 20000 });
+      await p.press('Card slot');
+      await p.presses(['7', '3', '9', '5', 'Enter', option]);
+    };
+    await command(page, 'setting lvl2 "true"');  // the first lesson done
+
+    // The bill: its account and amount are words on the screen, typed as they are read.
+    await card('Pay bills');
+    await p.press('Water bill', 15);
+    const account = (await waitForWords(cdp, /^Account: \d+$/)).match(/\d+/)[0];
+    const amount = (await waitForWords(cdp, /^Amount: \$\d+$/)).match(/\d+/)[0];
+    await p.press('Account');
+    await p.presses([...account, 'Enter', 'Amount', ...amount, 'Enter']);
+    await p.press('Next', 20);
+    await done('lvl3');
+
+    // The statement prints by itself; its lines are read (fast cash done).
+    await command(page, 'setting lvl4 "true"');
+    await card('Statement');
+    await waitForWords(cdp, /^STATEMENT$/, 20);
+    await p.press('Next', 20);
+    await done('lvl5');
+
+    // Money sent to a friend's account.
+    await card('Send money');
+    // Its screen's own button has the option's name: pressed once that screen is there.
+    await poll(async () => (await command(page, 'status')).scene === 'FundsTransfer',
+      'the transfer screen', { every: 100, ms: 15000 });
+    await p.press('Send money', 15);
+    await p.presses(['Account', '4', '3', '2', '1', 'Enter', 'Amount', '1', '2', '5', 'Enter']);
+    await p.press('Next', 20);
+    await done('lvl6');
+
+    // The balance, read when it shows.
+    await card('Balance');
+    await waitForWords(cdp, /^Your balance is \$[\d,]+$/, 20);
+    await p.press('Next', 20);
+    await done('lvl7');
+
+    // The food machine: each treat a coin, a letter, a number, OK and the treat taken (the
+    // PIN change and the other machines done).
+    for (let n = 8; n <= 10; ++n) await command(page, `setting lvl${n} "true"`);
+    await command(page, 'scene VendingMenu');
+    await p.press('Hot food', 20);
+    const foods = ['Burger', 'Pizza', 'Hot dog', 'Chips', 'Noodles', 'Taco'];
+    for (const [letter, number] of [['C', '2'], ['A', '1'], ['B', '1']]) {
+      // The next coin goes in once the last treat has been shown off and the keys are free.
+      await waitForButton(cdp, 'A', 15);
+      const money = (await command(page, 'dump moneyTxt')).objects[0].text;
+      await p.press('Purse');
+      await textChanges(page, 'moneyTxt', money);  // the coin is in
+      await p.presses([letter, number, 'OK']);
+      const treat = await poll(async () => (await buttons(cdp)).find((b) => foods.includes(b.name)),
+        'the treat to drop', { every: 100, ms: 15000 });
+      await press(cdp, treat);
+    }
+    await p.press('Next', 20);
+    await poll(async () => (await command(page, 'status')).scene === 'VendingMenu',
+      'the vending menu after the food machine', { every: 100, ms: 15000 });
+    assert.deepEqual([...p.unnamed], [], 'screens with a button that has no name');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});

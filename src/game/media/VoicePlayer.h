@@ -70,6 +70,9 @@ class VoicePlayer : public eng::Component {
   // A date's message ("{{day}}/{{month}}") said as the language says a date ("the third of
   // December"): its day and month clips, whatever the message writes.
   static eng::TextArgs dateArgs(eng::TextArgs shown, int day, int month);
+  // The hidden placeholder that has a message said in another of the game's languages, from
+  // that language's clips: {kSaidIn, "de"} (a language's own name on the parents' area).
+  static constexpr const char* kSaidIn = ":in";
   // The clips that say an amount in the game's language; empty (and one log line) where the
   // currency's file or names can't be read.
   std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
@@ -105,6 +108,7 @@ class VoicePlayer : public eng::Component {
   void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
+  std::string clipLanguage_;  // the language whose clips addClip takes; empty: the game's
   void addAmount(const std::string& spokenAs);
   std::string amountWords(const std::string& spokenAs);
   void startPart();
