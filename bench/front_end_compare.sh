@@ -125,6 +125,25 @@ for round in $(seq "$rounds"); do
     record "$name" "$(cat "$f")"
   done
 
+  # A hint pulsing on an otherwise still screen: the login's first showing, 1.5 to 4 s after
+  # the start, as the window draws it (small changes on the CPU where OpenGL is a software
+  # rasteriser) and with every frame on OpenGL, side by side.
+  hint() {
+    local name=$1
+    shift
+    run "$here/idle_cpu.sh" 1.5 2.5 "$@" > "$work/hint_$name.now"
+  }
+  # shellcheck disable=SC2046
+  {
+    hint game "$game" --scene AtmLogin $(gameArgs) &
+    hint gl env MM_RENDERER=gl "$game" --scene AtmLogin $(gameArgs) &
+    wait
+  }
+  for name in game gl; do
+    echo "hint_$name: $(cat "$work/hint_$name.now") % of a core"
+    record "hint_$name" "$(cat "$work/hint_$name.now")"
+  done
+
   # Peak memory (maximum resident set) of 300 frames.
   peak() {
     local kb
@@ -176,6 +195,7 @@ idleRow() {  # label, game file, bare file, goal in per cent of a core
 }
 idleRow "idle CPU %, $first (still)" idle_game_menu idle_bare_menu 1
 idleRow "idle CPU %, AtmOptions (still)" idle_game_options idle_bare_options 1
+idleRow "CPU %, AtmLogin's hint (bare: all GL)" hint_game hint_gl 5
 every=$(median idle_every_vending)
 half=$(awk -v e="$every" 'BEGIN {printf "%.1f", e / 2}')
 idleRow "idle CPU %, Food waiting for a coin" idle_game_vending idle_bare_vending "$half"

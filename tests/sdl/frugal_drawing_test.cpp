@@ -10,6 +10,7 @@
 
 #include "frontends/render/draw_list.h"
 #include "frontends/sdl/painter.h"
+#include "frontends/sdl/painter_pair.h"
 #include "frontends/sdl/picture_cache.h"
 #include "frontends/sdl/raster_store.h"
 #include "frontends/sdl/window_output.h"
@@ -135,6 +136,119 @@ TEST_F(FrugalDrawing, AWindowShownOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     SDL_FillRect(shown, nullptr, 0);
     frame(true);
     EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40);
+  }
+  SDL_DestroyWindow(window);
+}
+
+TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
+  // Small changes drawn by one renderer, large ones by another, into one window: the pulse
+  // and the arrow go to the small painter, a key's tap (the machine's screen changes) to the
+  // main one, then the small one again; the window is also shown whole once in between.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  auto o = mm::test::options();
+  o.scene = "Food";
+  mm::GameDriver game(o);
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    mmsdl::WindowOutput output(window);
+    ASSERT_TRUE(output.open());
+    Canvas stub;  // the small painter's renderer of its own
+    const auto& assets = game.engine().config().assetsDir;
+    mmsdl::Painter main(output.renderer(), assets, game.engine().log());
+    mmsdl::Painter small(stub.renderer, assets, game.engine().log());
+    for (mmsdl::Painter* p : {&main, &small}) {
+      p->keepLastFrame(true);
+      p->drawOffscreen(true);
+    }
+    mmsdl::PainterPair pair(main, &small);
+    Canvas whole;
+    mmsdl::Painter every(whole.renderer, assets, game.engine().log());
+    render::DrawList list;
+    int bySmall = 0, byMain = 0;
+    for (int n = 0; n < 120; ++n) {
+      if (n == 40 || n == 80) game.tap(n == 40 ? "A" : "B");
+      game.frames(1);
+      render::buildDrawList(game.engine(), list);
+      const bool lost = n == 60;
+      if (lost) SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+      mmsdl::Painter& by = pair.draw(list, lost);
+      output.present(by, lost);
+      (&by == &small ? bySmall : byMain) += n > 2;
+      if (n == 2) pair.makeReady(list);
+      every.draw(list);
+      SDL_RenderFlush(whole.renderer);
+      if (n == 59 || n == 60 || n == 119) {
+        EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40) << "frame " << n;
+      }
+    }
+    EXPECT_GT(bySmall, 60);
+    EXPECT_GE(byMain, 2);
+  }
+  SDL_DestroyWindow(window);
+}
+
+TEST_F(FrugalDrawing, APainterTakingOverSeesWhatChangedWhileTheOtherDrew) {
+  // A large box changes (the main painter's frame) together with a small one, which then goes
+  // back to how the small painter last drew it: only the frames it did not draw say so. And
+  // the main painter made ready unseen takes over the picture on screen.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    mmsdl::WindowOutput output(window);
+    ASSERT_TRUE(output.open());
+    Canvas stub, whole;
+    eng::Log log;
+    const auto assets = sdltest::dataDir();
+    mmsdl::Painter main(output.renderer(), assets, log), small(stub.renderer, assets, log);
+    mmsdl::Painter every(whole.renderer, assets, log);
+    for (mmsdl::Painter* p : {&main, &small}) {
+      p->keepLastFrame(true);
+      p->drawOffscreen(true);
+    }
+    mmsdl::PainterPair pair(main, &small);
+    render::DrawList list;
+    list.screenW = 720, list.screenH = 1080;
+    list.viewport = {0, 0, 720, 1080};
+    list.pixelsPerUnit = 108;
+    auto box = [](float x, float y, float w, float h, eng::Color c) {
+      render::DrawItem it;
+      it.kind = render::DrawItem::Kind::Solid;
+      it.xform = eng::Affine{w, 0, 0, h, x, y};
+      it.color = c;
+      return it;
+    };
+    const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, gold{1, 0.8f, 0, 1};
+    struct Frame {
+      eng::Color large, small;
+      float smallX;
+      const mmsdl::Painter* by;
+    };
+    // A changed item is drawn again in the frame after it too (see Painter::changedArea), so
+    // each change is followed by a frame at rest. Until the main painter is ready, the small
+    // one draws every frame.
+    const Frame frames[] = {
+        {red, blue, 100, &small},     // the first: whole
+        {green, green, 100, &small},  // much changes, but the main one is not ready yet
+        {red, blue, 100, &main},      // ready: every item has just been drawn new
+        {red, blue, 100, &main},      // at rest
+        {red, blue, 104, &small},     // the small box moves
+        {red, blue, 104, &small},     // at rest
+        {green, gold, 104, &main},    // both change: much of the view
+        {green, gold, 104, &main},    // at rest
+        {green, blue, 104, &small},   // the small box is as the small painter last drew it
+    };
+    for (const Frame& f : frames) {
+      list.items = {box(360, 300, 700, 560, f.large), box(f.smallX, 1000, 40, 40, f.small)};
+      mmsdl::Painter& by = pair.draw(list, false);
+      EXPECT_EQ(&by, f.by);
+      output.present(by, false);
+      if (&f == &frames[1]) pair.makeReady(list);
+      every.draw(list);
+      SDL_RenderFlush(whole.renderer);
+      EXPECT_EQ(whole.differences(SDL_GetWindowSurface(window)), 0);
+    }
   }
   SDL_DestroyWindow(window);
 }

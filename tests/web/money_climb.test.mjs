@@ -3,11 +3,14 @@
 // to the slot by a finger (one let go short of it glides back and pays nothing), the change
 // step's right handful carried into the purse, three right answers climbing each step, from
 // counting to saving up; then two coins carried into the savings jar. What the child sees
-// (prices, coins, handfuls) is read from the screen.
+// (prices, coins, handfuls) is read from the screen. At the cash machine the same phone
+// services the machine by touch, says How much? came out and picks what is Enough for a treat,
+// a wrong answer first each time.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
-import { launch, siteForTests, openGame, command } from './browser.mjs';
+import { launch, siteForTests, openGame, command, root } from './browser.mjs';
 import { replay } from './replay.mjs';
 
 const phone = { width: 360, height: 540, dpr: 2, touch: true };
@@ -116,7 +119,7 @@ test('a child climbs the money steps on a phone, carrying coins and change by to
     // Three of each step: counting, up to 10, up to 20, with cents, the change.
     assert.deepEqual(played, [0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4]);
     await play('scene Chocolate\nwait 0.6');
-    assert.equal(cents((await screen()).get('purseTxt').text), 30000 - spent);
+    assert.equal(cents((await screen()).get('coinButton/purseTxt').text), 30000 - spent);
 
     // Saving up: two coins carried from the purse into the jar.
     await play('scene VendingMenu\nwait 0.8\ntap jarButton\nwait 0.5');
@@ -125,6 +128,83 @@ test('a child climbs the money steps on a phone, carrying coins and change by to
     const inJar = [...on.entries()].find(([p]) => p.endsWith('jarAmount'));
     assert.ok(inJar, 'no jar amount on screen');
     assert.equal(inJar[1].text, 'In the jar: €2');
+    assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// The cash machine's lessons up to the servicing, their amounts pocket money: the first
+// amount finds the machine out of cash (four screws, the bundle, the screws back), the second
+// out of paper (the roll); every amount typed is 5.
+function servicing() {
+  const script = fs.readFileSync(path.join(root, 'docs/play_atm_lessons.script'), 'utf8');
+  const lines = script.split('\n').slice(0, 808);
+  return lines.filter((l) => !/^tap key[0-9]$/.test(l))
+    .flatMap((l) => (l === 'tap keyEnter' ? ['tap key5', l] : [l])).join('\n');
+}
+
+test('on a phone the cash machine asks How much? came out and what is Enough for a treat', async () => {
+  const profile = path.join(env.profiles, 'money-atm');
+  await seedProfile(profile);
+  const browser = await launch(profile);
+  try {
+    const { page, lines } = await openGame(browser, env.site.url, phone);
+    const cdp = await page.createCDPSession();
+    const play = (text) => replay(page, cdp, text, (line, a) => {
+      if (a.error) throw new Error(`${line}: ${a.error}`);
+    });
+    const shown = async (name) => {
+      const o = (await command(page, `dump ${name}`)).objects.find((x) => x.active);
+      return o ? o.text ?? '' : undefined;
+    };
+    const offered = async () => {
+      const out = [];
+      for (let i = 0; i < 3; ++i)
+        out.push(cents((await command(page, `dump label`)).objects
+          .find((o) => o.active && o.path.endsWith(`quizAmount${i}`)).text));
+      return out;
+    };
+    const purse = async () => cents(await shown('atmPurseTxt'));
+    const shot = async (name) => {
+      const dir = process.env.MM_SHOT_DIR;
+      if (dir) await page.screenshot({ path: path.join(dir, name) });
+    };
+    await play('scene AtmOptions\nwait 0.6\n' + servicing());
+    // The third amount pays out: How much came out?
+    await play('tap key5\ntap keyEnter\nwait 9');
+    assert.equal(await shown('quizWords'), 'How much money came out? Tap it!');
+    let amounts = await offered();
+    assert.ok(amounts.includes(500), `offered ${amounts}`);
+    const before = await purse();
+    await shot('web_phone_money_how_much.png');
+    await play(`tap quizAmount${amounts.findIndex((a) => a !== 500)}`);
+    assert.equal(await shown('quizWords'), 'Look at the money again and count!');
+    assert.equal(await shown('nextbutton'), undefined, 'the answer comes first');
+    await play(`tap quizAmount${amounts.indexOf(500)}\nframes 2`);
+    assert.equal(await shown('quizWords'), 'Yes! €5 came out.');
+    assert.equal(await purse(), before + 500, 'the purse tells its new amount once counted');
+    assert.notEqual(await shown('nextbutton'), undefined);
+
+    // Enough for it, once How much? is mastered: a treat and its price, three amounts.
+    const enough = JSON.stringify({ step: 1, streak: 0, misses: 0, help: 0, task: [1, false],
+      missed: false, warmupDay: 0, mastered: [], reached: [[0, 20800], [1, 20800]] });
+    await play(`setting skills.atm "${enough}"\nscene WithDrawal\nwait 0.6`);
+    const asked = await shown('quizWords');
+    const price = cents(asked.match(/costs (\S+)\./)[1]);
+    amounts = await offered();
+    const least = Math.min(...amounts.filter((a) => a >= price));
+    const short = amounts.find((a) => a < price);
+    assert.ok(short !== undefined && least > 0, `${asked}: offered ${amounts}`);
+    await shot('web_phone_money_enough.png');
+    await play(`tap quizAmount${amounts.indexOf(short)}`);
+    assert.match(await shown('quizWords'), /is not enough for it\./);
+    await play(`tap quizAmount${amounts.indexOf(least)}`);
+    assert.match(await shown('hintWords'), /^Yes! Now type /);
+    // The child types what they chose, and it comes into the purse.
+    await play([...String(least / 100)].map((d) => `tap key${d}`).join('\n') +
+      '\ntap keyEnter\nwait 9');
+    assert.equal(await purse(), before + 500 + least);
     assert.deepEqual(lines.filter((l) => /error|pageerror/i.test(l)), []);
   } finally {
     await browser.close();

@@ -16,6 +16,9 @@ namespace {
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color toSdl(const eng::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
+bool overlaps(const SDL_FRect& b, const SDL_Rect& r) {
+  return b.x < r.x + r.w && b.y < r.y + r.h && b.x + b.w > r.x && b.y + b.h > r.y;
+}
 
 // A star's outline around the unit square's centre: ten points, outer and inner in turn.
 constexpr int kStarPoints = 10;
@@ -50,6 +53,28 @@ void Painter::forgetLastFrame() {
   drawn_.clear();
 }
 
+float Painter::pendingShare(const render::DrawList& list) {
+  SDL_Rect area{};
+  if (!retained_ || !targetCurrent_ || list.pixelsPerUnit != lastPpu_ || !changedArea(list, area))
+    return 1;
+  const float view = std::max(1.0f, list.viewport.w * list.viewport.h);
+  return std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
+}
+
+void Painter::takeOver(const Painter& other) {
+  drawn_ = other.drawn_;
+  lastPicture_ = other.lastPicture_;
+  lastText_ = other.lastText_;
+  frames_ = other.frames_;
+  lastPpu_ = other.lastPpu_;
+  area_ = other.area_;
+  if (!other.targetCurrent_ || !ensureTarget(other.targetW_, other.targetH_)) {
+    forgetLastFrame();
+    return;
+  }
+  targetCurrent_ = true;
+}
+
 void Painter::draw(const render::DrawList& list) {
   if (list.pixelsPerUnit != lastPpu_) {
     // The window's scale changed: rasters of the old size would be drawn blurred or wasteful.
@@ -60,17 +85,21 @@ void Painter::draw(const render::DrawList& list) {
     lastPpu_ = list.pixelsPerUnit;
     forgetLastFrame();
   }
-  // Every raster missing for this frame is made at once, on several threads: a new scene's
-  // pictures then cost about the slowest one rather than all of them in turn.
-  wanted_.clear();
-  for (const DrawItem& it : list.items) {
-    PictureCache::Request r;
-    if (it.kind == DrawItem::Kind::Picture && rasterFor(it, true, r)) wanted_.push_back(r);
-  }
-  pictures_.prepare(wanted_);
   SDL_Rect area{};
   const int w = static_cast<int>(list.screenW), h = static_cast<int>(list.screenH);
   const bool part = retained_ && changedArea(list, area);
+  // Every raster missing for this frame is made at once, on several threads: a new scene's
+  // pictures then cost about the slowest one rather than all of them in turn.
+  const bool onlyArea = partsOnly_ && part && targetCurrent_;
+  wanted_.clear();
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& it = list.items[i];
+    PictureCache::Request r;
+    if (it.kind != DrawItem::Kind::Picture || !rasterFor(it, true, r)) continue;
+    if (onlyArea && !overlaps(bounds_[i], area)) continue;
+    wanted_.push_back(r);
+  }
+  pictures_.prepare(wanted_);
   const float view = std::max(1.0f, list.viewport.w * list.viewport.h);
   if (offscreen_ && !ensureTarget(w, h)) {
     area_ = {0, 0, 0, 0};
@@ -138,17 +167,17 @@ void Painter::drawItems(const render::DrawList& list, const SDL_Rect* only) {
     SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  auto outside = [&clip](const SDL_FRect& b) {
-    return b.x >= clip.x + clip.w || b.y >= clip.y + clip.h || b.x + b.w <= clip.x ||
-           b.y + b.h <= clip.y;
-  };
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& it = list.items[i];
-    if (only && outside(bounds_[i])) {
+    if (only && !overlaps(bounds_[i], clip)) {
       // Not drawn, still shown: its raster must not go as unused.
       PictureCache::Request r;
-      if (it.kind == DrawItem::Kind::Picture && rasterFor(it, false, r))
-        pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
+      if (it.kind == DrawItem::Kind::Picture && rasterFor(it, false, r)) {
+        if (partsOnly_)
+          pictures_.touch(*it.picture, r.w, r.h, r.disabled, r.exact);
+        else
+          pictures_.get(*it.picture, r.w, r.h, r.disabled, r.exact);
+      }
       continue;
     }
     switch (it.kind) {

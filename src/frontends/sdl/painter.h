@@ -39,6 +39,17 @@ class Painter {
   SDL_Rect lastArea() const { return area_; }
   // The kept frame is lost (the renderer's targets were reset): the next one is drawn whole.
   void forgetLastFrame();
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The share of the view the next `draw` of `list` would draw again, 0 to 1 (1: whole).
+  float pendingShare(const render::DrawList& list);
+  // Another painter drew the frames since this one last did, into the same window: this one
+  // takes over what that one knows of them, so its next frame is drawn again only where the
+  // window's picture changes. Its own kept frame then holds old pixels outside the parts it
+  // draws, which is enough as long as only those parts are shown from it.
+  void takeOver(const Painter& other);
+  // Makes rasters only for what it draws (a painter of small parts beside one that draws the
+  // frames whole), so that the pictures are not kept twice.
+  void drawPartsOnly(bool on) { partsOnly_ = on; }
   // The share of the view drawn again in the last frame, 0 to 1 (benchmarks, tests).
   float lastRedrawnShare() const { return redrawn_; }
   // Pictures in batches from shared pages (on by itself on renderers of the graphics hardware;
@@ -122,6 +133,7 @@ class Painter {
   unsigned long long frames_ = 0;
   bool retained_ = false;
   bool offscreen_ = false;
+  bool partsOnly_ = false;
   SDL_Rect area_{0, 0, 0, 0};
   SDL_Texture* target_ = nullptr;  // the last frame, when kept
   int targetW_ = 0, targetH_ = 0;

@@ -27,6 +27,7 @@
 #include "frontends/sdl/frame_stats.h"
 #include "frontends/sdl/leak_check.h"
 #include "frontends/sdl/painter.h"
+#include "frontends/sdl/painter_pair.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "frontends/sdl/sdl_input.h"
 #include "frontends/sdl/stop_signals.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kReadyPatience = 60;  // frames
 // Waits at least this long (or with nothing due) wait for an event alone.
 constexpr double kLongestWait = 3600;
 constexpr double kNoEnd = std::numeric_limits<double>::infinity();
@@ -157,6 +159,8 @@ class WindowApp {
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Painter> smallPainter_;  // small changes on the CPU (see WindowOutput)
+  std::unique_ptr<PainterPair> painters_;
   render::DrawList list_;
   render::FrameGate gate_;
   int outW_ = 0, outH_ = 0;
@@ -171,6 +175,8 @@ class WindowApp {
   Uint64 last_ = 0;
   long frames_ = 0;          // steps
   long presented_ = 0;       // frames drawn and presented
+  long presentedSmall_ = 0;  // of those, drawn by the small painter
+  int readyPostponed_ = 0;   // frames the main painter's first drawing waited for input
   double redrawnShare_ = 0;  // summed over the presented frames
   FrameStats stats_;
   double sceneLoadMs_ = 0;
@@ -226,6 +232,13 @@ bool WindowApp::openGame() {
   everyFrame_ = every && *every == '1';
   painter_->keepLastFrame(!everyFrame_);
   painter_->drawOffscreen(output_->partial());
+  if (SDL_Renderer* small = output_->smallRenderer()) {
+    smallPainter_ = std::make_unique<Painter>(small, o_.assetsDir, engine_->log());
+    smallPainter_->pictures().useDiskCache(RasterStore::userFolder());
+    smallPainter_->keepLastFrame(!everyFrame_);
+    smallPainter_->drawOffscreen(true);
+  }
+  painters_ = std::make_unique<PainterPair>(*painter_, smallPainter_.get());
   output_->size(outW_, outH_);
   engine_->camera().setScreen(static_cast<float>(outW_), static_cast<float>(outH_));
   install_(*engine_);
@@ -252,7 +265,7 @@ void WindowApp::setAway(bool away) {
 void WindowApp::handle(const SDL_Event& e) {
   if (input_.feed(e, *engine_)) running_ = false;
   if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-    painter_->forgetLastFrame();
+    painters_->forgetLastFrame();
     redraw_ = true;
   }
   if (auto covered = cover_ ? cover_->covered(e) : std::nullopt) setAway(*covered);
@@ -354,11 +367,18 @@ bool WindowApp::step(double dt) {
   render::buildDrawList(*engine_, list_);
   const bool draw = gate_.toDraw(list_) || redraw_ || everyFrame_;
   if (draw) {
-    painter_->draw(list_);
-    output_->present(*painter_, redraw_);
+    Painter& by = painters_->draw(list_, redraw_);
+    output_->present(by, redraw_);
     redraw_ = false;
     gate_.shown();
-    redrawnShare_ += painter_->lastRedrawnShare();
+    redrawnShare_ += by.lastRedrawnShare();
+    presentedSmall_ += &by == smallPainter_.get();
+    // At the first moment no input waits (or after a second at most).
+    if (painters_->readyDue()) {
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || ++readyPostponed_ > kReadyPatience)
+        painters_->makeReady(list_);
+    }
     auto t2 = std::chrono::steady_clock::now();
     stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
                std::chrono::duration<double, std::milli>(t2 - t0).count());
@@ -380,8 +400,9 @@ int WindowApp::run() {
   if (o_.verbose) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    std::fprintf(stderr, "renderer %s, drawing at %dx%d, %s\n", info.name, outW_, outH_,
-                 output_->partial() ? "showing the changed part" : "presenting whole frames");
+    std::fprintf(stderr, "renderer %s, drawing at %dx%d, %s%s\n", info.name, outW_, outH_,
+                 output_->partial() ? "showing the changed part" : "presenting whole frames",
+                 smallPainter_ ? ", small changes drawn on the CPU" : "");
   }
   last_ = SDL_GetPerformanceCounter();
   int status = 0;
@@ -393,8 +414,11 @@ int WindowApp::run() {
   stopSeen();
   if (o_.verbose) {
     std::fprintf(stderr, "scene build: %.2f ms\n", sceneLoadMs_);
-    std::fprintf(stderr, "steps: %ld, frames presented: %ld, share of the view drawn again %.3f\n",
-                 frames_, presented_, presented_ ? redrawnShare_ / presented_ : 0.0);
+    std::fprintf(stderr,
+                 "steps: %ld, frames presented: %ld (%ld on the CPU), share of the view drawn "
+                 "again %.3f\n",
+                 frames_, presented_, presentedSmall_,
+                 presented_ ? redrawnShare_ / presented_ : 0.0);
     stats_.print(stderr);
     const auto& p = painter_->pictures().stats();
     std::fprintf(stderr,
@@ -403,6 +427,8 @@ int WindowApp::run() {
                  static_cast<double>(p.liveBytes) / (1 << 20));
   }
   keepLibrariesForLeakCheck();
+  painters_.reset();
+  smallPainter_.reset();
   painter_.reset();
   engine_.reset();  // sources stop before the mixer goes
   audio_.reset();

@@ -1,15 +1,51 @@
 #include "frontends/sdl/window_output.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "frontends/sdl/painter.h"
 
 namespace mmsdl {
 
+namespace {
+
+// Whether a renderer draws through OpenGL that a software rasteriser carries out (Mesa's
+// llvmpipe, softpipe or swrast, SwiftShader, Windows' own GL 1.1): they name themselves so.
+bool onSoftwareGl(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  // The renderer's context is the current one once it is made.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  for (const char* soft :
+       {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "GDI Generic"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+}  // namespace
+
 WindowOutput::~WindowOutput() {
+  if (small_) SDL_DestroyRenderer(small_);
+  if (smallSurface_) SDL_FreeSurface(smallSurface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (helper_) SDL_DestroyWindow(helper_);
+}
+
+void WindowOutput::addSmallRenderer() {
+  // The benchmarks' reference for what the CPU's small frames save: OpenGL for every frame.
+  const char* only = SDL_getenv("MM_RENDERER");
+  if (only && std::strcmp(only, "gl") == 0) return;
+  if (!onSoftwareGl(renderer_)) return;
+  // It draws only into kept frames of its own; this surface is merely where it starts.
+  smallSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (smallSurface_) small_ = SDL_CreateSoftwareRenderer(smallSurface_);
 }
 
 bool WindowOutput::openPartial() {
@@ -25,8 +61,10 @@ bool WindowOutput::openPartial() {
   // presents it whole again. Asked for only once the renderer is sure: a window with a
   // framebuffer takes no renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (renderer_ && SDL_RenderTargetSupported(renderer_) && SDL_GetWindowSurface(window_))
+  if (renderer_ && SDL_RenderTargetSupported(renderer_) && SDL_GetWindowSurface(window_)) {
+    addSmallRenderer();
     return true;
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (helper_) SDL_DestroyWindow(helper_);
   renderer_ = nullptr;
@@ -72,10 +110,11 @@ void WindowOutput::present(const Painter& painter, bool whole) {
   if (whole || s != shown_) area = all;
   shown_ = s;
   if (!SDL_IntersectRect(&area, &all, &area)) return;
-  SDL_SetRenderTarget(renderer_, frame);
+  SDL_Renderer* by = painter.renderer();
+  SDL_SetRenderTarget(by, frame);
   auto* at = static_cast<Uint8*>(s->pixels) + area.y * s->pitch + area.x * s->format->BytesPerPixel;
-  int read = SDL_RenderReadPixels(renderer_, &area, s->format->format, at, s->pitch);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  int read = SDL_RenderReadPixels(by, &area, s->format->format, at, s->pitch);
+  SDL_SetRenderTarget(by, nullptr);
   if (read != 0) return;
   SDL_UpdateWindowSurfaceRects(window_, &area, 1);
 }

@@ -16,7 +16,9 @@
 
 var LibraryMoneyMachinesSaves = {
   $MMSaves__deps: ['$stringToNewUTF8', 'free'],
+  $MMSaves__postset: 'MMSaves.begin();',
   $MMSaves: {
+    opening: null,  // the first open: {done, err, text, then}
     db: null,
     next: 1,
     running: 0,
@@ -43,6 +45,20 @@ var LibraryMoneyMachinesSaves = {
     STORE: 'saves',
     KEY: 'settings.json',
     RETRY_MS: 1000,
+
+    // The database opens as the game's script runs, while its code still compiles; the game
+    // takes what was found before it starts (pre.js).
+    begin: function() {
+      if (MMSaves.opening || typeof indexedDB === 'undefined' || !indexedDB) return;
+      var o = MMSaves.opening = {done: false, err: null, text: null, then: null};
+      MMSaves.open(function(err, text) {
+        performance.mark('mm-saves');
+        o.done = true;
+        o.err = err;
+        o.text = text;
+        if (o.then) o.then(err, text);
+      });
+    },
 
     // Opens the database and hands `done(error, text)` the stored settings (null: none yet).
     open: function(done) {

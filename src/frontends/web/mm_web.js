@@ -16,8 +16,10 @@ var LibraryMoneyMachines = {
     scratchCtx: null,
     resetThisFrame: false,
     contextLost: false,
+    glWaits: false,  // the browser's graphics are not ready yet: the context would wait for them
+    glOpen: 0,       // mm_gl_open's answer once it has one
     restores: 0,
-    fontRatio: 0.8,
+    fontRatio: 0,  // measured at the first text
     audio: null,
     unlocked: false,  // a gesture has opened the sound once
     clips: null,
@@ -37,6 +39,16 @@ var LibraryMoneyMachines = {
       MM.voices = new Map();   // source id -> {node, token, sounding}
       MM.speech = {state: 0, token: 0, watch: 0};  // the device voice's last utterance
       MM.warned = new Set();
+      // Once the browser's graphics are ready (the page's script asked a worker to wait for
+      // them); else after this script, so that the game's code is compiling meanwhile.
+      var warm = window['mmGlWarm'];
+      if (warm) MM.glWaits = true;
+      (warm || Promise.resolve()).then(function() {
+        MM.glWaits = false;
+        if (MM.glOpen) return;
+        MM.startGl();
+        MM.wake();
+      });
       var unlock = function() {
         var fresh = !MM.audio;
         var ctx = MM.openAudio();
@@ -64,9 +76,22 @@ var LibraryMoneyMachines = {
       if (Module['_mm_web_wake']) Module['_mm_web_wake']();
     },
 
-    // The program, its buffer and attributes, the blending and a first atlas page: made when
-    // the context opens, and again when a lost one comes back with nothing in it.
-    buildGl: function() {
+    // The context, its program and a first atlas page, asked for as soon as the browser's
+    // graphics are ready, whatever the game is doing then. The program's link is not waited
+    // for here (asking whether it linked would wait); finishGl asks, before the first frame.
+    startGl: function() {
+      if (MM.gl) return;
+      var canvas = document.getElementById('canvas');
+      var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
+                                                       premultipliedAlpha: true,
+                                                       preserveDrawingBuffer: true}) ||
+                          canvas.getContext('experimental-webgl'));
+      if (!gl) return;
+      MM.gl = gl;
+      MM.makeProgram();
+    },
+
+    makeProgram: function() {
       var gl = MM.gl;
       var vs = 'attribute vec2 p;attribute vec2 t;attribute vec4 c;uniform vec2 s;' +
                'varying vec2 vt;varying vec4 vc;void main(){vt=t;vc=vec4(c.rgb*c.a,c.a);' +
@@ -86,8 +111,15 @@ var LibraryMoneyMachines = {
       gl.bindAttribLocation(prog, 1, 't');
       gl.bindAttribLocation(prog, 2, 'c');
       gl.linkProgram(prog);
-      if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return false;
       MM.prog = prog;
+      if (!MM.pages.length) MM.newPage();
+      else MM.pages.forEach(MM.pageTexture);
+    },
+
+    // The program in use, its buffer and attributes and the blending, once it has linked.
+    finishGl: function() {
+      var gl = MM.gl, prog = MM.prog;
+      if (!prog || !gl.getProgramParameter(prog, gl.LINK_STATUS)) return false;
       MM.sizeUniform = gl.getUniformLocation(prog, 's');
       MM.buffer = gl.createBuffer();
       gl.useProgram(prog);
@@ -102,12 +134,20 @@ var LibraryMoneyMachines = {
       gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
       gl.uniform1i(gl.getUniformLocation(prog, 'u'), 0);
       gl.activeTexture(gl.TEXTURE0);
-      MM.newPage();
       return true;
     },
 
     // ---- atlas
+    // A page of the atlas; its texture once there is a context (until then its rasters wait
+    // in canvases of their own, so the first frame's are made while the graphics get ready).
     newPage: function() {
+      var page = {tex: null, shelfY: 0, shelfH: 8, x: 8, waiting: []};
+      MM.pages.push(page);
+      if (MM.gl) MM.pageTexture(page);
+      return MM.pages.length - 1;
+    },
+
+    pageTexture: function(page) {
       var gl = MM.gl, t = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, t);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, MM.PAGE, MM.PAGE, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
@@ -118,13 +158,22 @@ var LibraryMoneyMachines = {
       // A white block in every page: plain shapes then share the batch of the pictures around.
       var white = new Uint8Array(8 * 8 * 4).fill(255);
       gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, 8, 8, gl.RGBA, gl.UNSIGNED_BYTE, white);
-      var page = {tex: t, shelfY: 0, shelfH: 8, x: 8};
-      MM.pages.push(page);
-      return MM.pages.length - 1;
+      page.tex = t;
+      var w = page.waiting;
+      page.waiting = [];
+      for (var i = 0; i < w.length; ++i) MM.texSub(page, w[i].x, w[i].y, w[i].canvas);
+    },
+
+    texSub: function(page, x, y, canvas) {
+      var gl = MM.gl;
+      gl.bindTexture(gl.TEXTURE_2D, page.tex);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
     },
 
     dropAll: function() {
-      for (var i = 0; i < MM.pages.length; ++i) MM.gl.deleteTexture(MM.pages[i].tex);
+      for (var i = 0; i < MM.pages.length; ++i)
+        if (MM.pages[i].tex) MM.gl.deleteTexture(MM.pages[i].tex);
       MM.pages = [];
       MM.entries.clear();
       MM.resetThisFrame = true;
@@ -170,10 +219,14 @@ var LibraryMoneyMachines = {
     upload: function(key, canvas, w, h, lineHeight) {
       var spot = MM.place(w, h);
       if (!spot) return null;
-      var gl = MM.gl;
-      gl.bindTexture(gl.TEXTURE_2D, MM.pages[spot.page].tex);
-      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, spot.x, spot.y, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+      var page = MM.pages[spot.page];
+      if (page.tex) {
+        MM.texSub(page, spot.x, spot.y, canvas);
+      } else {
+        // The scratch canvas is used again: its pixels are kept.
+        var pixels = MM.scratchCtx.getImageData(0, 0, w, h);
+        page.waiting.push({x: spot.x, y: spot.y, canvas: pixels});
+      }
       var e = {page: spot.page, x: spot.x, y: spot.y, w: w, h: h, lineHeight: lineHeight || 0};
       MM.entries.set(key, e);
       return e;
@@ -181,7 +234,12 @@ var LibraryMoneyMachines = {
 
     // A scratch canvas of exactly w x h, cleared (a resize clears it), uploaded as it is.
     canvasFor: function(w, h) {
-      if (!MM.scratch) MM.scratch = document.createElement('canvas');
+      if (!MM.scratch) {
+        MM.scratch = document.createElement('canvas');
+        // Until the graphics are ready, one the processor draws: it does not wait for them (a
+        // canvas the graphics draw would), and its pixels are kept without a read-back.
+        MM.scratchCtx = MM.scratch.getContext('2d', {willReadFrequently: MM.glOpen !== 1});
+      }
       var c = MM.scratch;
       if (c.width !== w || c.height !== h) {
         c.width = w;
@@ -248,6 +306,15 @@ var LibraryMoneyMachines = {
     },
 
     // ---- text
+    // Text size: the canvas gives font pixels, the game asks for line heights.
+    measureFont: function() {
+      var c = MM.canvasFor(8, 8);
+      c.font = MM.fontFor(64, false);
+      var m = c.measureText('Hg');
+      var line = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+      MM.fontRatio = line > 0 ? 64 / line : 0.8;
+    },
+
     fontFor: function(px, bold) {
       return (bold ? 'bold ' : '') + px + 'px Andika, sans-serif';
     },
@@ -493,17 +560,19 @@ var LibraryMoneyMachines = {
     },
   },
 
+  // 1: the drawing is set up; 0: not yet (the page wakes the game when it can be); -1: this
+  // browser cannot draw the game.
+  // `wait`: the game has nothing else to do first, so it waits here for the graphics.
   mm_gl_open__deps: ['$MM'],
-  mm_gl_open: function() {
+  mm_gl_open: function(wait) {
+    if (MM.glOpen) return MM.glOpen;
+    if (MM.glWaits && !wait) return 0;
     performance.mark('mm-gl-open');
+    MM.startGl();  // made already, unless the page's script could not
+    MM.glOpen = MM.gl && MM.finishGl() ? 1 : -1;
+    if (MM.glOpen < 0) return -1;
+    MM.scratch = null;  // the next is one the graphics draw
     var canvas = document.getElementById('canvas');
-    var gl = canvas && (canvas.getContext('webgl', {alpha: false, antialias: false,
-                                                     premultipliedAlpha: true,
-                                                     preserveDrawingBuffer: true}) ||
-                        canvas.getContext('experimental-webgl'));
-    if (!gl) return 0;
-    MM.gl = gl;
-    if (!MM.buildGl()) return 0;
     // Phones and tablets take the context away in normal use (another app, the screen off, a
     // driver reset): asking to have it back, then everything the drawing needs made anew.
     canvas.addEventListener('webglcontextlost', function(e) {
@@ -514,21 +583,15 @@ var LibraryMoneyMachines = {
     });
     canvas.addEventListener('webglcontextrestored', function() {
       MM.contextLost = false;
-      MM.pages = [];
       MM.entries.clear();
-      if (!MM.buildGl()) {
+      MM.makeProgram();
+      if (!MM.finishGl()) {
         MM.warnOnce('gl', 'the drawing could not be set up again after the graphics were lost');
         return;
       }
       MM.restores++;
       Module['_mm_gl_restored']();
     });
-    // Text size: the canvas gives font pixels, the game asks for line heights.
-    var c = MM.canvasFor(8, 8);
-    c.font = MM.fontFor(64, false);
-    var m = c.measureText('Hg');
-    var line = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    if (line > 0) MM.fontRatio = 64 / line;
     performance.mark('mm-gl-opened');
     return 1;
   },
@@ -550,6 +613,10 @@ var LibraryMoneyMachines = {
     HEAPF32[(out >> 2) + 4] = r.left + window.scrollX;
     HEAPF32[(out >> 2) + 5] = r.top + window.scrollY;
   },
+
+  // A picture the first frame shows starts loading before the drawing is set up.
+  mm_picture_prefetch__deps: ['$MM'],
+  mm_picture_prefetch: function(fileP) { MM.image(UTF8ToString(fileP)); },
 
   // 1: ready (out filled), 0: still loading, -1: cannot be drawn.
   mm_picture__deps: ['$MM'],
@@ -584,6 +651,7 @@ var LibraryMoneyMachines = {
     var key = 't' + (bold ? 'b' : 'r') + line + '/' + wrap + '/' + align + ':' + text;
     var e = MM.entries.get(key);
     if (!e) {
+      if (!MM.fontRatio) MM.measureFont();
       var ctx = MM.canvasFor(8, 8);
       var px = Math.max(1, Math.round(line * MM.fontRatio));
       ctx.font = MM.fontFor(px, bold);
@@ -623,7 +691,7 @@ var LibraryMoneyMachines = {
   mm_draw__deps: ['$MM'],
   mm_draw: function(verts, count, batches, nBatches, w, h, area) {
     var gl = MM.gl;
-    if (MM.contextLost) return;
+    if (MM.contextLost || MM.glOpen !== 1) return;  // the first frame's rasters made early
     gl.viewport(0, 0, w, h);
     // The canvas keeps its last frame: only the part that changed is drawn again.
     var aw = HEAP32[(area >> 2) + 2], ah = HEAP32[(area >> 2) + 3];

@@ -1,5 +1,6 @@
 // Runs inside the game's module before it starts: the saves come back from IndexedDB first
-// (mm_saves.js), then the game opens; the page's script protocol and counters are set up here.
+// (mm_saves.js, opened while the code compiled), then the game opens; the page's script
+// protocol and counters are set up here.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   performance.mark('mm-prerun');
@@ -15,17 +16,25 @@ Module['preRun'].push(function() {
     unavailable('no IndexedDB');
     return;
   }
-  addRunDependency('saves');
-  MMSaves.open(function(err, text) {
-    performance.mark('mm-saves');
+  var opened = function(err, text) {
     if (err) {
       unavailable(err);
     } else {
       Module['savesPersistent'] = true;
       if (typeof text === 'string') FS.writeFile('/save/settings.json', text);
     }
-    removeRunDependency('saves');
-  });
+  };
+  MMSaves.begin();  // begun as the script ran, unless it could not be then
+  var o = MMSaves.opening;
+  if (o.done) {
+    opened(o.err, o.text);
+  } else {
+    addRunDependency('saves');
+    o.then = function(err, text) {
+      opened(err, text);
+      removeRunDependency('saves');
+    };
+  }
   // Without this a browser may clear the progress of a site not visited for a while.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
 });

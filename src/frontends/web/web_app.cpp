@@ -127,10 +127,6 @@ WebApp::~WebApp() {
 }
 
 bool WebApp::start() {
-  if (!mm_gl_open()) {
-    mm_no_webgl();
-    return false;
-  }
   if (o_.game.resetProcessState) o_.game.resetProcessState();
   eng::EngineConfig cfg;
   cfg.dataDir = o_.dataDir;
@@ -172,6 +168,9 @@ bool WebApp::start() {
   o_.game.install(*engine_);
   engine_->loadSceneNow(0);
   engine_->step(0);  // the first scene's components start before it is drawn
+  // The first frame's pictures load while the browser's graphics get ready.
+  render::buildDrawList(*engine_, list_);
+  WebPainter::prefetch(list_);
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
@@ -227,6 +226,23 @@ void WebApp::sleepUntilDue() {
 void WebApp::onFrame(double now) {
   framePending_ = false;
   if (!visible_ || over_) return;
+  if (!glOpen_) {
+    // No game time passes before the first frame can be drawn. Until then its rasters are
+    // made as its pictures come in; once all are, nothing is left but to wait for the graphics.
+    fitCanvas();
+    render::buildDrawList(*engine_, list_);
+    bool rastersMade = painter_->draw(list_);
+    painter_->forgetLastFrame();
+    int gl = mm_gl_open(rastersMade ? 1 : 0);
+    if (gl == 0) return;  // woken by each picture that loads, and once the graphics are ready
+    if (gl < 0) {
+      over_ = true;
+      audio_->pause(true);
+      mm_no_webgl();
+      return;
+    }
+    glOpen_ = true;
+  }
   if (timeout_) {
     emscripten_clear_timeout(timeout_);
     timeout_ = 0;

@@ -83,8 +83,9 @@ class WebApp {
   bool visible_ = true;
   bool framePending_ = false;
   bool over_ = false;
-  double lastMs_ = -1;  // time of the last step; -1: the next step is the first after a pause
-  bool slept_ = false;  // the last frame went to sleep: the wait is game time
+  bool glOpen_ = false;  // the page's drawing is set up
+  double lastMs_ = -1;   // time of the last step; -1: the next step is the first after a pause
+  bool slept_ = false;   // the last frame went to sleep: the wait is game time
   long timeout_ = 0;
   FrameStats stats_;
 };

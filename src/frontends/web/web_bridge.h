@@ -3,11 +3,14 @@
 #include <cstdint>
 
 extern "C" {
-int mm_gl_open();
+// 1: the drawing is set up; 0: not yet (the game is woken when it can be); -1: no WebGL.
+// `wait`: nothing else to do, so wait for the browser's graphics now.
+int mm_gl_open(int wait);
 // Out: css width, height; pixel width, height; page left, top.
 void mm_fit_canvas(float* out);
 // 1: ready (out: page, u0, v0, u1, v1, w, h, line height), 0: still loading, -1: cannot be drawn.
 int mm_picture(const char* file, int w, int h, int disabled, float* out);
+void mm_picture_prefetch(const char* file);
 int mm_text(const char* text, int lineHeight, int bold, float wrapPixels, int align, float* out);
 int mm_atlas_reset();
 // `area`: x, y, w, h in canvas pixels from the top left, the only part drawn (w 0: all of it).

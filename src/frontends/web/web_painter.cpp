@@ -225,6 +225,11 @@ bool WebPainter::changedArea(const render::DrawList& list, int32_t area[4]) {
          0.5f * list.screenW * list.screenH;
 }
 
+void WebPainter::prefetch(const render::DrawList& list) {
+  for (const DrawItem& it : list.items)
+    if (it.kind == DrawItem::Kind::Picture && it.picture) mm_picture_prefetch(it.picture->c_str());
+}
+
 bool WebPainter::draw(const render::DrawList& list, bool whole) {
   verts_.clear();
   batches_.clear();

@@ -17,6 +17,8 @@ class WebPainter {
   // the rectangle where items changed is drawn again (a hint pulsing on a still screen costs
   // the browser's compositor its own square); `whole` draws all of it.
   bool draw(const render::DrawList& list, bool whole = false);
+  // The pictures of the list start loading (the first frame's, before there is a context).
+  static void prefetch(const render::DrawList& list);
   // The canvas lost its picture (shown again, a new context): the next frame is drawn whole.
   void forgetLastFrame() { drawn_.clear(); }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/collider.h"
 #include "engine/currency.h"
 #include "engine/game_object.h"
 #include "engine/sprite.h"
+#include "engine/ui.h"
 #include "game/media/AudioScript.h"
 #include "game/media/DragHint.h"
 #include "game/media/VoicePlayer.h"
@@ -70,6 +72,14 @@ void PriceStep::Update() {
   }
   // The keypad is free again once the treat has been taken.
   if (!machine->padStoper && machine->hider->activeSelf()) machine->hider->SetActive(false);
+  // While a treat is served (it drops, waits in the tray, is shown off) the purse pays nothing:
+  // neither it nor its coins are offered then, to a finger, the keys or the switches alike.
+  const bool takes = !machine->padStoper;
+  if (auto* b = purse->GetComponent<eng::Button>(); b && b->interactable != takes)
+    b->interactable = takes;
+  for (auto* coin : coins)
+    if (auto* box = coin->GetComponent<eng::Collider2D>(); box && box->enabled() != takes)
+      box->setEnabled(takes);
 }
 
 void PriceStep::store() { eng::Prefs().SetString(kRecordKey, skills::encode(record_)); }

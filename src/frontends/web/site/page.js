@@ -18,6 +18,27 @@
     message.style.display = 'flex';
     document.getElementById('canvas').style.display = 'none';
   }
+  // The browser's graphics made ready off the page's thread (gl-warm.js), while the game's
+  // files come in and its code compiles.
+  window.mmGlWarm = null;
+  if (typeof Worker !== 'undefined' && typeof OffscreenCanvas !== 'undefined') {
+    try {
+      var warm = new Worker('gl-warm.js');
+      window.mmGlWarm = new Promise(function(resolve) {
+        var done = function() {
+          if (!warm) return;
+          performance.mark('mm-gl-warm');
+          warm.terminate();
+          warm = null;
+          resolve();
+        };
+        warm.onmessage = warm.onerror = done;
+        setTimeout(done, 5000);  // a worker that never answers holds nothing up for long
+      });
+    } catch (err) {
+      window.mmGlWarm = null;
+    }
+  }
   window.Module = {
     canvas: document.getElementById('canvas'),
     onNoWebGL: function() {
