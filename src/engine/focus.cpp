@@ -328,8 +328,14 @@ SpokenName FocusRoute::nameOf(const GameObject& o) const {
       out.args = named->saidArgs;
     }
   }
-  if (named && named->row && !out.text.empty()) {
-    const SpokenName row = shownWords(*named->row);
+  if (named && !out.text.empty()) {
+    SpokenName row;
+    if (named->row) {
+      row = shownWords(*named->row);
+    } else if (!named->rowId.empty() && catalog.has(named->rowId)) {
+      row.messageId = named->rowId;
+      row.text = catalog.text(named->rowId);
+    }
     if (!row.text.empty()) {
       out.text = row.text + ", " + out.text;
       out.rowId = row.messageId;

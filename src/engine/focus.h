@@ -33,11 +33,13 @@ class Focusable : public Copyable<Focusable> {
 
 // Words that tell what an object is for where its own cannot: the label of the row it sets,
 // said first ("Music" before "+"), and a message said instead of a sign that is no word.
-// `saidAs`: what the voice says for words it has no clip of, which stay the name on the page
-// (a language's own name, said in that language).
+// `rowId`: a message said first where no row's label names the object (the purse before the
+// amount written on it). `saidAs`: what the voice says for words it has no clip of, which stay
+// the name on the page (a language's own name, said in that language).
 class FocusName : public Copyable<FocusName> {
  public:
   const GameObject* row = nullptr;
+  std::string rowId;
   std::string messageId;
   std::string saidAs;
   TextArgs saidArgs;

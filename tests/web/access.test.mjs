@@ -380,7 +380,7 @@ test('a screen reader plays the money steps: counting, change and the jar', asyn
     const right = offered.find((b) => sum(b.name) === due);
     assert.ok(right, `no handful makes ${due}: ${JSON.stringify(offered.map((b) => b.name))}`);
     await press(cdp, right);
-    await p.press('Purse');
+    await p.press(/^Purse, €/);  // the purse, named with what is in it
     await poll(async () => !(await command(page, 'focus')).reachable.some((n) => n.startsWith('handful')),
       'the handfuls to go', { every: 100, ms: 15000 });
 
