@@ -1,216 +1,35 @@
 // Plays the game on a Chromium touch phone with a child's finger: real touch events (through
 // tests/web/replay.mjs) at loose places in world units, wrong taps first, and photographs the
 // moments worth looking at into docs/ (after scripts/web --build-only and tests/web's npm ci):
-//   node tools/web_finger_play.mjs [OUT_DIR]
-// Lines are the script mode's, plus `circle X Y R TURNS` (a finger turning round a point,
-// counter-clockwise when TURNS > 0) and `shot NAME`.
+//   node tools/web_finger_play.mjs [OUT_DIR] [--lang CODE] [--only SCENE]
+// The plays are in tests/web/finger_plays.mjs, which the tests play as well. With --lang the
+// phone's language is CODE, the pictures are named NAME_CODE.png, and what the voice said
+// between the moments is printed, one line a stretch (the sound is on: the first touch opens it).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, startSite, openGame, command, root } from '../tests/web/browser.mjs';
 import { replay } from '../tests/web/replay.mjs';
+import { plays, expand } from '../tests/web/finger_plays.mjs';
 
-const out = process.argv[2] ?? path.join(root, 'docs');
+const args = process.argv.slice(2);
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args.splice(at, 2)[1] : undefined;
+};
+const lang = option('--lang');
+const only = option('--only');
+const out = args[0] ?? path.join(root, 'docs');
 fs.mkdirSync(out, { recursive: true });
 const phone = { width: 360, height: 540, dpr: 2, touch: true };
-
-// The screwdriver is grabbed by its handle; its tip is 1.07 left of the finger.
-function toScrew(x, y, fingerX) {
-  const mid = ((2.85 + fingerX) / 2).toFixed(2);
-  return [`press 2.85 -1.65`, `move ${mid} ${((-1.65 + y) / 2 + 0.1).toFixed(2)}`,
-    `move ${(fingerX + 0.1).toFixed(2)} ${(y + 0.06).toFixed(2)}`,
-    `move ${fingerX.toFixed(2)} ${(y + 0.04).toFixed(2)}`, 'release', 'wait 0.4'];
-}
-const screwsOut = [[1.12, -0.98], [-0.92, -0.98], [1.12, -2.62], [-0.92, -2.62]];
-const screwsIn = [[-0.92, -0.98], [1.12, -0.98], [-0.92, -2.62], [1.12, -2.62]];
-
-const plays = [
-  ['AtmLogin', `
-    wait 1
-    tap -0.5 1.0
-    press 2.1 -3.5
-    move 2.05 -3.3
-    move 2.0 -3.1
-    wait 5
-    shot web_phone_card_held
-    move 1.85 -2.35
-    move 1.6 -2.1
-    release
-    wait 3.5
-    tap -1.7 -0.9
-    tap 0.4 -1.15
-    tap 0.2 -0.95
-    tap 1.7 -3.5
-    wait 1.5
-    shot web_phone_pin_wrong
-    tap 1.45 -2.2
-    wait 1
-    tap -1.9 -3.0
-    tap 0.35 -1.1
-    tap 0.2 -3.25
-    tap -0.8 -1.95
-    tap 1.65 -3.5
-    wait 3
-    shot web_phone_options`],
-  ['PinChange', `
-    wait 1
-    tap 1.2 1.7
-    wait 0.5
-    tap -1.65 -1.05
-    tap -0.6 -1.3
-    tap 0.45 -1.05
-    tap -1.95 -2.35
-    tap 1.5 -3.6
-    wait 0.5
-    tap -1.0 0.5
-    wait 0.5
-    tap -1.7 -1.1
-    tap -0.8 -1.25
-    tap -1.75 -2.3
-    tap 0.35 -1.1
-    tap 1.7 -3.9
-    wait 2
-    shot web_phone_pin_mismatch
-    tap -1.7 -1.1
-    tap -0.8 -1.25
-    tap 0.35 -1.1
-    tap -1.75 -2.3
-    tap 1.7 -3.9
-    wait 2.5
-    shot web_phone_pin_changed`],
-  ['BillsMenu', `
-    wait 1
-    tap -1.2 2.3
-    wait 0.5
-    tap 0.9 1.0
-    wait 0.5
-    tap 0.2 -3.2
-    tap 0.45 -3.45
-    tap 0.2 -3.2
-    tap 0.4 -3.4
-    tap 1.5 -3.7
-    wait 1.5
-    shot web_phone_bill_wrong_account
-    tap 1.5 -2.1
-    tap 1.7 -2.4
-    tap 1.5 -2.1
-    tap 1.7 -2.3
-    tap -1.7 -1.1
-    tap -0.8 -1.3
-    tap -1.9 -2.1
-    tap 0.4 -1.05
-    tap 1.5 -3.7
-    wait 0.5
-    tap -0.6 -0.2
-    wait 0.5
-    tap -1.7 -1.1
-    tap -0.65 -4.3
-    tap -0.8 -4.45
-    tap 1.7 -3.9
-    wait 8
-    shot web_phone_bill_paid`],
-  ['FastCash', `
-    wait 1
-    tap 0.3 3.0
-    wait 1
-    tap 1.55 0.95
-    wait 10
-    shot web_phone_fast_cash_paid`],
-  ['FundsTransfer', `
-    wait 1
-    tap 0.6 1.1
-    wait 0.5
-    tap -0.9 0.85
-    wait 0.5
-    tap -1.9 -2.1
-    tap 0.4 -1.3
-    tap -0.6 -1.05
-    tap -1.7 -1.3
-    tap 1.5 -3.7
-    wait 0.5
-    tap 0.8 -0.2
-    wait 0.5
-    tap -1.7 -1.1
-    tap -0.6 -1.3
-    tap -0.85 -2.35
-    tap 1.7 -3.9
-    wait 4
-    shot web_phone_transfer_sent`],
-  ...['Statement', 'BalanceInquiry'].map((lesson) => [lesson, `
-    wait 7.5
-    shot web_phone_${lesson.toLowerCase()}
-    tap 0.9 -2.4
-    wait 1
-    status`]),
-  ['Chocolate', `
-    wait 1
-    tap 2.55 -0.3
-    tap 1.5 2.05
-    tap 2.8 1.8
-    tap 2.6 -0.05
-    wait 1
-    tap -2.3 3.5
-    wait 2.8
-    tap 2.75 0.8
-    tap 2.6 -0.25
-    wait 1.5
-    shot web_phone_vend_no_letter
-    tap 1.7 1.85
-    tap 2.6 2.0
-    tap 2.7 -0.1
-    wait 2.5
-    tap -0.95 -2.65
-    wait 8
-    shot web_phone_vend_after`],
-  ...['CupCake', 'Food'].map((machine) => [machine, `
-    wait 1
-    tap -2.3 3.55
-    wait 2.8
-    tap 1.5 1.0
-    tap 2.8 0.75
-    tap 2.55 -0.25
-    wait 2.5
-    shot web_phone_${machine.toLowerCase()}_served
-    tap -0.3 -2.8
-    wait 8
-    shot web_phone_${machine.toLowerCase()}_after`]),
-  ['WithDrawal', [
-    'wait 1', 'tap -1.8 -0.2', 'tap -0.7 -1.3', 'tap -0.85 -3.3', 'tap 1.5 -2.7', 'wait 3.5',
-    ...screwsOut.flatMap(([x, y]) => [...toScrew(x, y, x + 1.07 + 0.35),
-      `circle ${x} ${y} 0.45 2.2`, 'wait 2.2']),
-    'wait 1.1', 'press 2.37 -1.81', 'move 1.2 -2.0', 'move 0.4 -2.2', 'release', 'wait 4.2',
-    ...screwsIn.flatMap(([x, y], i) => [...toScrew(x, y, i < 2 ? x + 0.45 : x + 1.07 + 0.35),
-      ...(i === 0 ? ['shot web_phone_screw_in_handle_drop'] : []),
-      `circle ${x} ${y} 0.45 -2.2`, 'wait 2.2']),
-    'wait 2', 'shot web_phone_serviced'].join('\n')],
-];
-
-// A finger turning: pressed on the circle's right, round it in 48 steps a turn.
-function expand(text) {
-  const lines = [];
-  for (const raw of text.split('\n')) {
-    const [cmd, ...a] = raw.trim().split(/\s+/);
-    if (cmd !== 'circle') {
-      lines.push(raw.trim());
-      continue;
-    }
-    const [x, y, r, turns] = a.map(Number);
-    lines.push(`press ${(x + r).toFixed(3)} ${y}`);
-    const steps = Math.round(Math.abs(turns) * 48);
-    for (let i = 1; i <= steps; ++i) {
-      const t = Math.sign(turns) * 2 * Math.PI * i / 48;
-      lines.push(`move ${(x + r * Math.cos(t)).toFixed(3)} ${(y + r * Math.sin(t)).toFixed(3)}`);
-    }
-    lines.push('release');
-  }
-  return lines;
-}
 
 const site = await startSite();
 const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-finger-'));
 try {
   for (const [scene, text] of plays) {
-    const browser = await launch(path.join(profiles, scene));
+    if (only && scene !== only) continue;
+    const browser = await launch(path.join(profiles, scene),
+      lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []);
     try {
       const { page } = await openGame(browser, site.url, phone);
       const cdp = await page.target().createCDPSession();
@@ -226,10 +45,16 @@ try {
         });
         part = [];
         const name = line.split(/\s+/)[1];
+        if (lang) {
+          const said = (await command(page, 'sounds')).sounds.filter((e) => e.voice)
+            .map((e) => e.voice);
+          console.log(`${scene} ${name ?? 'end'}: ${said.join(' ')}`);
+        }
         if (!name) continue;
         await new Promise((r) => setTimeout(r, 400));  // pictures still loading get drawn
-        await page.screenshot({ path: path.join(out, `${name}.png`) });
-        console.log(`${name}.png`);
+        const file = lang ? `${name}_${lang}.png` : `${name}.png`;
+        await page.screenshot({ path: path.join(out, file) });
+        console.log(file);
       }
     } finally {
       await browser.close();

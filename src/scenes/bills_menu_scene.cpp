@@ -40,7 +40,11 @@ void buildBillsMenu(Scene& s) {
   // The bill menu.
   auto* menu = s.create("optionButttons");
   menu->setLayer(Layer::UI);
-  uiText(s, "menuTitle", Msg{"bills.title"}, {0, 4.1f, 0}, 0.45f, palette::white, 6, menu, true);
+  // Clear of the speaker and of the house banner along the top; after a payment it says what
+  // may come next, on two lines where a language needs them.
+  uiText(s, "menuTitle", Msg{"bills.title"}, {0, 3.88f, 0}, 0.45f, palette::white, 6, menu, true)
+      ->GetComponent<eng::TextLabel>()
+      ->box = {4.4f, 0.9f};
   const Vec3 tiles[] = {
       {-1.45f, 2.15f, 0}, {1.45f, 2.15f, 0}, {-1.45f, -0.35f, 0}, {1.45f, -0.35f, 0}};
   for (int i = 0; i < 4; ++i) {

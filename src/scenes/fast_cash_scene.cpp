@@ -15,19 +15,22 @@ using eng::Layer;
 
 namespace {
 
-// An amount button is the note it brings where one note of the currency makes it; else (£50
-// is two £20 and a £10) a pretend note of the game's own, with the amount on it.
+// An amount button is the piece it brings where one note or coin of the currency makes it;
+// else (£50 is two £20 and a £10, pocket money's €5 two €2 and a €1) a pretend note of the
+// game's own, with the amount on it.
 GameObject* amountButton(Scene& s, fastCashController_t* c, int amount, Vec3 at, GameObject* pad) {
   const auto& money = eng::CurrentCurrency();
   const auto plan = payout::plan(money, money.gameAmount(amount));
   std::string picture = "note_" + std::to_string(amount) + ".svg";
   Vec2 size{2.4f, 1.2f};
-  if (plan.pieces.size() == 1 && plan.pieces[0].isNote()) {
+  // A coin is drawn as big as a note is high, so a finger hits it as easily.
+  constexpr float kCoinAcross = 1.2f;
+  if (plan.pieces.size() == 1) {
     const auto& p = plan.pieces[0];
-    const ui::MoneyPieceLook look{money.code, true, p.value, p.width, p.height};
+    const ui::MoneyPieceLook look{money.code, p.isNote(), p.value, p.width, p.height};
     picture = ui::moneyPicture(look);
     const Vec2 real = ui::moneySize(look);
-    size = {2.4f, 2.4f * real.y / real.x};
+    size = p.isNote() ? Vec2{2.4f, 2.4f * real.y / real.x} : Vec2{kCoinAcross, kCoinAcross};
   }
   const std::string digits = std::to_string(amount * money.scale);
   // A message of the amount alone, so that the voice naming the focus says it as money.
@@ -36,7 +39,10 @@ GameObject* amountButton(Scene& s, fastCashController_t* c, int amount, Vec3 at,
       [c, digits] { c->EnterPin(digits); },
       Msg{"fastCash.amount", VoicePlayer::moneyArgs("amount", money.gameAmount(amount))}, 0.55f,
       pad, palette::navy);
-  b->findChild("label")->GetComponent<eng::TextLabel>()->bold = true;
+  auto* label = b->findChild("label")->GetComponent<eng::TextLabel>();
+  label->bold = true;
+  // A coin's value stays on its pale middle ("¥500").
+  if (size.x == size.y) label->box = {size.x * 0.66f, size.y * 0.4f};
   return b;
 }
 }  // namespace
@@ -60,7 +66,9 @@ void buildFastCash(Scene& s) {
   text(s, "pick", Msg{"fastCash.pick"}, {0, 1.6f, 0}, 0.45f, palette::yellow, 6, pad)
       ->setLayer(Layer::UI);
   const Vec3 places[] = {{-1.4f, 0.7f, 0}, {1.4f, 0.7f, 0}, {-1.4f, -0.75f, 0}, {1.4f, -0.75f, 0}};
-  for (int i = 0; i < 4; ++i) amountButton(s, c, fastCashController_t::kAmounts[i], places[i], pad);
+  const auto amounts = fastCashController_t::amounts();
+  for (size_t i = 0; i < amounts.size() && i < std::size(places); ++i)
+    amountButton(s, c, amounts[i], places[i], pad);
 
   // The transaction texts share the screen with the pad, which goes 0.2 s after a press.
   c->textLid = text(s, "textLid", Msg{"fastCash.getting"}, {0, 3.0f, 0}, 0.42f, palette::white, 6,
@@ -110,8 +118,17 @@ void buildFastCash(Scene& s) {
     if (c->nextButton->activeSelf()) c->nextScene();
   });
   hitBurst(s, {1.6f, -2.35f, 0});
-  // Under Cancel; the slip comes out over its place after the payout, and the purse makes way.
-  purseShown(s, {2.0f, -1.95f, 0}, 6, slip);
+  // In the money steps the machine says under the keys how much it still pays today, or why
+  // it will not pay an amount.
+  c->hint = sprite(s, "hint", "wd_hint.svg", {0, -1.35f, 0}, {5.2f, 0.66f}, 6);
+  c->hint->setLayer(Layer::UI);
+  screenText(s, "hintWords", "", {0, 0, 0}, kReadableText, palette::navy, 7, c->hint, 5.0f)
+      ->GetComponent<eng::TextLabel>()
+      ->box = {5.0f, 0.62f};
+  c->hint->SetActive(false);
+  // Under Cancel and the words; the slip comes out over its place after the payout, and the
+  // purse makes way.
+  purseShown(s, {2.0f, -2.3f, 0}, 6, slip);
   c->padButton = pad;
 }
 

@@ -2,19 +2,30 @@
 
 #include "game/shell/PurseShow.h"
 #include "scenes/scene_kit.h"
+#include "ui/money_piece.h"
 
 namespace scenes {
+
+eng::TextLabel* purseAmount(eng::Scene& s, const std::string& name, eng::Vec3 purseAt, int order,
+                            eng::GameObject* parent) {
+  using namespace kit;
+  constexpr eng::Vec3 kOverCoin{0, -0.15f, 0};
+  constexpr eng::Vec2 kTag{1.3f, 0.44f}, kRoom{1.18f, 0.34f};
+  auto* words = text(s, name, "", purseAt + kOverCoin, 0.34f, ui::kMoneyLabel, order, parent);
+  // The tag goes and comes with its words, one order under them.
+  sprite(s, name + "Tag", "money_tag.svg", {0, 0, 0}, kTag, order - 1, words);
+  auto* label = words->GetComponent<eng::TextLabel>();
+  label->bold = true;
+  label->box = kRoom;
+  return label;
+}
 
 PurseOnScreen purse(eng::Scene& s, const std::string& name, eng::Vec3 at, int order) {
   using namespace kit;
   PurseOnScreen out;
   out.purse = sprite(s, name, "vend_purse.svg", at, {1.3f, 1.15f}, order);
   out.purse->setLayer(eng::Layer::UI);
-  out.amount =
-      text(s, name + "Txt", "", {0, -0.13f, 0}, 0.34f, palette::white, order + 1, out.purse)
-          ->GetComponent<eng::TextLabel>();
-  out.amount->bold = true;
-  out.amount->box = {1.0f, 0.4f};  // "€26.10" stays on the purse
+  out.amount = purseAmount(s, name + "Txt", {0, 0, 0}, order + 1, out.purse);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "game/shell/MoneyDrag.h"
 #include "game/vending/PriceStep.h"
 #include "game/vending/vendingController_t.h"
+#include "scenes/purse_kit.h"
 #include "scenes/scene_kit.h"
 #include "ui/money_piece.h"
 
@@ -49,10 +50,13 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
     for (auto* root : s.roots())
       if (root->name() == "tag" + item->name()) step->tags.push_back(root);
   }
-  auto* purse = text(s, "purseTxt", "", {-2.46f, 3.5f, 0}, 0.34f, palette::white, kPurseTextOrder);
-  purse->GetComponent<eng::TextLabel>()->bold = true;
-  purse->GetComponent<eng::TextLabel>()->box = {1.0f, 0.4f};  // "€26.10" stays on the purse
-  step->purseTxt = purse->GetComponent<eng::TextLabel>();
+  // The purse the coins come from, and where the change goes.
+  eng::GameObject* purseButton = nullptr;
+  for (auto* root : s.roots())
+    if (root->name() == "coinButton") purseButton = root;
+  // What it holds is written on it, as the button's own words.
+  step->purseTxt = purseAmount(s, "purseTxt", {0, 0, 0}, kPurseTextOrder, purseButton);
+  step->purse = purseButton;
   // On the machine's own display, above the tray.
   step->words = text(s, "moneyWords", "", {-0.56f, -2.86f, 0}, kReadableText, palette::yellow,
                      kPriceOrder, nullptr, kWordsRoom.x)
@@ -86,9 +90,6 @@ void buildPriceStep(eng::Scene& s, vendingController_t* machine) {
   const ui::MoneyPieceLook look{eng::CurrentCurrency().code, false, smallest ? smallest->value : 1,
                                 smallest ? smallest->width : 20, 0};
   // The right one goes into the purse.
-  eng::GameObject* purseButton = nullptr;
-  for (auto* root : s.roots())
-    if (root->name() == "coinButton") purseButton = root;
   for (int i = 0; i < 3; ++i) {
     auto* h = sprite(s, "handful" + std::to_string(i), "panel.svg",
                      {kHandfulX, kHandfulTopY - kHandfulGap * i, 0}, kHandfulSize, kHandfulOrder);

@@ -337,6 +337,12 @@ const Detour kDetours[] = {
     {"WithDrawal", "wait 10\n"},
     {"FastCash", "wait 10\n"},
     {"FundsTransfer", "wait 10\ntap transferButton\nwait 10\n"},
+    // The transfer's wrong moves: Enter too soon, Clear on an empty field, Cancel halfway, the
+    // amount field tapped first, then a long still wait.
+    {"FundsTransfer",
+     "tap transferButton\nwait 1\ntap newPin\ntap key1\ntap key2\ntap keyEnter\nwait 2\n"
+     "tap keyClear\ntap keyClear\ntap keyClear\nwait 1\ntap key3\ntap keyCancel\nwait 2\n"
+     "tap RePin\nwait 1\ntap newPin\nwait 25\n"},
     // A wrong account for the bill.
     {"BillsMenu",
      "wait 10\ntap bill0\nwait 10\ntap newPin\ntap key9\ntap key9\ntap key9\ntap key9\n"
@@ -357,6 +363,10 @@ const Detour kDetours[] = {
      "wait 1\ntap pocketMoneyButton\nwait 1\ntap pocketMoneyCloseButton\nwait 1\n"
      "tap childCloseButton\nwait 1\ntap accessButton\nwait 1\ntap accessCloseButton\nwait 1\n"
      "tap resetButton\nwait 1\ntap resetKeepButton\nwait 1\n"},
+    // The ads' consent panel a grown-up answers, and the privacy words behind it.
+    {"AdTest",
+     "wait 2\ntap declineButton\nwait 1\ntap privacyButton\nwait 1\ntap privacyOkButton\n"
+     "wait 1\n"},
     // The gate answered wrong twice, so it asks to wait (last: the wait is kept).
     {"ParentsArea", "shots/parents_wait.script"},
 };
@@ -448,7 +458,8 @@ TEST_P(EveryLanguage, NothingCoversAWordOrATargetFromTheFirstScreenToTheLastMach
 INSTANTIATE_TEST_SUITE_P(Coverage, EveryLanguage,
                          ::testing::ValuesIn(eng::Catalog::languagesIn(mm::findAssets() / "lang")));
 
-// Money with long amounts: yen scaled a hundredfold, rupees grouped in lakhs.
+// Money with long amounts: yen scaled a hundredfold, rupees grouped in lakhs, francs written
+// with their code.
 class EveryCurrency : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(EveryCurrency, NothingCoversAWordOrATargetInLongAmounts) {
@@ -457,7 +468,8 @@ TEST_P(EveryCurrency, NothingCoversAWordOrATargetInLongAmounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coverage, EveryCurrency,
-                         ::testing::Values(std::pair{"JPY", "de"}, std::pair{"INR", "en"}),
+                         ::testing::Values(std::pair{"JPY", "de"}, std::pair{"INR", "en"},
+                                           std::pair{"CHF", "fr"}),
                          [](auto& i) { return std::string(i.param.first); });
 
 // The most notes a pay-out lays side by side, the leftmost beside the home button.

@@ -44,25 +44,81 @@ struct LockedSound : eng::AudioSink {
   bool audible() override { return open; }
 };
 
-TEST_F(VoiceSteps, TheBillMenuQuestionIsNotAskedOnceABillIsPickedOrPaid) {
+// The bill menu's question is asked once, when the screen opens. After that the voice says
+// what to type next, and once a bill is paid the title and the voice offer another bill or
+// Next, never the question behind the child.
+TEST_F(VoiceSteps, TheBillScreenSaysTheStepOfThePaymentNotTheMenuQuestion) {
   open("BillsMenu");
+  const std::vector<std::string> account{"bills.typeAccount"}, amount{"bills.typeAmount"};
+  auto title = [&] { return d().find("menuTitle")->GetComponent<eng::TextLabel>()->messageId; };
   EXPECT_EQ(heardOver(5), std::vector<std::string>{"bills.title"});
   ASSERT_TRUE(d().tap("bill0"));
-  // The idle repeat has nothing of the menu left to say.
-  EXPECT_EQ(heardOver(12), std::vector<std::string>{});
+  EXPECT_EQ(heardOver(3), account);
+  // The repeat after a quiet while says the same step, once.
+  EXPECT_EQ(heardOver(9), account);
+  ASSERT_TRUE(d().tap("newPin"));
+  type("1244");
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(3), std::vector<std::string>{"entry.wrongAccount"});
+  // Clearing the mistake goes back to the step it interrupted.
+  ASSERT_TRUE(d().tap("keyClear"));
+  EXPECT_EQ(heardOver(3), account);
+  ASSERT_TRUE(d().tap("keyCancel"));
   ASSERT_TRUE(d().tap("newPin"));
   type("1243");
   ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(3), amount);
   ASSERT_TRUE(d().tap("RePin"));
   type("100");
   ASSERT_TRUE(d().tap("keyEnter"));
-  auto paying = heardOver(20);
-  EXPECT_TRUE(has(paying, "bills.paying"));
-  // The menu is back for another bill, but the child is not asked again.
+  auto paying = heardOver(6);
+  EXPECT_TRUE(has(paying, "bills.paying")) << testing::PrintToString(paying);
+  EXPECT_TRUE(has(paying, "bills.another")) << testing::PrintToString(paying);
   EXPECT_FALSE(has(paying, "bills.title")) << testing::PrintToString(paying);
-  // Picking and paying a second bill on the same visit is as quiet about the menu.
+  EXPECT_EQ(title(), "bills.another");
+  EXPECT_EQ(heardOver(9), std::vector<std::string>{"bills.another"});
+  // A second bill on the same visit has its own steps again.
   ASSERT_TRUE(d().tap("bill1"));
-  EXPECT_FALSE(has(heardOver(12), "bills.title"));
+  EXPECT_EQ(heardOver(3), account);
+}
+
+// The transfer takes any account number, which nothing on the screen says: the voice does, and
+// then asks for the amount; the repeat says the field being typed, not the screen's subtitle.
+TEST_F(VoiceSteps, TheTransferSaysWhatToTypeInEachField) {
+  open("FundsTransfer");
+  EXPECT_EQ(heardOver(5), std::vector<std::string>{"transfer.subtitle"});
+  ASSERT_TRUE(d().tap("transferButton"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAccount"});
+  ASSERT_TRUE(d().tap("newPin"));
+  type("4321");
+  ASSERT_TRUE(d().tap("keyEnter"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAmount"});
+  EXPECT_EQ(heardOver(9), std::vector<std::string>{"transfer.typeAmount"});
+  ASSERT_TRUE(d().tap("RePin"));
+  ASSERT_TRUE(d().tap("keyCancel"));
+  EXPECT_EQ(heardOver(4), std::vector<std::string>{"transfer.typeAccount"});
+}
+
+// Left alone on a screen, the child hears its step when it opens and once more after the quiet
+// while, the same words whole, and then the voice rests: no loop, no other line.
+TEST_F(VoiceSteps, EveryScreenLeftAloneSaysItsStepOnceMore) {
+  for (const char* scene :
+       {"Selection", "AtmLogin", "AtmOptions", "WithDrawal", "FastCash", "FundsTransfer",
+        "BillsMenu", "PinChange", "VendingMenu", "Chocolate", "CupCake", "Food"}) {
+    SCOPED_TRACE(scene);
+    open(scene);
+    std::vector<std::pair<double, std::string>> said;
+    while (now() < 40) {
+      d().frames(1);
+      for (auto& v : heard()) said.emplace_back(now(), v);
+    }
+    ASSERT_FALSE(said.empty()) << "a silent screen";
+    ASSERT_EQ(said.size() % 2, 0u) << testing::PrintToString(said);
+    const size_t half = said.size() / 2;
+    for (size_t i = 0; i < half; ++i) EXPECT_EQ(said[i].second, said[half + i].second);
+    // The repeat comes after the quiet while, not as the first words end.
+    EXPECT_GE(said[half].first - said[half - 1].first, 8.0) << testing::PrintToString(said);
+  }
 }
 
 // On the card screen the PIN is said once and whole, even when the card goes in while it is

@@ -15,7 +15,9 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "engine/currency.h"
 #include "engine/game_object.h"
+#include "engine/money.h"
 #include "engine/sprite.h"
 #include "frontends/headless/game_driver.h"
 #include "frontends/render/draw_list.h"
@@ -205,6 +207,43 @@ TEST_F(Contrast, EveryCoinAndNoteShowsItsValueAtLeastFourAndAHalfToOne) {
   std::ostringstream all;
   for (const auto& f : faults) all << "\n  " << f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " values read too faintly:" << all.str();
+}
+
+// The purse's amount on every screen that shows it, in every currency, at the longest a child
+// comes to hold (over a thousand, with the minor unit where there is one): it used to be white
+// on the purse's gold coin.
+TEST_F(Contrast, ThePursesAmountReadsAtLeastFourAndAHalfToOneInEveryCurrency) {
+  testing_support::TempDir dir;
+  std::vector<std::string> faults;
+  mm::GameDriver d(
+      {.game = app::game(), .dataDir = dir.path(), .screenWidth = kW, .screenHeight = kH});
+  auto& prefs = d.engine().settings();
+  for (const char* key : {"lvl9", "lvl10"}) prefs.SetString(key, "true");
+  prefs.SetInt("unlock", 1);
+  prefs.SetInt("PolicyOff", 100);
+  Canvas canvas(d.engine().log());
+  for (const auto& code : eng::currencyCodes(mm::findAssets() / "money")) {
+    ASSERT_TRUE(d.engine().money().setCurrency(code));
+    const auto& currency = eng::CurrentCurrency();
+    const long long held = currency.gameAmount(1234) + (currency.minor > 0 ? 55 : 0);
+    prefs.SetString("ledger." + code, "0|open:o:" + std::to_string(currency.gameAmount(6000)) +
+                                          ":1 w1:w:" + std::to_string(held) + ":1");
+    for (const auto& [scene, purse] : {std::pair{"Chocolate", "coinButton"},
+                                       {"AtmOptions", "atmPurse"},
+                                       {"FastCash", "atmPurse"}}) {
+      d.loadScene(scene);
+      d.frames(2);
+      auto* shown = d.find(purse);
+      ASSERT_NE(shown, nullptr) << code << " " << scene;
+      canvas.draw(d.engine());
+      const size_t before = faults.size();
+      checkVisible(d.engine(), canvas, shown, faults);
+      for (size_t k = before; k < faults.size(); ++k) faults[k] += " in " + code;
+    }
+  }
+  std::ostringstream all;
+  for (const auto& f : faults) all << "\n  " << f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " purses read too faintly:" << all.str();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/money.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SkillSteps.h"
@@ -186,6 +187,41 @@ TEST_F(MoneyPlay, ACoinGoesInByDragTapThenSlotOrKeysAndALooseDropGlidesBack) {
   EXPECT_EQ(purse(), 2000);  // nothing is spent before OK
 }
 
+// While a treat is served and shown off the purse pays nothing, and so it is not offered:
+// the keys and switches skip it and its coins, a finger's tap or drag moves no coin; once the
+// treat has gone they are back.
+TEST_F(MoneyPlay, WhileATreatIsServedThePurseIsNotOfferedAndTakesNoCoin) {
+  childWith(2000);
+  machine();
+  auto offered = [&] {
+    std::set<std::string> names;
+    for (auto* o : engine().focus().reachable())
+      if (o->name() == "coinButton" || o->name().rfind("purseCoin", 0) == 0)
+        names.insert(o->name());
+    return names;
+  };
+  const std::set<std::string> purseAndCoin{"coinButton", "purseCoin0"};
+  EXPECT_EQ(offered(), purseAndCoin);
+  const auto price = step().price("A1");
+  choose("A1");
+  pay(price);
+  ASSERT_TRUE(d().tap("okButton"));
+  d().wait(2.1);
+  d().press(kTray);
+  d().release();
+  d().wait(1.5);  // the treat is in the middle, shown off
+  EXPECT_EQ(offered(), std::set<std::string>{});
+  d().tap("coinButton");
+  dragCoin(0, obj("coinSlot")->position());
+  d().wait(1.0);
+  EXPECT_EQ(step().inSlot(), 0);
+  EXPECT_EQ(purse(), 2000 - price);
+  d().wait(3.6);
+  EXPECT_EQ(offered(), purseAndCoin);
+  payCoin(0);
+  EXPECT_EQ(step().inSlot(), 100);
+}
+
 TEST_F(MoneyPlay, MistakesNeverTakeACoinTheHelpGrowsAndTwoInARowStepBack) {
   skills::Record onMake;
   onMake.step = 1;
@@ -292,6 +328,65 @@ TEST_F(MoneyPlay, TheCashMachinePaysPocketMoneyIntoThePurseUpToTheDaysAllowance)
   EXPECT_EQ(text("what0"), "Cash machine");
   EXPECT_EQ(text("what2"), "Sent");
   EXPECT_FALSE(shown("date3"));
+}
+
+// Fast cash in the money steps is pocket money too: from the account into the purse, within
+// the day's allowance and the balance; a press over either is refused with the words that say
+// why (the voice says them), nothing moves, and a smaller amount still pays.
+TEST_F(MoneyPlay, FastCashPaysPocketMoneyIntoThePurseAndSaysWhyItRefusesMore) {
+  childWith(0);
+  const auto account = childMoney::balances().account;
+  auto saying = [&](const std::string& id) {
+    for (auto& [said, args] : VoicePlayer::of(engine()).current())
+      if (said == id) return true;
+    return false;
+  };
+  auto take = [&](int amount) {
+    ASSERT_TRUE(d().tap("amount" + std::to_string(amount)));
+    ASSERT_GE(untilShown("slip"), 0) << amount;
+    ASSERT_TRUE(d().tap("nextButton"));
+    d().frames(2);
+  };
+  open("FastCash");
+  for (int amount : {2, 5, 10, 20}) EXPECT_TRUE(shown("amount" + std::to_string(amount)));
+  for (int amount : {50, 100}) EXPECT_FALSE(shown("amount" + std::to_string(amount)));
+  EXPECT_EQ(text("hintWords"), "Up to " + childMoney::text(2000) + " today");
+  take(10);
+  EXPECT_EQ(purse(), 1000);
+  EXPECT_EQ(childMoney::balances().account, account - 1000);
+
+  open("FastCash");
+  EXPECT_EQ(text("hintWords"), "Up to " + childMoney::text(1000) + " today");
+  startedClips();
+  ASSERT_TRUE(d().tap("amount20"));
+  d().wait(1.5);
+  EXPECT_EQ(text("hintWords"), "Today you can take up to " + childMoney::text(1000));
+  EXPECT_TRUE(saying("pocket.overAllowance"));
+  EXPECT_EQ(soundStarts("refused"), 1);
+  EXPECT_TRUE(shown("padButton"));
+  EXPECT_EQ(d().find("twenty"), nullptr) << "nothing comes out";
+  EXPECT_EQ(purse(), 1000);
+  take(5);
+  EXPECT_EQ(purse(), 1500);
+
+  // Another day, an account with only €3 in it: €5 is refused as more than it holds.
+  setDay("2027-01-05");
+  ASSERT_TRUE(childMoney::fromAccount(money::Change::bill, childMoney::balances().account - 300));
+  open("FastCash");
+  ASSERT_TRUE(d().tap("amount5"));
+  d().wait(1.5);
+  EXPECT_EQ(text("hintWords"), "Your account has only " + childMoney::text(300));
+  EXPECT_TRUE(saying("pocket.overBalance"));
+  EXPECT_EQ(purse(), 1500);
+  take(2);
+  EXPECT_EQ(purse(), 1700);
+  EXPECT_EQ(childMoney::balances().account, 100);
+  // The statement lists fast cash as the cash machine's, each on its day.
+  open("Statement");
+  d().wait(8);
+  EXPECT_EQ(text("sum0"), "-" + eng::MoneyText(1000));
+  EXPECT_EQ(text("sum1"), "-" + eng::MoneyText(500));
+  EXPECT_EQ(text("what0"), "Cash machine");
 }
 
 TEST_F(MoneyPlay, TheChangeStepPaysWithABiggerCoinAndTheChildPicksTheRightHandful) {

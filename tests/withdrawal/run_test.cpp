@@ -226,6 +226,41 @@ TEST_F(WithdrawalRun, AnyPayOutEndsWithinEightSecondsWithAFewNotesSideBySideOnSc
   }
 }
 
+// Once the machine is serviced it asks for the amount again, and the voice asks with it: the
+// question went with the notice and comes back into view, not only when the quiet while is up.
+TEST_F(WithdrawalRun, TheServicedMachineAsksForTheAmountAgainAloud) {
+  const std::vector<std::string> question{"withdrawal.howMuch", "withdrawal.typeIt"};
+  auto voices = [&] {
+    std::vector<std::string> out;
+    for (auto& e : d().takeSounds())
+      if (e.start && !e.voice.empty()) out.push_back(e.voice);
+    return out;
+  };
+  typeAndEnter("150");
+  d().wait(3.05);
+  loosenAll({0, 1, 2, 3});
+  d().wait(1.05);
+  dragItemTo("cash", obj("cashShadow")->position());
+  d().wait(2.05);
+  EXPECT_FALSE(shown("text1")) << "the question shows beside the notice";
+  tightenAll();
+  voices();
+  d().wait(2.5);
+  EXPECT_TRUE(shown("padButton"));
+  d().wait(4);  // both lines, before any repeat
+  EXPECT_EQ(voices(), question) << "after the cash";
+
+  typeAndEnter("100");
+  d().wait(4.55);
+  dragItemTo("roll", obj("rollShadow")->position());
+  d().wait(2.55);
+  voices();
+  d().wait(2.5);
+  EXPECT_TRUE(shown("padButton"));
+  d().wait(4);  // both lines, before any repeat
+  EXPECT_EQ(voices(), question) << "after the paper";
+}
+
 TEST_F(WithdrawalRun, MachineStateComesBackWithEveryNewRun) {
   readyMachine();
   typeAndEnter("100");

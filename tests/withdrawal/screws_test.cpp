@@ -225,6 +225,65 @@ TEST_F(WithdrawalScrews, ALooseDropReachesTheScrewBothWays) {
   }
 }
 
+// A finger on its way to the far screw carries the tip over a nearer one: the screw the child
+// meant is the one where the finger comes up, or where the tip rests a moment. The paths are a
+// real drag's, one small move a frame (about 3 units a second, a child's pace).
+TEST_F(WithdrawalScrews, OnlyAScrewWhereTheTipIsLetGoOrRestsIsTaken) {
+  const eng::Vec3 tipToGrip{kGripX - kTipX, 0, 0};
+  struct Path {
+    const char* what;
+    std::vector<const char*> via;  // the screws the tip passes over, in turn
+    double restAtEnd;              // seconds held still at the last before letting go
+    bool letGo;
+    const char* taken;  // null: none while the finger is down
+  };
+  const Path paths[] = {
+      {"across the near screw to the far one, let go there",
+       {"screws1", "screws0"},
+       0,
+       true,
+       "screws0"},
+      {"across the near screw and on, still held", {"screws1", "screws0"}, 0, false, nullptr},
+      {"across the near screw, resting on the far one",
+       {"screws1", "screws0"},
+       0.6,
+       false,
+       "screws0"},
+      {"resting on the near screw on the way", {"screws1"}, 0.6, false, "screws1"},
+      {"a pause shorter than a rest", {"screws3"}, 0.2, false, nullptr},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.what);
+    WithdrawalTest::SetUp();
+    typeAndEnter("100");
+    d().wait(3.05);
+    auto* tip = obj("driver");
+    eng::Vec3 at = tip->position();
+    d().press(at + tipToGrip);
+    for (const char* screw : p.via) {
+      const eng::Vec3 to = obj(screw)->position();
+      const int steps = static_cast<int>(std::ceil(std::hypot(to.x - at.x, to.y - at.y) / 0.05f));
+      for (int i = 1; i <= steps; ++i) {
+        d().move(at + (to - at) * (float(i) / steps) + tipToGrip);
+        if (i < steps) {
+          EXPECT_EQ(ctl().screw, nullptr) << "taken passing over, at " << screw;
+        }
+      }
+      at = to;
+    }
+    d().wait(p.restAtEnd);
+    if (p.letGo) d().release();
+    if (p.taken) {
+      EXPECT_EQ(ctl().screw, obj(p.taken));
+      EXPECT_TRUE(shown("screwDriverTop"));
+    } else {
+      EXPECT_EQ(ctl().screw, nullptr);
+      EXPECT_FALSE(shown("screwDriverTop"));
+    }
+    d().release();
+  }
+}
+
 TEST(WithdrawalTurning, ShortestTurnWrapsIntoHalfOpenRange) {
   struct Case {
     float target, current, turn;

@@ -43,7 +43,41 @@ void greyOut(SDL_Surface* s) {
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, eng::Log& log)
     : renderer_(renderer), dir_(std::move(spritesDir)), log_(log) {}
 
-PictureCache::~PictureCache() { dropRasters(); }
+PictureCache::~PictureCache() {
+  dropRasters();
+  if (!storer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(storeMutex_);
+    stopStoring_ = true;
+  }
+  storeWake_.notify_one();
+  storer_.join();
+}
+
+void PictureCache::storeLater(ToStore job) {
+  {
+    std::lock_guard<std::mutex> lock(storeMutex_);
+    toStore_.push_back(std::move(job));
+  }
+  if (!storer_.joinable())
+    storer_ = std::thread([this] { storeAll(); });
+  else
+    storeWake_.notify_one();
+}
+
+void PictureCache::storeAll() {
+  std::unique_lock<std::mutex> lock(storeMutex_);
+  for (;;) {
+    storeWake_.wait(lock, [this] { return stopStoring_ || !toStore_.empty(); });
+    if (toStore_.empty()) return;  // asked to stop, and nothing is left to write
+    ToStore job = std::move(toStore_.front());
+    toStore_.pop_front();
+    lock.unlock();
+    job.store.save(job.svg, job.w, job.h, job.disabled, job.pixels);
+    SDL_FreeSurface(job.pixels);
+    lock.lock();
+  }
+}
 
 PictureCache::Picture& PictureCache::picture(const std::string& file) {
   auto it = pictures_.find(file);
@@ -78,10 +112,11 @@ PictureCache::Piece PictureCache::get(const std::string& file, int w, int h, boo
     return r->piece;
   }
   auto t0 = std::chrono::steady_clock::now();
-  SDL_Surface* s = surfaceFor(store_, p.svg, w, h, disabled);
+  bool drawn = false;
+  SDL_Surface* s = surfaceFor(store_, p.svg, w, h, disabled, drawn);
   double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  return keep(file, p, {&file, w, h, disabled, exact}, s, ms);
+  return keep(file, p, {&file, w, h, disabled, exact}, s, ms, drawn);
 }
 
 void PictureCache::touch(const std::string& file, int w, int h, bool disabled, bool exact) {
@@ -96,6 +131,7 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
     Picture* p;
     SDL_Surface* s = nullptr;
     double ms = 0;
+    bool drawn = false;
   };
   std::vector<Job> jobs;
   for (const Request& r : wanted) {
@@ -120,7 +156,8 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
   auto work = [&jobs, &next, this] {
     for (size_t i; (i = next++) < jobs.size();) {
       auto t0 = std::chrono::steady_clock::now();
-      jobs[i].s = surfaceFor(store_, jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled);
+      jobs[i].s = surfaceFor(store_, jobs[i].p->svg, jobs[i].r.w, jobs[i].r.h, jobs[i].r.disabled,
+                             jobs[i].drawn);
       jobs[i].ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
@@ -138,7 +175,7 @@ void PictureCache::prepare(const std::vector<Request>& wanted) {
     if (SDL_Thread* t = SDL_CreateThread(entry, "rasterise", &work)) threads.push_back(t);
   work();
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
-  for (Job& j : jobs) keep(*j.r.file, *j.p, j.r, j.s, j.ms);
+  for (Job& j : jobs) keep(*j.r.file, *j.p, j.r, j.s, j.ms, j.drawn);
 }
 
 // The picture's text with its outermost <svg> tag sized w x h and told to fill that box,
@@ -214,15 +251,15 @@ SDL_Surface* PictureCache::drawSurface(const std::string& svg, int w, int h, boo
 }
 
 SDL_Surface* PictureCache::surfaceFor(const RasterStore& store, const std::string& svg, int w,
-                                      int h, bool disabled) {
+                                      int h, bool disabled, bool& drawn) {
   if (SDL_Surface* kept = store.load(svg, w, h, disabled)) return kept;
   SDL_Surface* s = drawSurface(svg, w, h, disabled);
-  store.save(svg, w, h, disabled, s);
+  drawn = s != nullptr;
   return s;
 }
 
 PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, const Request& r,
-                                       SDL_Surface* s, double ms) {
+                                       SDL_Surface* s, double ms, bool drawn) {
   if (!s) {
     if (!p.failed)
       log_.error("Picture '" + file + "' couldn't be loaded: it is not an SVG picture we can draw");
@@ -241,7 +278,10 @@ PictureCache::Piece PictureCache::keep(const std::string& file, Picture& p, cons
       piece = {t, {0, 0, s->w, s->h}};
     }
   }
-  SDL_FreeSurface(s);
+  if (drawn && store_.enabled())
+    storeLater({store_, p.svg, r.w, r.h, r.disabled, s});
+  else
+    SDL_FreeSurface(s);
   if (!piece) return {};
   p.rasters.push_back({r.w, r.h, r.disabled, r.exact, piece, place.page, frame_});
   ++stats_.liveTextures;

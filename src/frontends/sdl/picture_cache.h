@@ -2,9 +2,13 @@
 // SVG pictures rasterised at the pixel size they are drawn at, one texture per size step.
 #include <SDL.h>
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -92,12 +96,30 @@ class PictureCache {
   // The picture drawn into a new surface, greyed when `disabled`; null if it can't be drawn.
   // Touches nothing shared, so workers may call it.
   static SDL_Surface* drawSurface(const std::string& svg, int w, int h, bool disabled);
-  // The raster from the disk cache, else drawn (and then kept there).
+  // The raster from the disk cache, else drawn (`drawn` then says so, for keeping it there).
   static SDL_Surface* surfaceFor(const RasterStore& store, const std::string& svg, int w, int h,
-                                 bool disabled);
-  // Turns a drawn surface (freed here) into a kept raster; a null surface marks the picture
-  // as bad and logs it once.
-  Piece keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s, double ms);
+                                 bool disabled, bool& drawn);
+  // Turns a surface (freed here, or once it is on disk when `drawn`) into a kept raster; a
+  // null surface marks the picture as bad and logs it once.
+  Piece keep(const std::string& file, Picture& p, const Request& r, SDL_Surface* s, double ms,
+             bool drawn);
+  // Rasters drawn in this run are packed and written to the disk on a thread of their own, so
+  // the frame that needed them (the very first one, on a first start) does not wait for that.
+  // The thread ends with the cache, once every raster given to it is written.
+  struct ToStore {
+    RasterStore store;
+    std::string svg;
+    int w, h;
+    bool disabled;
+    SDL_Surface* pixels;
+  };
+  void storeLater(ToStore job);
+  void storeAll();
+  std::mutex storeMutex_;
+  std::condition_variable storeWake_;
+  std::deque<ToStore> toStore_;
+  bool stopStoring_ = false;
+  std::thread storer_;
   void drop(Raster& r);
   // Drops the rasters unused longest until the kept ones fit the budget.
   void trim();

@@ -47,6 +47,7 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a slow disk) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kReadyPatience = 60;  // frames
 // Waits at least this long (or with nothing due) wait for an event alone.
 constexpr double kLongestWait = 3600;
 constexpr double kNoEnd = std::numeric_limits<double>::infinity();
@@ -175,6 +176,7 @@ class WindowApp {
   long frames_ = 0;          // steps
   long presented_ = 0;       // frames drawn and presented
   long presentedSmall_ = 0;  // of those, drawn by the small painter
+  int readyPostponed_ = 0;   // frames the main painter's first drawing waited for input
   double redrawnShare_ = 0;  // summed over the presented frames
   FrameStats stats_;
   double sceneLoadMs_ = 0;
@@ -371,6 +373,12 @@ bool WindowApp::step(double dt) {
     gate_.shown();
     redrawnShare_ += by.lastRedrawnShare();
     presentedSmall_ += &by == smallPainter_.get();
+    // At the first moment no input waits (or after a second at most).
+    if (painters_->readyDue()) {
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || ++readyPostponed_ > kReadyPatience)
+        painters_->makeReady(list_);
+    }
     auto t2 = std::chrono::steady_clock::now();
     stats_.add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
                std::chrono::duration<double, std::milli>(t2 - t0).count());

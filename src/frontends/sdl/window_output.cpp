@@ -12,6 +12,9 @@ namespace mmsdl {
 
 namespace {
 
+// Under the size from which the window maps a block of memory apart (sdl_app.cpp: 128 KB).
+constexpr int kBandBytes = 96 * 1024;
+
 // Whether a renderer draws through OpenGL that a software rasteriser carries out (Mesa's
 // llvmpipe, softpipe or swrast, SwiftShader, Windows' own GL 1.1): they name themselves so.
 bool onSoftwareGl(SDL_Renderer* r) {
@@ -112,8 +115,15 @@ void WindowOutput::present(const Painter& painter, bool whole) {
   if (!SDL_IntersectRect(&area, &all, &area)) return;
   SDL_Renderer* by = painter.renderer();
   SDL_SetRenderTarget(by, frame);
-  auto* at = static_cast<Uint8*>(s->pixels) + area.y * s->pitch + area.x * s->format->BytesPerPixel;
-  int read = SDL_RenderReadPixels(by, &area, s->format->format, at, s->pitch);
+  // In bands of rows: SDL reads each into a buffer of its own, which for a whole frame would be
+  // pages fresh from the system every frame (large blocks are mapped apart, see sdl_app.cpp).
+  const int rows = std::max(1, kBandBytes / std::max(1, area.w * 4));
+  int read = 0;
+  for (int y = area.y; y < area.y + area.h && read == 0; y += rows) {
+    SDL_Rect band{area.x, y, area.w, std::min(rows, area.y + area.h - y)};
+    auto* at = static_cast<Uint8*>(s->pixels) + y * s->pitch + area.x * s->format->BytesPerPixel;
+    read = SDL_RenderReadPixels(by, &band, s->format->format, at, s->pitch);
+  }
   SDL_SetRenderTarget(by, nullptr);
   if (read != 0) return;
   SDL_UpdateWindowSurfaceRects(window_, &area, 1);

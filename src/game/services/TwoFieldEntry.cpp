@@ -6,11 +6,16 @@
 #include "engine/game_object.h"
 #include "engine/money.h"
 #include "engine/sprite.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/StaticVariables.h"
 
 using namespace services;
 
 void TwoFieldEntry::Update() { eng::Debug(std::to_string(numberOfClicks)); }
+
+void TwoFieldEntry::sayStep(const char* id) {
+  if (VoicePlayer::instance) VoicePlayer::instance->say(id);
+}
 
 void TwoFieldEntry::writeSlipAmount() {
   const std::string& t = pinTxt2->text;

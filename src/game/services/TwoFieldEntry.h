@@ -82,6 +82,8 @@ class TwoFieldEntry : public eng::Component, public HintArrowUser {
   void toAmountField(float arrowX, float arrowY);
   // Both entries taken: the fields and keypad go and the processing bubble shows.
   void startProcessing();
+  // The voice says what to type next (the fields have no words of their own for it).
+  static void sayStep(const char* id);
   // Turns a field's tap box on or off, found even while hidden: the end of a payment
   // switches the fields off after the amount step has already hidden them.
   static void fieldBox(const char* name, bool on);

@@ -39,6 +39,7 @@ void billController_t::MenueButton(int buttonNumber) {
   downArrow(kAccountArrow.x, kAccountArrow.y);
   fieldBox("RePin", false);
   fieldBox("newPin", true);
+  sayStep("bills.typeAccount");
 }
 
 void billController_t::EnterPin(int val) {
@@ -48,9 +49,13 @@ void billController_t::EnterPin(int val) {
 
 void billController_t::clear() {
   playCue(cue::keyBeep);
+  const bool mistake = invalidAmount->activeSelf() || invalidAccountNumber->activeSelf();
   show(invalidAmount, false);
   show(invalidAccountNumber, false);
   eraseDigit();
+  // The "Oops" is gone: back to the step it interrupted.
+  if (mistake)
+    sayStep(StaticVariables::passwordNumber == 1 ? "bills.typeAmount" : "bills.typeAccount");
 }
 
 void billController_t::Cancel() {
@@ -60,6 +65,7 @@ void billController_t::Cancel() {
   StaticVariables::txt2 = false;
   resetEntry(true);
   downArrow(kAccountArrow.x, kAccountArrow.y);
+  sayStep("bills.typeAccount");
 }
 
 std::string billController_t::amountToType(int n) {
@@ -81,6 +87,7 @@ void billController_t::Enter() {
     }
     toAmountField(kAmountArrow.x, kAmountArrow.y);
     StaticVariables::txt2 = true;
+    sayStep("bills.typeAmount");
   } else if (StaticVariables::txt2) {
     if (!known) return;
     if (pinTxt2->text != amountToType(n)) {
@@ -113,6 +120,9 @@ eng::Routine billController_t::wiatForTansection() {
   playCue(cue::celebration);
   show(nextButton, true);
   for (auto* bill : arrayOfBill) show(bill, false);
+  // The menu is back, but its question is behind the child now: another bill, or Next.
+  if (auto* title = optionButttons->findChild("menuTitle"))
+    title->GetComponent<eng::TextLabel>()->setMessage("bills.another");
   show(optionButttons, true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/money.h"
 #include "engine/particle_burst.h"
+#include "engine/sprite.h"
 #include "game/media/AudioScript.h"
 
 using eng::show;
@@ -19,11 +20,38 @@ int parseAmount(const std::string& text) {
 }
 }  // namespace
 
+std::span<const int> fastCashController_t::amounts() {
+  if (childMoney::stepsOn()) return kPocketAmounts;
+  return kAmounts;
+}
+
+bool fastCashController_t::offered(int amount) const {
+  const auto& money = eng::CurrentCurrency();
+  const auto list = pocket_ ? std::span<const int>(kPocketAmounts) : std::span<const int>(kAmounts);
+  return std::any_of(list.begin(), list.end(), [&](int a) { return amount == a * money.scale; });
+}
+
+namespace {
+eng::TextLabel* wordsOf(eng::GameObject* hint) {
+  auto* words = hint ? hint->findChild("hintWords") : nullptr;
+  return words ? words->GetComponent<eng::TextLabel>() : nullptr;
+}
+}  // namespace
+
 void fastCashController_t::Start() {
   eng::Engine::current().camera().setAspect(0.6666667f);
   obj.publish(this);
   typed_.clear();
   showTyped();
+  pocket_ = childMoney::stepsOn();
+  if (hint) show(hint, pocket_);
+  if (pocket_) childMoney::tell(childMoney::Refusal::none, wordsOf(hint));
+}
+
+void fastCashController_t::refuse(childMoney::Refusal why) {
+  playCue(cue::refused);
+  childMoney::tell(why, wordsOf(hint));
+  if (hint) show(hint, true);
 }
 
 void fastCashController_t::showTyped() {
@@ -36,6 +64,10 @@ void fastCashController_t::OnDestroy() { obj.retract(this); }
 void fastCashController_t::EnterPin(const std::string& val) {
   playCue(cue::keyBeep);
   if (stopPressing) return;
+  if (pocket_) {
+    const auto why = childMoney::canWithdraw(parseAmount(val) * eng::CurrentCurrency().unit());
+    if (why != childMoney::Refusal::none) return refuse(why);
+  }
   stopPressing = true;
   show(nextButton, false);
   show(slip, false);
@@ -53,6 +85,13 @@ void fastCashController_t::Enter() {
   value = parseAmount(typed_);
   prefix = value / 100;
   postfix = value % 100;
+  if (pocket_ && offered(value)) {
+    if (hint) show(hint, false);
+    // The money is the child's from here on, whatever happens to the notes on their way out.
+    if (!childMoney::withdraw(value * eng::CurrentCurrency().unit()))
+      eng::Engine::current().log().error("money: fast cash's " + std::to_string(value) +
+                                         " did not reach the purse");
+  }
   eng::Debug("value" + std::to_string(value));
   eng::Debug("prefix" + std::to_string(prefix));
   eng::Debug("postfix" + std::to_string(postfix));
@@ -65,9 +104,8 @@ eng::Routine fastCashController_t::generate100() {
   show(padButton, false);
   co_await eng::wait(0.5);
   const auto& money = eng::CurrentCurrency();
-  const bool button = std::any_of(std::begin(kAmounts), std::end(kAmounts),
-                                  [&](int a) { return value == a * money.scale; });
-  if (!button || !cashOut.plan(value * money.unit(), {0, kRowY, 0}, kRowWidth, kRowLeftmost)) {
+  if (!offered(value) ||
+      !cashOut.plan(value * money.unit(), {0, kRowY, 0}, kRowWidth, kRowLeftmost)) {
     StartCoroutine(generate50());
     co_return;
   }

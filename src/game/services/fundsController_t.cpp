@@ -39,6 +39,7 @@ void fundsController_t::MenueButton() {
   downArrow(0, kAccountArrowY);
   fieldBox("RePin", false);
   fieldBox("newPin", true);
+  sayStep("transfer.typeAccount");
 }
 
 void fundsController_t::EnterPin(int val) {
@@ -55,12 +56,14 @@ void fundsController_t::Cancel() {
   playCue(cue::keyBeep);
   resetEntry(true);
   downArrow(0, kAccountArrowY);
+  sayStep("transfer.typeAccount");
 }
 
 void fundsController_t::Enter() {
   playCue(cue::keyBeep);
   if (StaticVariables::passwordNumber == 0) {
     toAmountField(0, kAmountArrowY);
+    sayStep("transfer.typeAmount");
     return;
   }
   // In the money steps the money sent leaves the child's own account.

@@ -1,11 +1,13 @@
 #include "game/shell/ChildMoney.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 
 #include "engine/engine.h"
 #include "engine/money.h"
+#include "game/media/VoicePlayer.h"
 
 namespace childMoney {
 
@@ -100,6 +102,25 @@ Refusal canWithdraw(money::Amount amount) {
   if (amount > balances().account) return Refusal::overBalance;
   if (paidToday() + amount > allowance()) return Refusal::overAllowance;
   return Refusal::none;
+}
+
+money::Amount leftToday() {
+  const auto left = allowance() - paidToday();
+  return std::max<money::Amount>(0, std::min(left, balances().account));
+}
+
+void tell(Refusal why, eng::TextLabel* words) {
+  if (!words) return;
+  switch (why) {
+    case Refusal::none:
+      return words->setMessage("pocket.upTo", VoicePlayer::moneyArgs("amount", leftToday()));
+    case Refusal::overBalance:
+      return words->setMessage("pocket.overBalance",
+                               VoicePlayer::moneyArgs("amount", balances().account));
+    case Refusal::overAllowance:
+      return words->setMessage("pocket.overAllowance",
+                               VoicePlayer::moneyArgs("amount", leftToday()));
+  }
 }
 
 bool withdraw(money::Amount amount) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/currency.h"
+#include "engine/sprite.h"
 #include "game/shell/MoneyLedger.h"
 
 namespace childMoney {
@@ -52,6 +53,12 @@ money::Amount paidToday();
 
 enum class Refusal { none, overBalance, overAllowance };
 Refusal canWithdraw(money::Amount amount);
+// What the cash machine may still pay today: the rest of the allowance, never more than the
+// account holds.
+money::Amount leftToday();
+// The cash machine's words on `words`, the amount in them said as money: why it will not pay
+// (what the account holds, or what is left today), or with Refusal::none what it still may.
+void tell(Refusal why, eng::TextLabel* words);
 // Account to purse, in one change; false (nothing moved) when refused.
 bool withdraw(money::Amount amount);
 

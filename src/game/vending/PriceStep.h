@@ -35,6 +35,7 @@ class PriceStep : public eng::Component {
   std::vector<eng::GameObject*> tags;      // the treats' codes, moved aside for the prices
   std::vector<eng::GameObject*> coins;     // the purse's coins, one for each value, dragged
   eng::TextLabel* purseTxt = nullptr;      // what the purse holds
+  eng::GameObject* purse = nullptr;        // the purse the coins come from (a button)
   eng::TextLabel* words = nullptr;         // what the machine says
   eng::GameObject* cashMachine = nullptr;  // the way to the cash machine
   eng::GameObject* coinGlow = nullptr;     // behind the coin to use
@@ -53,6 +54,7 @@ class PriceStep : public eng::Component {
     r.require("tags", tags);
     r.require("coins", coins);
     r.require("purseTxt", purseTxt);
+    r.require("purse", purse);
     r.require("words", words);
     r.require("cashMachine", cashMachine);
     r.require("coinGlow", coinGlow);
@@ -87,6 +89,9 @@ class PriceStep : public eng::Component {
     return handfulCoins_[static_cast<size_t>(i)];
   }
   void GoToCashMachine();
+  // The fewest of `pieces` that make `amount` exactly, largest first; empty when none do.
+  static std::vector<money::Amount> coinsFor(money::Amount amount,
+                                             const std::vector<money::Amount>& pieces);
 
   static constexpr const char* kRecordKey = childMoney::kVendingSteps;
 

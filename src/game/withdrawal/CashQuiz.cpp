@@ -79,8 +79,7 @@ void CashQuiz::askEnough() {
   std::vector<money::Amount> prices;
   for (auto p : from->prices())
     if (p > unit) prices.push_back(p);
-  const money::Amount left =
-      std::min(childMoney::allowance() - childMoney::paidToday(), childMoney::balances().account);
+  const money::Amount left = childMoney::leftToday();
   auto& engine = eng::Engine::current();
   while (!prices.empty()) {
     const auto at = static_cast<size_t>(engine.randomInt(0, static_cast<int>(prices.size())));

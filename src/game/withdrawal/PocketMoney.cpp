@@ -1,13 +1,11 @@
 #include "game/withdrawal/PocketMoney.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/currency.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sprite.h"
-#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 
 namespace pocketMoney {
@@ -16,16 +14,9 @@ namespace {
 
 constexpr long long kWage = 2;  // times the scale
 
-// The words of the hint, its amount said in words.
-void say(eng::GameObject* hint, const std::string& id, money::Amount amount) {
-  if (auto* words = hint->findChild("hintWords"))
-    if (auto* label = words->GetComponent<eng::TextLabel>())
-      label->setMessage(id, VoicePlayer::moneyArgs("amount", amount));
-}
-
-money::Amount leftToday() {
-  auto left = childMoney::allowance() - childMoney::paidToday();
-  return std::max<money::Amount>(0, std::min(left, childMoney::balances().account));
+eng::TextLabel* wordsOf(eng::GameObject* hint) {
+  auto* words = hint->findChild("hintWords");
+  return words ? words->GetComponent<eng::TextLabel>() : nullptr;
 }
 
 }  // namespace
@@ -41,21 +32,13 @@ std::int64_t fromTyped(std::int64_t typed) {
 }
 
 bool refuses(std::int64_t typed, eng::GameObject* hint) {
-  const auto amount = fromTyped(typed);
-  switch (childMoney::canWithdraw(amount)) {
-    case childMoney::Refusal::none:
-      return false;
-    case childMoney::Refusal::overBalance:
-      say(hint, "pocket.overBalance", childMoney::balances().account);
-      return true;
-    case childMoney::Refusal::overAllowance:
-      say(hint, "pocket.overAllowance", leftToday());
-      return true;
-  }
+  const auto why = childMoney::canWithdraw(fromTyped(typed));
+  if (why == childMoney::Refusal::none) return false;
+  childMoney::tell(why, wordsOf(hint));
   return true;
 }
 
-void showRoom(eng::GameObject* hint) { say(hint, "pocket.upTo", leftToday()); }
+void showRoom(eng::GameObject* hint) { childMoney::tell(childMoney::Refusal::none, wordsOf(hint)); }
 
 std::int64_t payOut(std::int64_t typed) {
   if (childMoney::withdraw(fromTyped(typed))) return fromTyped(typed);

@@ -30,11 +30,41 @@ void screwCollision::OnTriggerEnter3D(eng::Collider3D& other) {
   if (!driver) return;
   // Only a screwdriver in the child's hand reaches a screw. This absorbs the contacts the
   // sequence does not expect: the tip brushing a screw while the released screwdriver slides
-  // home, and a second screw touched in the same frame as the first (whose contact already
-  // took the drag component away).
+  // home, and a second screw touched after the first took the drag component away.
   auto* drag = driver->GetComponent<screwDriverDrag>();
   if (!drag || !drag->held() || !open()) return;
-  take(*driver);
+  // The tip may be on its way to another screw: the rest, or the release, decides.
+  drag->restOn(&gameObject(), gameObject().engine().time(), tip.position());
+}
+
+bool screwCollision::takeOnRest(eng::GameObject& screwDriver) {
+  auto* drag = screwDriver.GetComponent<screwDriverDrag>();
+  eng::GameObject* tip = screwDriver.findChild("driver");
+  if (!drag || !tip || !drag->restingOn()) return false;
+  eng::GameObject* screw = drag->restingOn();
+  auto* sc = screw->GetComponent<screwCollision>();
+  auto* tipBox = tip->GetComponent<eng::Collider3D>();
+  auto* box = screw->GetComponent<eng::Collider3D>();
+  if (!sc || !sc->open() || !screw->activeInHierarchy() || !tipBox || !box) {
+    drag->restOn(nullptr, 0);
+    return false;
+  }
+  eng::Vec2 alo, ahi, blo, bhi;
+  tipBox->bounds(alo, ahi);
+  box->bounds(blo, bhi);
+  if (!(alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y)) {
+    drag->restOn(nullptr, 0);  // swept on past it
+    return false;
+  }
+  const double now = screwDriver.engine().time();
+  const eng::Vec3 at = tip->position(), from = drag->restingFrom();
+  if (std::hypot(at.x - from.x, at.y - from.y) > kStill) {
+    drag->restOn(screw, now, at);  // still moving over it: the rest starts again here
+    return false;
+  }
+  if (now - drag->restingSince() < kRest) return false;
+  sc->take(screwDriver);
+  return true;
 }
 
 bool screwCollision::takeOnRelease(eng::GameObject& screwDriver, eng::Vec3 grip) {

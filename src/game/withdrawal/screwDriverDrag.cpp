@@ -13,6 +13,7 @@ void screwDriverDrag::OnPointerDown(const eng::PointerEvent& e) {
   eng::tween::pause(&o);
   if (auto* s = o.GetComponent<eng::SpriteRenderer>()) s->color = eng::Color::white();
   held_ = true;
+  restOn(nullptr, 0);
   playCue(cue::grab);
   pressed.fire();
 }
@@ -21,10 +22,13 @@ void screwDriverDrag::OnDrag(const eng::PointerEvent& e) {
   eng::Vec3 p = e.world + offset;
   gameObject().setPosition({p.x, p.y, 0});
   moved.fire();
+  // Called every frame while the finger is down, moved or not, so a still finger is timed.
+  screwCollision::takeOnRest(gameObject());
 }
 
 void screwDriverDrag::OnPointerUp(const eng::PointerEvent& e) {
   held_ = false;
+  restOn(nullptr, 0);
   gameObject().engine().cursorVisible = true;
   // The finger may come up in the same frame as its last move, before any drag step there:
   // the screwdriver is judged where the finger left it.

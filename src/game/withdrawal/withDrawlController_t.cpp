@@ -136,13 +136,11 @@ void withDrawlController_t::Enter() {
   auto* machine = GameManager::Instance();
   if (!machine->IsCash) {
     machine->IsCash = true;
-    show(padButton, false);
-    show(outofCash, true);
+    showNotice(outofCash);
     StartCoroutine(cashAdding());
   } else if (!machine->IsRecsipt) {
     machine->IsRecsipt = true;
-    show(padButton, false);
-    show(outofRecepit, true);
+    showNotice(outofRecepit);
     StartCoroutine(receiptAdding());
   } else {
     // The money is the child's from here on, whatever happens to the notes on their way out.
@@ -157,6 +155,15 @@ void withDrawlController_t::Enter() {
     show(closeLid, false);
     StartCoroutine(generate100());
   }
+}
+
+void withDrawlController_t::showNotice(eng::GameObject* notice) {
+  show(padButton, false);
+  // The notice takes the screen's place: its question goes with it, and comes back into view
+  // (and so is said again) when the machine is ready to ask it.
+  show(text1, false);
+  show(text2, false);
+  show(notice, true);
 }
 
 void withDrawlController_t::nextScene() {
@@ -184,6 +191,8 @@ eng::Routine withDrawlController_t::closingPop() {
   show(outofRecepit, false);
   co_await eng::wait(1);
   show(padButton, true);
+  show(text1, true);
+  show(text2, true);
   setText("");
   stopPressing = false;
 }

@@ -122,6 +122,8 @@ class withDrawlController_t : public eng::Component {
 
  private:
   void refuse();
+  // The machine is out of cash or paper: `notice` says so in place of the amount's question.
+  void showNotice(eng::GameObject* notice);
   void bringBackScrew();
   void addCash();
   void planPayout(std::int64_t amount);
