@@ -545,7 +545,7 @@ void FocusRoute::sceneLoaded() {
   focus_ = nullptr;
   carried_ = nullptr;
   pressedThing_ = nullptr;
-  drag_ = RouteDrag{};
+  dropDrag();
   named_ = nullptr;
   fresh_ = true;
   lost_ = false;
@@ -556,7 +556,14 @@ void FocusRoute::forget(const GameObject* o) {
   if (focus_ == o) focus_ = nullptr;
   if (carried_ == o) carried_ = nullptr;
   if (pressedThing_ == o) pressedThing_ = nullptr;
-  if (drag_.thing == o) drag_ = RouteDrag{};
+  if (drag_.thing == o) dropDrag();
+}
+
+// A drag of ours that has pressed the pointer lets it go, as a finger lifted would: held on, it
+// would swallow every press that follows.
+void FocusRoute::dropDrag() {
+  if (drag_.pressed) engine_.pointerUp();
+  drag_ = RouteDrag{};
 }
 
 bool FocusRoute::pointerPressed(Vec2 world, GameObject* target) {

@@ -173,6 +173,7 @@ class FocusRoute {
     double giveUpAt = 0;
   };
   RouteDrag drag_;
+  void dropDrag();
   // The press of a finger on a placeable thing, to tell a tap from a drag.
   GameObject* pressedThing_ = nullptr;
   Vec2 pressedAt_{};

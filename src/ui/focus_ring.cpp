@@ -76,9 +76,13 @@ void FocusRing::place(GameObject* ring, GameObject* around) {
 }
 
 void FocusRing::install(eng::Engine& engine) {
-  engine.focus().onSettled = [&engine] {
+  // The ring lives across scenes, so whether it is up is known here: with nothing to show and
+  // nothing shown there is no need to look for it each frame (a search of every object).
+  engine.focus().onSettled = [&engine, up = false]() mutable {
     const eng::FocusRoute& route = engine.focus();
-    if (!route.ringShown() && !route.carried() && !engine.FindAny("focusRing")) return;
+    const bool wanted = route.ringShown() || route.carried();
+    if (!wanted && !up) return;
+    up = wanted;
     of(engine).follow();
   };
 }

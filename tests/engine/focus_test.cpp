@@ -223,6 +223,46 @@ TEST_F(FocusTest, KeysCarryTheThingToItsPlaceOnceItIsFreeAndAPlacedThingIsNoLong
   EXPECT_TRUE(engine->focus().reachable().empty()) << "placed: nothing left to take";
 }
 
+TEST_F(FocusTest, ADragOfTheRouteCutShortByANewSceneOrTheThingGoingLetsGoOfThePointer) {
+  // The scene changes (the back key) or the thing goes while the route's finger is down on it:
+  // the next scene's buttons still answer a tap.
+  for (const bool sceneChanges : {true, false}) {
+    SCOPED_TRACE(sceneChanges ? "a new scene" : "the thing destroyed");
+    GameObject* thing = nullptr;
+    build = [&](Scene& s) {
+      thing = s.create("thing", nullptr, {-2, -3, 0});
+      thing->AddComponent<SpriteRenderer>("t.svg", Vec2{1, 1}, 5);
+      thing->AddComponent<Collider2D>();
+      auto* drag = thing->AddComponent<Follow>();
+      drag->log = &log;
+      auto* place = s.create("place", nullptr, {2, 3, 0});
+      place->AddComponent<SpriteRenderer>("p.svg", Vec2{1, 1}, 1);
+      offerPlace(*drag, place);
+      button(s, "ok", {0, 4, 0}, &log);
+    };
+    buildOther = [&](Scene& s) { button(s, "next", {0, 0, 0}, &log); };
+    load();
+    log.clear();
+    press({-2, -3, 0});
+    release();
+    press({2, 3, 0});
+    release();
+    frames(2);  // pressed again by the route, on its way
+    ASSERT_EQ(log, (std::vector<std::string>{"down", "up at -20,-30", "down"}));
+    ASSERT_TRUE(engine->pointerHeld());
+    if (sceneChanges) {
+      engine->loadSceneNow("Other");
+    } else {
+      engine->Destroy(thing);
+    }
+    frames(2);
+    EXPECT_FALSE(engine->pointerHeld());
+    press(sceneChanges ? Vec3{0, 0, 0} : Vec3{0, 4, 0});
+    release();
+    EXPECT_EQ(log.back(), sceneChanges ? "next" : "ok");
+  }
+}
+
 TEST_F(FocusTest, ScanningMovesTheFocusByItselfAndWakesTheFrontEndForIt) {
   build = [&](Scene& s) {
     button(s, "a", {-1, 0, 0}, &log);
