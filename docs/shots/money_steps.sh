@@ -1,8 +1,8 @@
 #!/bin/bash
 # Makes the screenshots of the money steps at the vending machines and the cash machine:
 # counting with a coin carried to the slot, mixed coins with the help, the empty purse, pocket
-# money refused, a handful carried into the purse, a coin carried into the savings jar, and the
-# purse on the cash machine's options.
+# money refused, a handful carried into the purse, a coin carried into the savings jar, the
+# purse on the cash machine's options, and fast cash refusing more than is left today.
 # Run from the repository root after building: docs/shots/money_steps.sh [build/default/money-machines]
 set -euo pipefail
 game=${1:-build/default/money-machines}
@@ -42,3 +42,5 @@ shot money_jar VendingMenu 0.2 2000 "$saving" \
 # Pocket money refused: €25, over the day's €20.
 shot money_pocket_refused WithDrawal 0 0 "$fresh" 'wait 0.5\ntap key2\ntap key5\ntap keyEnter\nwait 1.5\n'
 shot money_purse_options AtmOptions 1 2000 "$fresh" 'wait 0.5\n'
+# Fast cash's pocket money: €20 is more than is left of today's allowance after €12.50.
+shot money_fast_cash_refused FastCash 0.2 1250 "$fresh" 'wait 0.5\ntap amount20\nwait 1\n'

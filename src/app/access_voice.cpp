@@ -20,10 +20,20 @@ void installAccessVoice(eng::Engine& engine) {
   route.sayName = [&engine](const eng::SpokenName& name) {
     if (name.text.empty()) return;
     VoicePlayer& voice = VoicePlayer::of(engine);
-    if (!name.messageId.empty()) return voice.sayAside(name.messageId, name.args);
+    std::vector<std::pair<std::string, eng::TextArgs>> said;
+    // A setting's value is said after the row it sets.
+    if (!name.rowId.empty()) said.emplace_back(name.rowId, name.rowArgs);
+    if (!name.messageId.empty()) {
+      said.emplace_back(name.messageId, name.args);
+      return voice.sayAside(std::move(said));
+    }
     for (const auto& [words, id] : kKeyWords)
-      if (name.text == words) return voice.sayAside(id);
-    voice.sayAside(kWordsMessage, {{"words", name.text}});
+      if (name.text == words) {
+        said.emplace_back(id, eng::TextArgs{});
+        return voice.sayAside(std::move(said));
+      }
+    said.emplace_back(kWordsMessage, eng::TextArgs{{"words", name.text}});
+    voice.sayAside(std::move(said));
   };
   route.instruction = [&engine] {
     std::string out;

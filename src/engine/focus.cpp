@@ -28,7 +28,21 @@ constexpr double kDragPatience = 2.0;
 struct Entry {
   GameObject* object;
   Vec2 centre;
+  bool words = false;
 };
+
+// Left to right, rows from the top.
+void readingOrder(std::vector<Entry>& found) {
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Entry& a, const Entry& b) { return a.centre.y > b.centre.y; });
+  for (size_t row = 0; row < found.size();) {
+    size_t end = row + 1;
+    while (end < found.size() && found[row].centre.y - found[end].centre.y < kRowTolerance) ++end;
+    std::stable_sort(found.begin() + static_cast<long>(row), found.begin() + static_cast<long>(end),
+                     [](const Entry& a, const Entry& b) { return a.centre.x < b.centre.x; });
+    row = end;
+  }
+}
 
 // The words shown on an object and its children, in the order they were built.
 void labelsOf(const GameObject& o, std::vector<const TextLabel*>& out) {
@@ -140,15 +154,7 @@ std::vector<GameObject*> FocusRoute::reachable() const {
       if (!areaOf(*p->place, c, half)) c = {p->place->position().x, p->place->position().y};
       found.push_back({p->place, c});
     }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Entry& a, const Entry& b) { return a.centre.y > b.centre.y; });
-  for (size_t row = 0; row < found.size();) {
-    size_t end = row + 1;
-    while (end < found.size() && found[row].centre.y - found[end].centre.y < kRowTolerance) ++end;
-    std::stable_sort(found.begin() + static_cast<long>(row), found.begin() + static_cast<long>(end),
-                     [](const Entry& a, const Entry& b) { return a.centre.x < b.centre.x; });
-    row = end;
-  }
+  readingOrder(found);
   std::vector<GameObject*> out;
   out.reserve(found.size());
   for (auto& e : found) out.push_back(e.object);
@@ -285,7 +291,9 @@ double FocusRoute::scanEvery() const {
   return std::clamp(engine_.settings().GetInt(kSwitchSeconds10, 20), 5, 60) / 10.0;
 }
 
-SpokenName FocusRoute::nameOf(const GameObject& o) const {
+namespace {
+// The words shown on an object and its children as one name.
+SpokenName shownWords(const GameObject& o) {
   SpokenName out;
   std::vector<const TextLabel*> labels;
   labelsOf(o, labels);
@@ -302,6 +310,38 @@ SpokenName FocusRoute::nameOf(const GameObject& o) const {
   }
   // Two captions make one name that no single message says.
   if (words > 1) out.messageId.clear(), out.args.clear();
+  return out;
+}
+}  // namespace
+
+SpokenName FocusRoute::nameOf(const GameObject& o) const {
+  const Catalog& catalog = engine_.catalog();
+  const auto* named = o.GetComponent<FocusName>();
+  SpokenName out;
+  if (named && !named->messageId.empty() && catalog.has(named->messageId)) {
+    out.messageId = named->messageId;
+    out.text = catalog.text(named->messageId);
+  } else {
+    out = shownWords(o);
+    if (named && !named->saidAs.empty() && !out.text.empty()) {
+      out.messageId = named->saidAs;
+      out.args = named->saidArgs;
+    }
+  }
+  if (named && !out.text.empty()) {
+    SpokenName row;
+    if (named->row) {
+      row = shownWords(*named->row);
+    } else if (!named->rowId.empty() && catalog.has(named->rowId)) {
+      row.messageId = named->rowId;
+      row.text = catalog.text(named->rowId);
+    }
+    if (!row.text.empty()) {
+      out.text = row.text + ", " + out.text;
+      out.rowId = row.messageId;
+      out.rowArgs = row.args;
+    }
+  }
   if (!out.text.empty()) return out;
   // A picture with no words on it: the catalog names it, for this screen, for any screen, or
   // by what it shows (the same treat has one name on every machine).
@@ -310,7 +350,6 @@ SpokenName FocusRoute::nameOf(const GameObject& o) const {
     picture = s->picture;
     if (auto dot = picture.rfind('.'); dot != std::string::npos) picture.resize(dot);
   }
-  const Catalog& catalog = engine_.catalog();
   for (const std::string& id : {"focusNames." + engine_.sceneName() + "." + o.name(),
                                 "focusNames." + o.name(), "focusNames." + picture})
     if (id.back() != '.' && catalog.has(id)) {
@@ -318,6 +357,46 @@ SpokenName FocusRoute::nameOf(const GameObject& o) const {
       out.text = catalog.text(id);
       return out;
     }
+  return out;
+}
+
+std::vector<Readable> FocusRoute::readable() const {
+  const std::vector<GameObject*> reach = reachable();
+  std::vector<Entry> found;
+  for (GameObject* o : reach) {
+    Vec2 c, half;
+    if (!areaOf(*o, c, half)) c = {o->position().x, o->position().y};
+    found.push_back({o, c});
+  }
+  const Camera& cam = engine_.camera();
+  for (GameObject* o : engine_.allObjects()) {
+    const auto* t = o->GetComponent<TextLabel>();
+    if (!t || t->text.empty() || t->color.a < 0.05f || o->destroyed() || !o->activeInHierarchy())
+      continue;
+    // Words on something the focus reaches are its name already.
+    bool onReachable = false;
+    for (const GameObject* p = o; p && !onReachable; p = p->parent())
+      onReachable = std::find(reach.begin(), reach.end(), p) != reach.end();
+    if (onReachable) continue;
+    const Vec2 c = o->worldMatrix().apply({0, 0});
+    if (std::fabs(c.x) > cam.halfWidth() || std::fabs(c.y) > cam.halfHeight) continue;
+    // Under a dialog's cover the words are not read, as a finger cannot reach what is there.
+    bool isButton = false;
+    const GameObject* top = engine_.pick(c, isButton);
+    if (top && top != o) {
+      int topOrder = 0;
+      if (auto* s = top->GetComponent<SpriteRenderer>()) topOrder = s->order;
+      if (auto* tt = top->GetComponent<TextLabel>()) topOrder = tt->order;
+      if (std::pair{static_cast<int>(top->layer()), topOrder} >
+          std::pair{static_cast<int>(o->layer()), t->order})
+        continue;
+    }
+    found.push_back({o, c, true});
+  }
+  readingOrder(found);
+  std::vector<Readable> out;
+  out.reserve(found.size());
+  for (auto& e : found) out.push_back({e.object, e.words});
   return out;
 }
 

@@ -31,6 +31,20 @@ class Focusable : public Copyable<Focusable> {
   Vec2 size{0, 0};                 // zero: the collider's, else the sprite's
 };
 
+// Words that tell what an object is for where its own cannot: the label of the row it sets,
+// said first ("Music" before "+"), and a message said instead of a sign that is no word.
+// `rowId`: a message said first where no row's label names the object (the purse before the
+// amount written on it). `saidAs`: what the voice says for words it has no clip of, which stay
+// the name on the page (a language's own name, said in that language).
+class FocusName : public Copyable<FocusName> {
+ public:
+  const GameObject* row = nullptr;
+  std::string rowId;
+  std::string messageId;
+  std::string saidAs;
+  TextArgs saidArgs;
+};
+
 // A thing the child drags to a place. Tapped (or acted on through the focus), it is carried;
 // a tap on its place (or acting on the place) then makes the drag. It lasts as long as the
 // drag component that declared it: a thing already placed is no longer offered.
@@ -61,10 +75,20 @@ enum class SwitchMode { Off = 0, OneSwitch = 1, TwoSwitch = 2 };
 // "focusNames.<object>" or "focusNames.<picture>". `text` is in the game's language;
 // `messageId` and `args` say which message it is, empty for words no catalog holds (digits,
 // codes, two captions at once).
+// `rowId` and `rowArgs`: the message of the row said before it, if it has one (FocusName).
 struct SpokenName {
   std::string text;
   std::string messageId;
   TextArgs args;
+  std::string rowId;
+  TextArgs rowArgs;
+};
+
+// What a screen reader reads, in reading order: `words` for words shown outside anything the
+// focus reaches (a question, an amount, a row's name), else a reachable object.
+struct Readable {
+  GameObject* object;
+  bool words;
 };
 
 class FocusRoute {
@@ -79,6 +103,8 @@ class FocusRoute {
   bool ringShown() const { return shown_ && focus_; }
   // What the focus can reach now, in reading order: left to right, rows from the top.
   std::vector<GameObject*> reachable() const;
+  // Everything reachable and the words shown uncovered around it, in reading order.
+  std::vector<Readable> readable() const;
   // The box an object offers to a finger, in world units: centre and half sizes.
   static bool areaOf(const GameObject& o, Vec2& centre, Vec2& half);
   // Whether a drag of this route is under way (its events are the route's, not a finger's).

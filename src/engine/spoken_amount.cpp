@@ -51,6 +51,8 @@ std::map<std::string, std::string> currencyVocabulary(const NumberWords& words, 
   std::map<std::string, std::string> out{{clipOf(c, "one"), n.mainOne},
                                          {clipOf(c, "other"), n.mainOther}};
   if (words.withOf(n.mainOther) != n.mainOther) out[clipOf(c, "of")] = words.withOf(n.mainOther);
+  // The currency's full name, said where a grown-up chooses the family's money.
+  out[clipOf(c, "title")] = c.title(lang);
   if (c.minor > 0) {
     out[clipOf(c, "minor.one")] = n.minorOne;
     out[clipOf(c, "minor.other")] = n.minorOther;

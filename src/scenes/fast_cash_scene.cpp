@@ -16,16 +16,15 @@ using eng::Layer;
 namespace {
 
 // An amount button is the piece it brings where one note or coin of the currency makes it;
-// else (£50 is two £20 and a £10) a pretend note of the game's own, with the amount on it, or
-// for a pocket-money amount of several coins (¥200) a plain coin.
+// else (£50 is two £20 and a £10, pocket money's €5 two €2 and a €1) a pretend note of the
+// game's own, with the amount on it.
 GameObject* amountButton(Scene& s, fastCashController_t* c, int amount, Vec3 at, GameObject* pad) {
   const auto& money = eng::CurrentCurrency();
   const auto plan = payout::plan(money, money.gameAmount(amount));
-  const bool pretendNote = amount >= 10;
-  std::string picture = pretendNote ? "note_" + std::to_string(amount) + ".svg" : "coin.svg";
+  std::string picture = "note_" + std::to_string(amount) + ".svg";
+  Vec2 size{2.4f, 1.2f};
   // A coin is drawn as big as a note is high, so a finger hits it as easily.
   constexpr float kCoinAcross = 1.2f;
-  Vec2 size = pretendNote ? Vec2{2.4f, 1.2f} : Vec2{kCoinAcross, kCoinAcross};
   if (plan.pieces.size() == 1) {
     const auto& p = plan.pieces[0];
     const ui::MoneyPieceLook look{money.code, p.isNote(), p.value, p.width, p.height};

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "engine/device_voice.h"
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ParentalGate.h"
 #include "game/shell/parentsAreaController.h"
 #include "scenes/parental_gate_panel.h"
@@ -28,10 +30,11 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
   const float downLeft = -0.75f, barLeft = downLeft + kRowHeight + 0.2f;
   const float barRight = kControlRight - kRowHeight - 0.2f, barX = (barLeft + barRight) / 2;
   const eng::Vec2 barSize{barRight - barLeft, 0.42f};
-  rowLabel(s, key + "Label", words, y, parent, downLeft);
-  smallButton(
-      s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(-1); }, "\u2212", parent);
+  const auto* row = rowLabel(s, key + "Label", words, y, parent, downLeft);
+  namedByRow(smallButton(
+                 s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
+                 [change] { change(-1); }, "\u2212", parent),
+             row, kLessName);
   auto* track =
       sprite(s, key + "Track", "shell_bar_track.svg", {barX, y, 0}, barSize, kOrder, parent);
   track->setLayer(eng::Layer::UI);
@@ -44,9 +47,10 @@ void volumeRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
   value = screenText(s, key + "Value", "", {barX, y, 0}, 0.26f, palette::navy, kOrder + 2, parent,
                      0, true)
               ->GetComponent<eng::TextLabel>();
-  smallButton(
-      s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(1); }, "+", parent);
+  namedByRow(smallButton(
+                 s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0},
+                 {kRowHeight, kRowHeight}, [change] { change(1); }, "+", parent),
+             row, kMoreName);
 }
 
 eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
@@ -69,14 +73,20 @@ eng::GameObject* languagePanel(eng::Scene& s, parentsAreaController* c) {
         s, "language_" + code, {i % 2 ? 1.4f : -1.4f, height / 2 - 1.7f - 1.1f * (i / 2), 0},
         {2.55f, kRowHeight}, [c, code] { c->SetLanguage(code); },
         parentsAreaController::languageName(catalog, code), card, kDialog + 3);
+    // Each language's name is said in that language, as it is written.
+    auto* said = b->AddComponent<eng::FocusName>();
+    said->saidAs = "language.name";
+    said->saidArgs = {{VoicePlayer::kSaidIn, code}};
     c->languages.push_back({code, b->GetComponent<eng::Button>()});
   }
   const float voiceY = height / 2 - 1.7f - 1.1f * static_cast<float>(rows);
   auto* label = screenText(s, "voiceByLabel", Msg{"parents.voiceBy"}, {-1.95f, voiceY, 0}, kLabel,
                            palette::navy, kDialog + 3, card, 1.6f);
-  auto* value = smallButton(
-      s, "voiceByButton", {0.85f, voiceY, 0}, {3.6f, kRowHeight}, [c] { c->ToggleVoiceBy(); },
-      Msg{"parents.voiceGame"}, card, kDialog + 3);
+  auto* value =
+      namedByRow(smallButton(
+                     s, "voiceByButton", {0.85f, voiceY, 0}, {3.6f, kRowHeight},
+                     [c] { c->ToggleVoiceBy(); }, Msg{"parents.voiceGame"}, card, kDialog + 3),
+                 label->GetComponent<eng::TextLabel>());
   c->voiceByValue = value->findChild("label")->GetComponent<eng::TextLabel>();
   label->SetActive(deviceVoice);
   value->SetActive(deviceVoice);

@@ -39,9 +39,10 @@ void pocketMoneyPanel(eng::Scene& s, parentsAreaController* c, parentsChild* p) 
       order);
   p->account =
       rowLabel(s, "account", Msg{"parents.account"}, y -= kRowPitch, card, kControlLeft, order);
-  p->topUpValue = labelOf(smallButton(
-      s, "topUpButton", {kControlX, y, 0}, kControlSize, [p] { p->TopUp(); }, Msg{"parents.topUp"},
-      card, order));
+  p->topUpValue = labelOf(namedByRow(smallButton(
+                                         s, "topUpButton", {kControlX, y, 0}, kControlSize,
+                                         [p] { p->TopUp(); }, Msg{"parents.topUp"}, card, order),
+                                     p->account));
   p->moneyStatus =
       screenText(s, "pocketMoneyStatus", Msg{"parents.allowanceNote"}, {0, y - 0.95f, 0}, 0.24f,
                  palette::paperTeal, kDialog + 2, card, 5.7f, true)

@@ -1,5 +1,6 @@
 #include "scenes/parents_kit.h"
 
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "game/shell/parentsAreaController.h"
@@ -33,6 +34,14 @@ eng::GameObject* smallButton(eng::Scene& s, const std::string& name, eng::Vec3 p
                 parent, palette::navy);
 }
 
+eng::GameObject* namedByRow(eng::GameObject* control, const eng::TextLabel* row,
+                            const std::string& messageId) {
+  auto* n = control->AddComponent<eng::FocusName>();
+  n->row = row ? &row->gameObject() : nullptr;
+  n->messageId = messageId;
+  return control;
+}
+
 eng::TextLabel* labelOf(eng::GameObject* button) {
   auto* l = button ? button->findChild("label") : nullptr;
   return l ? l->GetComponent<eng::TextLabel>() : nullptr;
@@ -41,27 +50,30 @@ eng::TextLabel* labelOf(eng::GameObject* button) {
 eng::TextLabel* buttonRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
                           eng::GameObject* parent, std::function<void()> fn, const Msg& value,
                           int order) {
-  rowLabel(s, key + "Label", words, y, parent, kControlLeft, order);
-  return labelOf(smallButton(s, key + "Button", {kControlX, y, 0}, kControlSize, std::move(fn),
-                             value, parent, order));
+  const auto* row = rowLabel(s, key + "Label", words, y, parent, kControlLeft, order);
+  return labelOf(namedByRow(smallButton(s, key + "Button", {kControlX, y, 0}, kControlSize,
+                                        std::move(fn), value, parent, order),
+                            row));
 }
 
 eng::TextLabel* stepperRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
                            eng::GameObject* parent, std::function<void(int)> change, int order) {
   // The keys are square; the value between them takes what is left.
   const float downLeft = -0.75f;
-  rowLabel(s, key + "Label", words, y, parent, downLeft, order);
-  smallButton(
-      s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(-1); }, "\u2212", parent, order);
+  const auto* row = rowLabel(s, key + "Label", words, y, parent, downLeft, order);
+  namedByRow(smallButton(
+                 s, key + "DownButton", {downLeft + kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
+                 [change] { change(-1); }, "\u2212", parent, order),
+             row, kLessName);
   const float valueLeft = downLeft + kRowHeight + 0.1f,
               valueRight = kControlRight - kRowHeight - 0.1f;
   auto* value = screenText(s, key + "Value", "", {(valueLeft + valueRight) / 2, y, 0}, kLabel,
                            palette::navy, order, parent, valueRight - valueLeft, true)
                     ->GetComponent<eng::TextLabel>();
-  smallButton(
-      s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0}, {kRowHeight, kRowHeight},
-      [change] { change(1); }, "+", parent, order);
+  namedByRow(smallButton(
+                 s, key + "UpButton", {kControlRight - kRowHeight / 2, y, 0},
+                 {kRowHeight, kRowHeight}, [change] { change(1); }, "+", parent, order),
+             row, kMoreName);
   return value;
 }
 

@@ -40,6 +40,14 @@ eng::GameObject* smallButton(eng::Scene& s, const std::string& name, eng::Vec3 p
                              std::function<void()> fn, const std::string& label,
                              eng::GameObject* parent, int order = kOrder);
 
+// For a screen reader and the voice naming the focus: the control is named after its row
+// ("Music, More"), and a sign on it by `messageId` if given.
+eng::GameObject* namedByRow(eng::GameObject* control, const eng::TextLabel* row,
+                            const std::string& messageId = "");
+// The messages that say a stepper's "-" and "+".
+inline constexpr const char* kLessName = "focus.less";
+inline constexpr const char* kMoreName = "focus.more";
+
 // A row with its name at the left and one button at the right; returns the button's words.
 eng::TextLabel* buttonRow(eng::Scene& s, const std::string& key, const Msg& words, float y,
                           eng::GameObject* parent, std::function<void()> fn, const Msg& value,

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/focus.h"
 #include "engine/game_object.h"
 #include "engine/money.h"
 #include "engine/ui.h"
@@ -31,6 +32,8 @@ eng::GameObject* moneyPanel(eng::Scene& s, parentsAreaController* c, eng::GameOb
         s, "currency_" + code, {i % 2 ? 1.4f : -1.4f, height / 2 - 1.7f - 1.1f * (i / 2), 0},
         {2.55f, kRowHeight}, [m, code] { m->Choose(code); }, Msg{"parents.currencyName"}, card,
         kDialog + 3);
+    // The voice says the currency's name from the word list (the symbol has no words).
+    b->AddComponent<eng::FocusName>()->saidAs = "money." + code + ".title";
     m->choices.push_back({code, b->GetComponent<eng::Button>()});
   }
   screenText(s, "moneyNote", Msg{"parents.moneyNote"},

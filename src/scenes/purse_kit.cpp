@@ -1,5 +1,7 @@
 #include "scenes/purse_kit.h"
 
+#include "engine/focus.h"
+#include "engine/ui.h"
 #include "game/shell/PurseShow.h"
 #include "scenes/scene_kit.h"
 #include "ui/money_piece.h"
@@ -17,6 +19,9 @@ eng::TextLabel* purseAmount(eng::Scene& s, const std::string& name, eng::Vec3 pu
   auto* label = words->GetComponent<eng::TextLabel>();
   label->bold = true;
   label->box = kRoom;
+  // A purse that takes presses is named as a purse before its amount ("Purse, €295").
+  if (parent && parent->GetComponent<eng::Button>())
+    parent->AddComponent<eng::FocusName>()->rowId = "focusNames.coinButton";
   return label;
 }
 

@@ -322,3 +322,57 @@ TEST_F(FocusTest, TheVoiceNamesEachNewFocusByItsShownWordsOnlyWhenAGrownUpTurned
   key(Key::Tab);
   EXPECT_EQ(heard.back(), "Yes|common.yes");
 }
+
+TEST_F(FocusTest, AScreenReaderReadsTheWordsBesideTheButtonsInReadingOrderButNotUnderACover) {
+  build = [&](Scene& s) {
+    auto text = [&](const std::string& name, const std::string& words, Vec3 at,
+                    GameObject* parent = nullptr, int order = 10) {
+      auto* o = s.create(name, parent, at);
+      o->setLayer(Layer::UI);
+      o->AddComponent<TextLabel>(words, 0.4f, Color::hex(0x1D2B53), order);
+      return o;
+    };
+    text("question", "How much?", {0, 3, 0});
+    auto* ok = button(s, "ok", {1, 1, 0}, &log);
+    text("okLabel", "OK", {0, 0, 0}, ok, 11);
+    text("price", "€2", {-1, 1, 0});
+    text("empty", "", {0, 2, 0});
+    text("gone", "Gone", {0, -1, 0})->SetActive(false);
+    text("faded", "Faded", {0, -2, 0})->GetComponent<TextLabel>()->color.a = 0;
+    // A dialog's cover over the bottom: what lies under it is not read, what it shows is.
+    text("under", "Under the cover", {-2, -3, 0});
+    auto* veil = s.create("veil", nullptr, {0, -3, 0});
+    veil->setLayer(Layer::UI);
+    veil->AddComponent<SpriteRenderer>("v.svg", Vec2{9, 2}, 50);
+    veil->AddComponent<PointerBlocker>();
+    text("onCover", "Leave?", {1, 0, 0}, veil, 51);
+  };
+  load();
+  std::vector<std::string> read;
+  for (const Readable& r : engine->focus().readable())
+    read.push_back((r.words ? "words " : "button ") + r.object->name());
+  EXPECT_EQ(read, (std::vector<std::string>{"words question", "words price", "button ok",
+                                            "words onCover"}));
+}
+
+// (The message said for a sign is the catalog's: the parents' area's own test hears it.)
+TEST_F(FocusTest, AControlInARowIsNamedAfterTheRowItSets) {
+  build = [&](Scene& s) {
+    auto* row = s.create("musicLabel", nullptr, {-2, 0, 0});
+    row->AddComponent<TextLabel>("Music", 0.4f)->messageId = "parents.music";
+    auto* more = button(s, "musicUpButton", {2, 0, 0}, &log);
+    s.create("label", more, {0, 0, 0})->AddComponent<TextLabel>("+", 0.4f);
+    more->AddComponent<FocusName>()->row = row;
+    auto* on = button(s, "voiceButton", {2, -2, 0}, &log);
+    s.create("label", on, {0, 0, 0})->AddComponent<TextLabel>("On", 0.4f)->messageId = "parents.on";
+    on->AddComponent<FocusName>()->row = row;
+  };
+  load();
+  auto& route = engine->focus();
+  const SpokenName more = route.nameOf(*engine->Find("musicUpButton"));
+  EXPECT_EQ(more.text, "Music, +");
+  EXPECT_EQ(more.rowId, "parents.music");
+  const SpokenName on = route.nameOf(*engine->Find("voiceButton"));
+  EXPECT_EQ(on.text, "Music, On");
+  EXPECT_EQ(on.messageId, "parents.on");
+}

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "frontends/render/draw_list.h"
 #include "frontends/sdl/painter.h"
@@ -47,6 +48,34 @@ class Canvas {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
 };
+
+// A window of the canvases' size with its output open (on the dummy video driver, SDL's
+// software renderer and the window's own framebuffer).
+struct TestWindow {
+  TestWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
+    if (!window) return;
+    output = std::make_unique<mmsdl::WindowOutput>(window);
+    opened = output->open();
+  }
+  ~TestWindow() {
+    output.reset();
+    if (window) SDL_DestroyWindow(window);
+  }
+  SDL_Surface* shown() const { return SDL_GetWindowSurface(window); }
+  SDL_Window* window = nullptr;
+  std::unique_ptr<mmsdl::WindowOutput> output;
+  bool opened = false;
+};
+
+// As the window's painters draw: into a kept frame of their own, again only where it changed.
+void keepFrames(std::initializer_list<mmsdl::Painter*> painters) {
+  for (mmsdl::Painter* p : painters) {
+    p->keepLastFrame(true);
+    p->drawOffscreen(true);
+  }
+}
 
 class FrugalDrawing : public sdltest::SdlTest {
  protected:
@@ -91,15 +120,13 @@ TEST_F(FrugalDrawing, AFrameDrawnAgainInPartsLooksLikeOneDrawnWhole) {
 }
 
 TEST_F(FrugalDrawing, AWindowShownOnlyWhereItChangedLooksLikeOneDrawnWhole) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   auto o = mm::test::options();
   o.scene = "Food";
   mm::GameDriver game(o);
-  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
-  ASSERT_NE(window, nullptr) << SDL_GetError();
+  TestWindow win;
+  ASSERT_TRUE(win.opened) << SDL_GetError();
   {
-    mmsdl::WindowOutput output(window);
-    ASSERT_TRUE(output.open());
+    mmsdl::WindowOutput& output = *win.output;
     ASSERT_TRUE(output.partial());
     int w = 0, h = 0;
     output.size(w, h);
@@ -107,8 +134,7 @@ TEST_F(FrugalDrawing, AWindowShownOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     EXPECT_EQ(h, 1080);
     const auto& assets = game.engine().config().assetsDir;
     mmsdl::Painter painter(output.renderer(), assets, game.engine().log());
-    painter.keepLastFrame(true);
-    painter.drawOffscreen(true);
+    keepFrames({&painter});
     Canvas whole;
     mmsdl::Painter every(whole.renderer, assets, game.engine().log());
     render::DrawList list;
@@ -128,39 +154,33 @@ TEST_F(FrugalDrawing, AWindowShownOnlyWhereItChangedLooksLikeOneDrawnWhole) {
       if (n > 2 && n != 45 && n != 46) most = std::max(most, a.w * a.h / (720.0f * 1080.0f));
     }
     EXPECT_LT(most, 0.25f);  // the pulse and the arrow, not the window
-    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    SDL_Surface* shown = win.shown();
     ASSERT_EQ(shown->format->BytesPerPixel, 4);
     EXPECT_LE(whole.differences(shown), 40);
     // The window lost its picture (covered, shown again): it gets the whole frame once more,
     // though little changed in the game.
     SDL_FillRect(shown, nullptr, 0);
     frame(true);
-    EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40);
+    EXPECT_LE(whole.differences(win.shown()), 40);
   }
-  SDL_DestroyWindow(window);
 }
 
 TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
   // Small changes drawn by one renderer, large ones by another, into one window: the pulse
   // and the arrow go to the small painter, a key's tap (the machine's screen changes) to the
   // main one, then the small one again; the window is also shown whole once in between.
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   auto o = mm::test::options();
   o.scene = "Food";
   mm::GameDriver game(o);
-  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
-  ASSERT_NE(window, nullptr) << SDL_GetError();
+  TestWindow win;
+  ASSERT_TRUE(win.opened) << SDL_GetError();
   {
-    mmsdl::WindowOutput output(window);
-    ASSERT_TRUE(output.open());
+    mmsdl::WindowOutput& output = *win.output;
     Canvas stub;  // the small painter's renderer of its own
     const auto& assets = game.engine().config().assetsDir;
     mmsdl::Painter main(output.renderer(), assets, game.engine().log());
     mmsdl::Painter small(stub.renderer, assets, game.engine().log());
-    for (mmsdl::Painter* p : {&main, &small}) {
-      p->keepLastFrame(true);
-      p->drawOffscreen(true);
-    }
+    keepFrames({&main, &small});
     mmsdl::PainterPair pair(main, &small);
     Canvas whole;
     mmsdl::Painter every(whole.renderer, assets, game.engine().log());
@@ -171,7 +191,7 @@ TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
       game.frames(1);
       render::buildDrawList(game.engine(), list);
       const bool lost = n == 60;
-      if (lost) SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+      if (lost) SDL_FillRect(win.shown(), nullptr, 0);
       mmsdl::Painter& by = pair.draw(list, lost);
       output.present(by, lost);
       (&by == &small ? bySmall : byMain) += n > 2;
@@ -179,34 +199,28 @@ TEST_F(FrugalDrawing, AWindowDrawnByTwoPaintersInTurnLooksLikeOneDrawnWhole) {
       every.draw(list);
       SDL_RenderFlush(whole.renderer);
       if (n == 59 || n == 60 || n == 119) {
-        EXPECT_LE(whole.differences(SDL_GetWindowSurface(window)), 40) << "frame " << n;
+        EXPECT_LE(whole.differences(win.shown()), 40) << "frame " << n;
       }
     }
     EXPECT_GT(bySmall, 60);
     EXPECT_GE(byMain, 2);
   }
-  SDL_DestroyWindow(window);
 }
 
 TEST_F(FrugalDrawing, APainterTakingOverSeesWhatChangedWhileTheOtherDrew) {
   // A large box changes (the main painter's frame) together with a small one, which then goes
   // back to how the small painter last drew it: only the frames it did not draw say so. And
   // the main painter made ready unseen takes over the picture on screen.
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 1080, 0);
-  ASSERT_NE(window, nullptr) << SDL_GetError();
+  TestWindow win;
+  ASSERT_TRUE(win.opened) << SDL_GetError();
   {
-    mmsdl::WindowOutput output(window);
-    ASSERT_TRUE(output.open());
+    mmsdl::WindowOutput& output = *win.output;
     Canvas stub, whole;
     eng::Log log;
     const auto assets = sdltest::dataDir();
     mmsdl::Painter main(output.renderer(), assets, log), small(stub.renderer, assets, log);
     mmsdl::Painter every(whole.renderer, assets, log);
-    for (mmsdl::Painter* p : {&main, &small}) {
-      p->keepLastFrame(true);
-      p->drawOffscreen(true);
-    }
+    keepFrames({&main, &small});
     mmsdl::PainterPair pair(main, &small);
     render::DrawList list;
     list.screenW = 720, list.screenH = 1080;
@@ -247,10 +261,9 @@ TEST_F(FrugalDrawing, APainterTakingOverSeesWhatChangedWhileTheOtherDrew) {
       if (&f == &frames[1]) pair.makeReady(list);
       every.draw(list);
       SDL_RenderFlush(whole.renderer);
-      EXPECT_EQ(whole.differences(SDL_GetWindowSurface(window)), 0);
+      EXPECT_EQ(whole.differences(win.shown()), 0);
     }
   }
-  SDL_DestroyWindow(window);
 }
 
 TEST_F(FrugalDrawing, PicturesKeptOnDiskComeBackAndADamagedEntryIsMadeAgain) {

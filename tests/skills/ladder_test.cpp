@@ -1,5 +1,6 @@
 // The money steps' data: every price of every currency's steps payable with the coins and
-// notes that step hands the child, and the steps in the order a child climbs them.
+// notes that step hands the child (and every change a handful the machine can drop), and the
+// steps in the order a child climbs them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/currency.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/MoneyLadder.h"
+#include "game/vending/PriceStep.h"
 
 namespace {
 
@@ -72,7 +74,11 @@ TEST(MoneyLadder, EveryPriceOfEveryCurrencyIsPayableWithTheStepsOwnCoins) {
         for (auto p : s.pay)
           if (p > price && (paid == 0 || p < paid)) paid = p;
         ASSERT_GT(paid, 0) << code << " " << price << ": nothing to pay it with";
-        EXPECT_TRUE(payable(paid - price, s.pieces)) << code << " change of " << price;
+        // The machine drops it as one handful of the step's coins, with room on the plate.
+        const auto handful = PriceStep::coinsFor(paid - price, s.pieces);
+        EXPECT_FALSE(handful.empty()) << code << " change of " << price;
+        EXPECT_LE(handful.size(), static_cast<size_t>(PriceStep::kHandfulPieces))
+            << code << " change of " << price;
       }
     }
     // Where the currency's own file is there, every piece is a coin or note of it.

@@ -61,6 +61,15 @@ float Painter::pendingShare(const render::DrawList& list) {
   return std::min(1.0f, static_cast<float>(area.w) * static_cast<float>(area.h) / view);
 }
 
+void Painter::releaseCaches() {
+  pictures_.dropRasters();
+  texts_.clear();
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  targetW_ = targetH_ = 0;
+  targetCurrent_ = false;
+}
+
 void Painter::takeOver(const Painter& other) {
   drawn_ = other.drawn_;
   lastPicture_ = other.lastPicture_;

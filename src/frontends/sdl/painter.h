@@ -50,6 +50,9 @@ class Painter {
   // Makes rasters only for what it draws (a painter of small parts beside one that draws the
   // frames whole), so that the pictures are not kept twice.
   void drawPartsOnly(bool on) { partsOnly_ = on; }
+  // Lets go of every raster and text made so far, and of its kept frame (another painter drew
+  // the frame whole).
+  void releaseCaches();
   // The share of the view drawn again in the last frame, 0 to 1 (benchmarks, tests).
   float lastRedrawnShare() const { return redrawn_; }
   // Pictures in batches from shared pages (on by itself on renderers of the graphics hardware;

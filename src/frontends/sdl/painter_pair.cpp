@@ -16,6 +16,8 @@ Painter& PainterPair::draw(const render::DrawList& list, bool whole) {
   if (whole && small_) by->forgetLastFrame();
   by->draw(list);
   last_ = by;
+  // A new scene, or much in motion: what the small painter holds is of the picture before.
+  if (small_ && by == &main_ && main_.lastRedrawnShare() >= 1) small_->releaseCaches();
   return *by;
 }
 
@@ -26,6 +28,7 @@ void PainterPair::makeReady(const render::DrawList& shown) {
   main_.draw(shown);
   last_ = &main_;
   mainReady_ = true;
+  small_->releaseCaches();
 }
 
 void PainterPair::forgetLastFrame() {

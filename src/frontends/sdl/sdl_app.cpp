@@ -237,6 +237,10 @@ bool WindowApp::openGame() {
     smallPainter_->pictures().useDiskCache(RasterStore::userFolder());
     smallPainter_->keepLastFrame(!everyFrame_);
     smallPainter_->drawOffscreen(true);
+    // The two share the one budget for pictures: the small one holds little, but its share
+    // (what lies under a hint: the scene's background, most often) is taken from the main one's.
+    constexpr size_t kSmallShare = 8u << 20;
+    painter_->pictures().setBudget(PictureCache::kBudget - kSmallShare);
   }
   painters_ = std::make_unique<PainterPair>(*painter_, smallPainter_.get());
   output_->size(outW_, outH_);

@@ -1,6 +1,7 @@
 // The page's copy of the canvas for a screen reader: a real button for each object the game's
-// focus reaches, named in the game's language and laid over where the object is drawn, and a
-// live line that says what the game's voice says. The buttons take no pointer: a finger or a
+// focus reaches, named in the game's language and laid over where the object is drawn, the
+// words shown beside them as text (a question, an amount, a setting's name), and a live line
+// that says what the game's voice says. The buttons take no pointer: a finger or a
 // mouse still reaches the canvas beneath, and a screen reader presses them by their names.
 'use strict';
 
@@ -8,7 +9,7 @@ var LibraryMoneyMachinesAccess = {
   $MMA: {
     root: null,
     live: null,
-    buttons: null,  // object serial -> button
+    buttons: null,  // object serial -> button, or the paragraph of words shown
     order: [],      // the serials in reading order, as the page holds them
     said: '',
     focus: 0,
@@ -43,6 +44,12 @@ var LibraryMoneyMachinesAccess = {
       });
       return b;
     },
+
+    words: function() {
+      var p = document.createElement('p');
+      p.dataset.words = '1';
+      return p;
+    },
   },
 
   mm_mirror__deps: ['$MMA'],
@@ -54,8 +61,12 @@ var LibraryMoneyMachinesAccess = {
     var order = m.items.map(function(it) {
       seen.add(it.id);
       var b = MMA.buttons.get(it.id);
+      if (b && !!b.dataset.words !== !!it.words) {
+        b.remove();
+        b = null;
+      }
       if (!b) {
-        b = MMA.button(it.id);
+        b = it.words ? MMA.words() : MMA.button(it.id);
         MMA.buttons.set(it.id, b);
       }
       if (b.textContent !== it.name) b.textContent = it.name;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "frontends/web/web_bridge.h"
 
 namespace mmweb {
@@ -45,16 +46,27 @@ void WebMirror::update(eng::Engine& engine, const std::function<eng::Vec2(eng::V
   out += route.ringShown() ? std::to_string(route.focused()->serial()) : "0";
   out += ",\"items\":[";
   bool first = true;
-  for (eng::GameObject* o : route.reachable()) {
+  for (const eng::Readable& r : route.readable()) {
+    eng::GameObject* o = r.object;
     eng::Vec2 c, half;
-    if (!eng::FocusRoute::areaOf(*o, c, half)) continue;
+    if (r.words) {
+      // The words' own line: as wide as the room they wrap in, one line high.
+      const auto* t = o->GetComponent<eng::TextLabel>();
+      const eng::Vec2 at = o->worldMatrix().apply({0, 0});
+      const float wide = t->box.x > 0 ? t->box.x : t->maxWidth > 0 ? t->maxWidth : t->fontSize * 4;
+      c = at;
+      half = {wide / 2, t->fontSize / 2};
+    } else if (!eng::FocusRoute::areaOf(*o, c, half)) {
+      continue;
+    }
     const eng::Vec2 a = toPage(cam.WorldToScreen({c.x - half.x, c.y + half.y, 0}));
     const eng::Vec2 b = toPage(cam.WorldToScreen({c.x + half.x, c.y - half.y, 0}));
     out += first ? "{\"id\":" : ",{\"id\":";
     first = false;
     out += std::to_string(o->serial());
+    if (r.words) out += ",\"words\":1";
     out += ",\"name\":";
-    quoted(out, route.nameOf(*o).text);
+    quoted(out, r.words ? o->GetComponent<eng::TextLabel>()->text : route.nameOf(*o).text);
     out += ",\"x\":";
     number(out, std::min(a.x, b.x));
     out += ",\"y\":";

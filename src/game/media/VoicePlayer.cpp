@@ -127,8 +127,12 @@ void VoicePlayer::say(const std::string& id, const eng::TextArgs& args) {
 }
 
 void VoicePlayer::sayAside(const std::string& id, const eng::TextArgs& args) {
+  sayAside({{id, args}});
+}
+
+void VoicePlayer::sayAside(std::vector<std::pair<std::string, eng::TextArgs>> words) {
   stop();
-  aside_ = {{id, args}};
+  aside_ = std::move(words);
   asideNow_ = true;
   lastHeard_ = gameObject().engine().time();
   if (!enabled()) return;
@@ -416,10 +420,22 @@ void VoicePlayer::addParts(const Instruction& what) {
       return;
     }
   }
-  const std::string* text =
-      gameObject().engine().catalog().find(gameObject().engine().catalog().language(), id);
-  if (!text) text = gameObject().engine().catalog().find(eng::Catalog::kFallback, id);
-  if (!text) return;
+  const auto& catalog = gameObject().engine().catalog();
+  std::string language = catalog.language();
+  for (const auto& [name, value] : args)
+    if (name == kSaidIn && catalog.known(value)) language = value;
+  clipLanguage_ = language == catalog.language() ? "" : language;
+  struct Reset {
+    std::string& language;
+    ~Reset() { language.clear(); }
+  } reset{clipLanguage_};
+  const std::string* text = catalog.find(language, id);
+  if (!text) text = catalog.find(eng::Catalog::kFallback, id);
+  if (!text) {
+    // A word of the voice's word list, which no catalog holds (a currency's name).
+    if (id.starts_with("money.")) addClip(id, id);
+    return;
+  }
   const auto names = eng::placeholdersOf(*text);
   if (names.empty()) {
     addClip(id, id);
@@ -449,11 +465,11 @@ void VoicePlayer::addParts(const Instruction& what) {
 
 void VoicePlayer::addClip(const std::string& id, const std::string& stem) {
   auto& engine = gameObject().engine();
-  std::string clip = "voice/" + engine.catalog().language() + "/" + stem;
+  const std::string& language = clipLanguage_.empty() ? engine.catalog().language() : clipLanguage_;
+  std::string clip = "voice/" + language + "/" + stem;
   auto file = engine.asset(clip + ".ogg");
   auto seconds = eng::oggSeconds(file);
-  if (auto listed = lengths_.find(engine.catalog().language() + "/" + stem);
-      !seconds && listed != lengths_.end())
+  if (auto listed = lengths_.find(language + "/" + stem); !seconds && listed != lengths_.end())
     seconds = listed->second;
   if (!seconds) {
     if (missing_.insert(clip).second)

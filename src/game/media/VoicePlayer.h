@@ -48,9 +48,15 @@ class VoicePlayer : public eng::Component {
   // off as a new instruction does, but the step stays what it was, so the speaker button, the
   // repeat after a quiet while and the page's live line go on saying the instruction.
   void sayAside(const std::string& id, const eng::TextArgs& args = {});
+  // Several messages aside as one utterance (a setting's row, then its value).
+  void sayAside(std::vector<std::pair<std::string, eng::TextArgs>> words);
   // The word being said aside now; null when none is.
   const std::pair<std::string, eng::TextArgs>* aside() const {
     return asideNow_ && speaking() ? &aside_.front() : nullptr;
+  }
+  // Every message of what is said aside now; empty when nothing is.
+  std::vector<std::pair<std::string, eng::TextArgs>> asideWords() const {
+    return asideNow_ && speaking() ? aside_ : std::vector<std::pair<std::string, eng::TextArgs>>{};
   }
   // Speaks an amount (in the currency's minor units) in words with the currency's names, as
   // one utterance: "fifty euros", "one pound fifty".
@@ -64,6 +70,9 @@ class VoicePlayer : public eng::Component {
   // A date's message ("{{day}}/{{month}}") said as the language says a date ("the third of
   // December"): its day and month clips, whatever the message writes.
   static eng::TextArgs dateArgs(eng::TextArgs shown, int day, int month);
+  // The hidden placeholder that has a message said in another of the game's languages, from
+  // that language's clips: {kSaidIn, "de"} (a language's own name on the parents' area).
+  static constexpr const char* kSaidIn = ":in";
   // The clips that say an amount in the game's language; empty (and one log line) where the
   // currency's file or names can't be read.
   std::vector<std::string> amountClips(long long minorUnits, const std::string& currency);
@@ -99,6 +108,7 @@ class VoicePlayer : public eng::Component {
   void followDevice();
   void addParts(const Instruction& what);
   void addClip(const std::string& id, const std::string& stem);
+  std::string clipLanguage_;  // the language whose clips addClip takes; empty: the game's
   void addAmount(const std::string& spokenAs);
   std::string amountWords(const std::string& spokenAs);
   void startPart();

@@ -6,6 +6,7 @@
 #include "engine/money.h"
 #include "engine/references.h"
 #include "game/media/AudioScript.h"
+#include "game/media/VoicePlayer.h"
 #include "game/shell/ChildMoney.h"
 #include "game/shell/ChildSkills.h"
 #include "game/shell/GrownUpSettings.h"
@@ -80,9 +81,11 @@ void parentsChild::refresh() {
 
   allowanceValue->setMessage("");
   allowanceValue->text = eng::MoneyText(childMoney::allowance());
+  // Amounts said as money ("ten dollars"), not digit by digit, where the voice names them.
   account->setMessage("parents.account",
-                      {{"amount", eng::MoneyText(childSkills::balances().account)}});
-  topUpValue->setMessage("parents.topUp", {{"amount", eng::MoneyText(childMoney::scaled(kTopUp))}});
+                      VoicePlayer::moneyArgs("amount", childSkills::balances().account));
+  topUpValue->setMessage("parents.topUp",
+                         VoicePlayer::moneyArgs("amount", childMoney::scaled(kTopUp)));
   shownIn_ = gameObject().engine().catalog().language();
 }
 

@@ -73,8 +73,8 @@ void parentsAreaController::refresh() {
     if (auto* label = choice.button->gameObject().findChild("label"))
       showChosen(label->GetComponent<eng::TextLabel>(), choice.code == lang);
   }
-  languageValue->setMessage("");
-  languageValue->text = languageName(gameObject().engine().catalog(), lang);
+  // Its own message, so that the voice naming the focus can say it.
+  languageValue->setMessage("language.name");
   showSwitch(voiceValue, grownUp::voiceOn());
   voiceByValue->setMessage(grownUp::deviceVoiceChosen() ? "parents.voiceDevice"
                                                         : "parents.voiceGame");

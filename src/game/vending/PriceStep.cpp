@@ -1,6 +1,7 @@
 #include "game/vending/PriceStep.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/collider.h"
 #include "engine/currency.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr eng::Vec3 kInSlot{2.32f, -0.81f, 0};
 constexpr double kCoinSeconds = 0.6;
 constexpr float kTagAside = 0.45f;
+// A coin of the purse while the purse pays nothing.
+constexpr eng::Color kCoinOff{0.6f, 0.6f, 0.6f, 1};
 // The coins of a handful of change, a little apart, within the handful's plate.
 constexpr float kHandfulScale = 0.75f, kHandfulGap = 0.08f, kHandfulRoom = 3.5f;
 }  // namespace
@@ -78,8 +81,12 @@ void PriceStep::Update() {
   if (auto* b = purse->GetComponent<eng::Button>(); b && b->interactable != takes)
     b->interactable = takes;
   for (auto* coin : coins)
-    if (auto* box = coin->GetComponent<eng::Collider2D>(); box && box->enabled() != takes)
+    if (auto* box = coin->GetComponent<eng::Collider2D>(); box && box->enabled() != takes) {
       box->setEnabled(takes);
+      // Greyed as the purse is, so the coins do not look as if they could be taken.
+      if (auto* look = coin->GetComponent<eng::SpriteRenderer>())
+        look->color = takes ? eng::Color::white() : kCoinOff;
+    }
 }
 
 void PriceStep::store() { eng::Prefs().SetString(kRecordKey, skills::encode(record_)); }
@@ -269,20 +276,31 @@ bool PriceStep::checkout(const std::string& code) {
   return true;
 }
 
-namespace {
-// The fewest coins of `pieces` that make `amount` (empty when they cannot).
-std::vector<money::Amount> coinsFor(money::Amount amount, std::vector<money::Amount> pieces) {
-  std::sort(pieces.rbegin(), pieces.rend());
-  std::vector<money::Amount> out;
-  for (auto p : pieces)
-    while (amount >= p) {
-      out.push_back(p);
-      amount -= p;
+std::vector<money::Amount> PriceStep::coinsFor(money::Amount amount,
+                                               const std::vector<money::Amount>& pieces) {
+  // Not coin by coin from the largest: with 10, 25 and 50 and no 5 that finds no 30, though
+  // three 10s make it. The fewest for every amount up to it, then back down.
+  constexpr money::Amount kMost = 1000000;
+  if (amount <= 0 || amount > kMost) return {};
+  const auto n = static_cast<size_t>(amount);
+  constexpr int kNone = std::numeric_limits<int>::max();
+  std::vector<int> fewest(n + 1, kNone);
+  std::vector<money::Amount> last(n + 1, 0);
+  fewest[0] = 0;
+  for (size_t a = 1; a <= n; ++a)
+    for (auto p : pieces) {
+      const auto from = static_cast<size_t>(p);
+      if (p > 0 && from <= a && fewest[a - from] != kNone && fewest[a - from] + 1 < fewest[a]) {
+        fewest[a] = fewest[a - from] + 1;
+        last[a] = p;
+      }
     }
-  if (amount != 0) out.clear();
+  if (fewest[n] == kNone) return {};
+  std::vector<money::Amount> out;
+  for (size_t a = n; a > 0; a -= static_cast<size_t>(last[a])) out.push_back(last[a]);
+  std::sort(out.rbegin(), out.rend());
   return out;
 }
-}  // namespace
 
 void PriceStep::offerChange(money::Amount change) {
   change_ = change;

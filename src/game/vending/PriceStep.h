@@ -89,6 +89,9 @@ class PriceStep : public eng::Component {
     return handfulCoins_[static_cast<size_t>(i)];
   }
   void GoToCashMachine();
+  // The fewest of `pieces` that make `amount` exactly, largest first; empty when none do.
+  static std::vector<money::Amount> coinsFor(money::Amount amount,
+                                             const std::vector<money::Amount>& pieces);
 
   static constexpr const char* kRecordKey = childMoney::kVendingSteps;
 
