@@ -161,44 +161,54 @@ if (parts.has('first')) {
 }
 
 // A hint on a still screen: the login's card hint shows when the scene starts and once more
-// after a few idle seconds, then rests; against the floor page's square, changing all along.
+// after a few idle seconds, then rests; against the floor page's square, changing all along
+// (and MM_WEB_BEFORE's build, when given, in the same turns).
 if (parts.has('hint')) {
   const hintSeconds = 20;
-  {
-    const rect = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-rect-'));
-    fs.copyFileSync(path.join(here, 'rect.html'), path.join(rect, 'index.html'));
-    const host = await serve(rect, 0);
-    const floor = [], floorStill = [], hint = [];
-    for (let i = 0; i < Math.max(1, Math.min(runs, 3)); ++i) {
-      for (const which of ['floor', 'still']) {
-        const fb = await launch(path.join(profiles, `${which}${i}`));
-        const fp = await fb.newPage();
-        await fp.setViewport({ width: 400, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-        await fp.goto(`http://127.0.0.1:${host.address().port}/${which === 'still' ? '?still' : ''}`);
-        await sleep(1500);
-        const r = await animatedCpu(fb, fp, () => window.framesDrawn, 5);
-        (which === 'floor' ? floor : floorStill).push(which === 'floor' ? r : r.still);
-        await fb.close();
-      }
-      const gb = await launch(path.join(profiles, `hint${i}`));
-      const { page: gp } = await openGame(gb, game.url, phone);
+  const rect = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-rect-'));
+  fs.copyFileSync(path.join(here, 'rect.html'), path.join(rect, 'index.html'));
+  const host = await serve(rect, 0);
+  const before = process.env.MM_WEB_BEFORE ? await startSite({ folder: process.env.MM_WEB_BEFORE }) : null;
+  const games = { game: game.url, ...(before ? { before: before.url } : {}) };
+  const floor = [], floorStill = [], hint = Object.fromEntries(Object.keys(games).map((k) => [k, []]));
+  for (let i = 0; i < Math.max(1, Math.min(runs, 5)); ++i) {
+    for (const which of ['floor', 'still']) {
+      const fb = await launch(path.join(profiles, `${which}${i}`));
+      const fp = await fb.newPage();
+      await fp.setViewport({ width: 400, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+      await fp.goto(`http://127.0.0.1:${host.address().port}/${which === 'still' ? '?still' : ''}`);
+      await sleep(1500);
+      const r = await animatedCpu(fb, fp, () => window.framesDrawn, 5);
+      (which === 'floor' ? floor : floorStill).push(which === 'floor' ? r : r.still);
+      await fb.close();
+    }
+    for (const [which, url] of Object.entries(games)) {
+      const gb = await launch(path.join(profiles, `hint-${which}${i}`));
+      const { page: gp } = await openGame(gb, url, phone);
       await command(gp, 'scene AtmLogin');
-      hint.push(await animatedCpu(gb, gp, () => window.moneyMachines.framesDrawn(), hintSeconds));
+      const r = await animatedCpu(gb, gp, () => window.moneyMachines.framesDrawn(), hintSeconds);
+      // Then at rest, the hints shown: the seconds still within the hint's window above can
+      // hold the tail of its last frames' compositing.
+      r.rest = (await animatedCpu(gb, gp, () => window.moneyMachines.framesDrawn(), 10)).still;
+      hint[which].push(r);
       await gb.close();
     }
-    host.close();
-    fs.rmSync(rect, { recursive: true, force: true });
-    const m = (v, k) => median(v.map((r) => r[k]));
-    const f = m(floor, 'moving'), g = m(hint, 'moving');
-    console.log(`hint on a still screen (AtmLogin, medians of ${hint.length}; % of a core, every process of the browser):`);
-    console.log(`  game: ${g.toFixed(0)} % while it animates (GPU process ${m(hint, 'gpu').toFixed(0)} %), ` +
-      `${m(hint, 'movingS').toFixed(1)} s of ${hintSeconds} s animated (${m(hint, 'drawn')} frames), ` +
-      `${m(hint, 'still').toFixed(1)} % still`);
-    console.log(`  one square changing: ${f.toFixed(0)} % (GPU process ${m(floor, 'gpu').toFixed(0)} %); ` +
-      `the same page still ${median(floorStill).toFixed(1)} %`);
-    console.log(`  ratio ${(g / f).toFixed(2)} (goal <= 1.2; runs ${hint.map((r) => r.moving.toFixed(0))} ` +
-      `against ${floor.map((r) => r.moving.toFixed(0))}; ${load()})`);
   }
+  host.close();
+  before?.server.close();
+  fs.rmSync(rect, { recursive: true, force: true });
+  const m = (v, k) => median(v.map((r) => r[k]));
+  const f = m(floor, 'moving');
+  console.log(`hint on a still screen (AtmLogin, medians of ${floor.length}; % of a core, every process of the browser; ${load()}):`);
+  for (const [which, runsOf] of Object.entries(hint)) {
+    const g = m(runsOf, 'moving');
+    console.log(`  ${which === 'before' ? 'MM_WEB_BEFORE' : 'game'}: ${g.toFixed(0)} % while it animates (GPU process ${m(runsOf, 'gpu').toFixed(0)} %), ` +
+      `${m(runsOf, 'movingS').toFixed(1)} s of ${hintSeconds} s animated (${m(runsOf, 'drawn')} frames), ` +
+      `${m(runsOf, 'still').toFixed(1)} % in its still seconds, ${m(runsOf, 'rest').toFixed(1)} % in 10 s at rest after it; ` +
+      `ratio ${(g / f).toFixed(2)} (goal <= 1.2; runs ${runsOf.map((r) => r.moving.toFixed(0))})`);
+  }
+  console.log(`  one square changing: ${f.toFixed(0)} % (GPU process ${m(floor, 'gpu').toFixed(0)} %; runs ` +
+    `${floor.map((r) => r.moving.toFixed(0))}); the same page still ${median(floorStill).toFixed(1)} %`);
 }
 
 // Still screen and frame cost on one browser.
