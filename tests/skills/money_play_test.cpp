@@ -292,6 +292,7 @@ TEST_F(MoneyPlay, TheCashMachinePaysPocketMoneyIntoThePurseUpToTheDaysAllowance)
   withdraw("15");
   EXPECT_EQ(purse(), 1500);
   EXPECT_EQ(childMoney::balances().account, account - 1500);
+  EXPECT_EQ(text("hintWords"), "Up to " + childMoney::text(500) + " today");
   // Today's allowance is 20: 10 more is refused, kindly, and nothing moves.
   withdraw("10");
   EXPECT_TRUE(shown("hintWords"));

@@ -144,7 +144,10 @@ void withDrawlController_t::Enter() {
     StartCoroutine(receiptAdding());
   } else {
     // The money is the child's from here on, whatever happens to the notes on their way out.
-    if (pocketMoney::on()) CashQuiz::paidOut(pocketMoney::payOut(*amount));
+    if (pocketMoney::on()) {
+      CashQuiz::paidOut(pocketMoney::payOut(*amount));
+      pocketMoney::showRoom(hint);  // what is left today now, not what was before
+    }
     prefix = *amount / (100 * scale);
     postfix = *amount - 100 * scale * prefix;
     planPayout(*amount * money.unit());
