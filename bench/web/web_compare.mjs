@@ -185,6 +185,10 @@ if (parts.has('hint')) {
     for (const [which, url] of Object.entries(games)) {
       const gb = await launch(path.join(profiles, `hint-${which}${i}`));
       const { page: gp } = await openGame(gb, url, phone);
+      // The game says it is ready before its first frame: the start-up (the first frame, the
+      // offline copy kept) is not the hint's.
+      await gp.waitForFunction('Module.firstFrameAt', { timeout: 60000 });
+      await gp.evaluate(() => navigator.serviceWorker.ready);
       await command(gp, 'scene AtmLogin');
       const r = await animatedCpu(gb, gp, () => window.moneyMachines.framesDrawn(), hintSeconds);
       // Then at rest, the hints shown: the seconds still within the hint's window above can

@@ -355,6 +355,12 @@ const Detour kDetours[] = {
     {"Chocolate",
      "wait 10\ntap okButton\nwait 2\ntap A\ntap 1\ntap okButton\nwait 2\ntap coinButton\n"
      "wait 2.6\nwait 10\ntap 1\ntap okButton\nwait 10\ntap B\nwait 10\n"},
+    // With the money steps on (the walk earned them) fast cash is pocket money: the day's
+    // allowance taken, then more of it refused with its words, and a smaller amount as well.
+    // After the machines, whose detours expect an empty purse.
+    {"FastCash",
+     "wait 2\ntap amount20\nwait 9\ntap nextButton\nwait 1\nscene FastCash\nwait 2\n"
+     "tap amount20\nwait 3\nwait 10\ntap amount5\nwait 9\n"},
     // Past the gate, answered as a grown-up reads it: each panel.
     {"ParentsArea",
      "gate\nwait 1\ntap languageButton\nwait 1\ntap languageCloseButton\n"

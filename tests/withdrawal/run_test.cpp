@@ -226,9 +226,11 @@ TEST_F(WithdrawalRun, AnyPayOutEndsWithinEightSecondsWithAFewNotesSideBySideOnSc
   }
 }
 
-// Once the machine is serviced it asks for the amount again, and the voice asks with it: the
-// question went with the notice and comes back into view, not only when the quiet while is up.
-TEST_F(WithdrawalRun, TheServicedMachineAsksForTheAmountAgainAloud) {
+// The voice follows the servicing: once the money is in, the popup and the voice say to screw
+// the door shut (the quiet while's repeat too, not "open the door"); once serviced, the machine
+// asks for the amount again aloud, its question back into view with the keypad rather than
+// only when the quiet while is up.
+TEST_F(WithdrawalRun, TheVoiceFollowsTheServicingToTheAmountAgain) {
   const std::vector<std::string> question{"withdrawal.howMuch", "withdrawal.typeIt"};
   auto voices = [&] {
     std::vector<std::string> out;
@@ -240,9 +242,14 @@ TEST_F(WithdrawalRun, TheServicedMachineAsksForTheAmountAgainAloud) {
   d().wait(3.05);
   loosenAll({0, 1, 2, 3});
   d().wait(1.05);
+  voices();
   dragItemTo("cash", obj("cashShadow")->position());
   d().wait(2.05);
   EXPECT_FALSE(shown("text1")) << "the question shows beside the notice";
+  EXPECT_EQ(obj("cashpopup")->findChild("words")->GetComponent<eng::TextLabel>()->messageId,
+            "withdrawal.screwShut");
+  d().wait(14);  // said, then once more after the quiet while
+  EXPECT_EQ(voices(), (std::vector<std::string>{"withdrawal.screwShut", "withdrawal.screwShut"}));
   tightenAll();
   voices();
   d().wait(2.5);

@@ -258,8 +258,16 @@ eng::Routine withDrawlController_t::generate50() {
 
 // ---------------------------------------------------------------- service door screws
 
+// The popup says the servicing step the child is on: open the door and put the money in,
+// then, once the money is in, screw the door shut.
+void withDrawlController_t::popupSays(const char* id) {
+  if (auto* words = cashpopup->findChild("words"))
+    words->GetComponent<eng::TextLabel>()->setMessage(id);
+}
+
 eng::Routine withDrawlController_t::cashAdding() {
   co_await eng::wait(2);
+  popupSays("withdrawal.cashPopup");
   show(cashpopup, true);
   offerScrewDriver(screwDriver, screws);
 }
@@ -344,7 +352,10 @@ void withDrawlController_t::cashPlaced(eng::GameObject* temp) {
     if (auto* s = cash->GetComponent<eng::SpriteRenderer>()) s->order = 23;
     playCue(cue::cashIn);
     playCue(cue::doorSlide);
-    eng::tween::moveY(door, -1.8f, 1.0).onComplete([this] { bringBackScrew(); });
+    eng::tween::moveY(door, -1.8f, 1.0).onComplete([this] {
+      popupSays("withdrawal.screwShut");
+      bringBackScrew();
+    });
   });
 }
 

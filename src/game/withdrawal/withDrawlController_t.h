@@ -124,6 +124,7 @@ class withDrawlController_t : public eng::Component {
   void refuse();
   // The machine is out of cash or paper: `notice` says so in place of the amount's question.
   void showNotice(eng::GameObject* notice);
+  void popupSays(const char* id);
   void bringBackScrew();
   void addCash();
   void planPayout(std::int64_t amount);
