@@ -34,3 +34,31 @@ test('a first visit fetches each file once, the offline copy included', async ()
     fs.rmSync(profiles, { recursive: true, force: true });
   }
 });
+
+test('graphics ready before the game\'s code has compiled: the game starts without a fault', async () => {
+  const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'mm-late-code-'));
+  const server = await serve(site, 0, {});
+  const browser = await launch(path.join(profiles, 'late'));
+  try {
+    // A slow phone: the code's instance comes only a while after the graphics said ready.
+    const { page, lines } = await openGame(browser, `http://127.0.0.1:${server.address().port}/`,
+      phone, () => {
+        for (const name of ['instantiate', 'instantiateStreaming']) {
+          const real = WebAssembly[name];
+          WebAssembly[name] = (...args) => real.apply(WebAssembly, args).then((made) =>
+            Promise.resolve(window.mmGlWarm).then(() => new Promise((ok) => {
+              window.mmCodeLate = true;
+              setTimeout(() => ok(made), 300);
+            })));
+        }
+      });
+    assert.ok(await page.evaluate(() => window.mmCodeLate), 'the code came after the graphics');
+    await page.evaluate(() => window.moneyMachines.command('wait 1'));
+    assert.ok((await page.evaluate(() => window.moneyMachines.command('status'))).scene);
+    assert.deepEqual(lines.filter((l) => l.startsWith('pageerror')), []);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profiles, { recursive: true, force: true });
+  }
+});

@@ -72,8 +72,10 @@ var LibraryMoneyMachines = {
       console.warn('money-machines: ' + line);
     },
 
+    // The graphics may be ready before the game's code is: its functions exist from the start
+    // but answer only once the code runs (and a game not yet running needs no waking).
     wake: function() {
-      if (Module['_mm_web_wake']) Module['_mm_web_wake']();
+      if (runtimeInitialized && Module['_mm_web_wake']) Module['_mm_web_wake']();
     },
 
     // The context, its program and a first atlas page, asked for as soon as the browser's
