@@ -292,15 +292,23 @@ double FocusRoute::scanEvery() const {
 }
 
 namespace {
+constexpr float kSamePlace = 0.2f;  // world units: a shadow's offset, well under a coin apart
+
 // The words shown on an object and its children as one name.
 SpokenName shownWords(const GameObject& o) {
   SpokenName out;
   std::vector<const TextLabel*> labels;
   labelsOf(o, labels);
   size_t words = 0;
+  const TextLabel* last = nullptr;
   for (const TextLabel* t : labels) {
-    // A caption drawn twice (its shadow, a second state) is read once.
-    if (out.text == t->text || out.text.ends_with(" " + t->text)) continue;
+    // A caption drawn twice in one place (its shadow, a second state) is read once; the same
+    // words side by side are said each time (two coins of a kind in a handful).
+    if (last && last->text == t->text) {
+      const Vec3 a = last->gameObject().position(), b = t->gameObject().position();
+      if (std::abs(a.x - b.x) < kSamePlace && std::abs(a.y - b.y) < kSamePlace) continue;
+    }
+    last = t;
     out.text += (out.text.empty() ? "" : " ") + t->text;
     ++words;
     if (out.messageId.empty() && !t->messageId.empty()) {

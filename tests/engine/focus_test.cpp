@@ -416,3 +416,23 @@ TEST_F(FocusTest, AControlInARowIsNamedAfterTheRowItSets) {
   EXPECT_EQ(on.text, "Music, On");
   EXPECT_EQ(on.messageId, "parents.on");
 }
+
+TEST_F(FocusTest, WordsDrawnTwiceInOnePlaceAreReadOnceButTheSameWordsSideBySideEachTime) {
+  build = [&](Scene& s) {
+    // A handful of change: €2 and two 20-cent coins, each coin with its own words.
+    auto* handful = button(s, "handful", {0, 0, 0}, &log, {3, 1});
+    float x = -1;
+    for (const char* coin : {"€2", "€0.20", "€0.20"}) {
+      auto* piece = s.create("coin", handful, {x, 0, 0});
+      s.create("label", piece, {0, 0, 0})->AddComponent<TextLabel>(coin, 0.3f);
+      x += 0.9f;
+    }
+    // A caption with its shadow a little below it.
+    auto* ok = button(s, "ok", {0, -3, 0}, &log);
+    s.create("shadow", ok, {0.03f, -0.04f, 0})->AddComponent<TextLabel>("OK", 0.4f);
+    s.create("label", ok, {0, 0, 0})->AddComponent<TextLabel>("OK", 0.4f);
+  };
+  load();
+  EXPECT_EQ(engine->focus().nameOf(*engine->Find("handful")).text, "€2 €0.20 €0.20");
+  EXPECT_EQ(engine->focus().nameOf(*engine->Find("ok")).text, "OK");
+}
