@@ -7,50 +7,15 @@
 # the least that buys the treat, typed and paid out.
 #   docs/shots/money_window_atm.py GAME DATA OUT.xplay
 # DATA: a folder with the settings named in the first lines of money_window_atm.xplay.
-import json, os, subprocess, sys
+import os, sys
+
+from headless_game import HeadlessGame
 
 GAME, data, out = sys.argv[1], sys.argv[2], sys.argv[3]
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-env = dict(os.environ, MM_TODAY='2027-01-04')
-p = subprocess.Popen([GAME, '--headless', '--data-dir', data, '--scene', 'AtmOptions', '--seed', '7',
-                      '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
+game = HeadlessGame(GAME, data, 'AtmOptions')
+run, at, text = game.run, game.at, game.text
 xplay = []
-
-
-def run(*lines):
-    answers = []
-    for l in lines + ('status',):
-        p.stdin.write(l + '\n')
-    p.stdin.flush()
-    while True:
-        l = p.stdout.readline()
-        if not l:
-            raise SystemExit('game ended')
-        try:
-            j = json.loads(l)
-        except ValueError:
-            continue
-        if 'error' in j:
-            raise SystemExit(f'{lines}: {j}')
-        if 'frame' in j and 'scene' in j:
-            return answers, j
-        answers.append(j)
-
-
-def at(name):
-    a, _ = run(f'dump {name}')
-    if not a:
-        raise SystemExit(f'dump {name} answered nothing')
-    o = [x for x in a[0]['objects'] if x.get('active')]
-    if not o:
-        raise SystemExit(f'no {name} shown')
-    return o[0]['x'], o[0]['y']
-
-
-def text(name):
-    a, _ = run(f'dump {name}')
-    o = [x for x in a[0]['objects'] if x.get('active')]
-    return o[0].get('text', '') if o else None
 
 
 def where(words):
@@ -159,4 +124,4 @@ print('atm steps', a[0]['prefs'].get('skills.atm'), file=sys.stderr)
 print('asked', asked, 'offered', labels, 'took', least, file=sys.stderr)
 with open(out, 'w') as f:
     f.write('\n'.join(xplay) + '\n')
-p.stdin.close()
+game.close()

@@ -8,47 +8,16 @@
 #   docs/shots/money_window_climb.py GAME DATA OUT.xplay
 # DATA: a folder with the settings named in the first lines of money_window_climb.xplay (it is
 # played on); CLIMB_PREFIX names the screenshots.
-import json, os, subprocess, sys
+import json, os, sys
+
+from headless_game import HeadlessGame
 
 GAME, data, out = sys.argv[1], sys.argv[2], sys.argv[3]
 shots = 'docs'
 PREFIX = os.environ.get('CLIMB_PREFIX', 'money_window_climb')
-env = dict(os.environ, MM_TODAY='2027-01-04')
-p = subprocess.Popen([GAME, '--headless', '--data-dir', data, '--scene', 'VendingMenu', '--seed', '7',
-                      '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
+game = HeadlessGame(GAME, data, 'VendingMenu')
+run, objs, at, text = game.run, game.objs, game.at, game.text
 xplay = []
-
-
-def run(*lines):
-    answers = []
-    for l in lines + ('status',):
-        p.stdin.write(l + '\n')
-    p.stdin.flush()
-    while True:
-        l = p.stdout.readline()
-        if not l:
-            raise SystemExit('game ended')
-        try:
-            j = json.loads(l)
-        except ValueError:
-            continue
-        if 'error' in j:
-            raise SystemExit(f'{lines}: {j}')
-        if 'frame' in j and 'scene' in j:
-            return answers, j
-        answers.append(j)
-
-
-def objs(name):
-    a, _ = run(f'dump {name}')
-    return [o for o in a[0]['objects'] if o.get('active')]
-
-
-def at(name):
-    o = objs(name)
-    if not o:
-        raise SystemExit(f'no {name} shown')
-    return o[0]['x'], o[0]['y']
 
 
 def say(comment):
@@ -100,11 +69,6 @@ def prefs():
 def step():
     s = prefs().get('skills.vending')
     return json.loads(s)['step'] if s else 0
-
-
-def text(name):
-    o = objs(name)
-    return o[0].get('text', '') if o else None
 
 
 def coins():
@@ -249,4 +213,4 @@ print('steps', prefs().get('skills.vending'), file=sys.stderr)
 print('jar words', text('jarWords'), 'amount', text('jarAmount'), file=sys.stderr)
 with open(out, 'w') as f:
     f.write('\n'.join(xplay) + '\n')
-p.stdin.close()
+game.close()
